@@ -21,6 +21,17 @@ public:
     std::size_t CharLength(const std::string& text, std::size_t pos) const;
     // The longest prefix of at most maxBytes bytes that does not split a character.
     std::string CutToBytes(const std::string& text, std::size_t maxBytes) const;
+
+    // Searches by whole characters: a trail byte never matches. Each gives the byte position
+    // where the character found starts, or std::string::npos.
+    std::size_t FindFirst(const std::string& text, char ch) const;
+    std::size_t FindLast(const std::string& text, char ch) const;
+    // The first character of the text that is also a character of the set.
+    std::size_t FindFirstOf(const std::string& text, const std::string& set) const;
+
+private:
+    bool SetHasChar(const std::string& set, const std::string& text, std::size_t pos,
+                    std::size_t len) const;
 };
 
 // Western European single-byte code page (the German interface).
