@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include "config/RegistryStore.h"
+#include "paths/CodePage.h"
+
+namespace config {
+
+// The program's registry operations over a store: single values in one hive, and settings
+// read per user, then per machine, then by default, and written per user only.
+class RegistryAccess {
+public:
+    // The code page decides where a text cut to 255 bytes may end.
+    RegistryAccess(RegistryStore& store, const paths::CodePage& codePage)
+        : m_store(store), m_codePage(codePage) {}
+
+    // 0, -1 (key not opened, 1012), -2 (not REG_SZ, 1013), -3 (empty, 1014) or the code of the
+    // failed query. The error id is only ever set, never cleared.
+    int ReadStringValue(Hive hive, const std::string& keyPath, const std::string& valueName,
+                        std::string& text, int& errorId) const;
+    // 0, -1 (1012), -2 (not REG_DWORD, 1013) or the code of the failed query.
+    int ReadDwordValue(Hive hive, const std::string& keyPath, const std::string& valueName,
+                       std::uint32_t& number, int& errorId) const;
+    // Writes under the current user, creating missing keys; the text is cut to 255 bytes.
+    bool WriteStringValue(const std::string& keyPath, const std::string& valueName,
+                          const std::string& text) const;
+    bool WriteDwordValue(const std::string& keyPath, const std::string& valueName,
+                         std::uint32_t number) const;
+
+    // The value of the first hive that reads it, else the default; trimmed.
+    std::string ReadString(const std::string& keyPath, const std::string& valueName, int& errorId,
+                           const std::string& defaultText) const;
+    std::uint32_t ReadDword(const std::string& keyPath, const std::string& valueName, int& errorId,
+                            std::uint32_t defaultNumber) const;
+    bool WriteString(const std::string& keyPath, const std::string& valueName,
+                     const std::string& text) const;
+    bool WriteDword(const std::string& keyPath, const std::string& valueName,
+                    std::uint32_t number) const;
+
+private:
+    // -1 (recording 1012) when the key cannot be opened, else the code of the value's query.
+    int QueryValue(Hive hive, const std::string& keyPath, const std::string& valueName,
+                   std::uint32_t& type, unsigned char* data, std::uint32_t& size,
+                   int& errorId) const;
+    bool WriteValue(const std::string& keyPath, const std::string& valueName, std::uint32_t type,
+                    const unsigned char* data, std::uint32_t size) const;
+
+    RegistryStore& m_store;
+    const paths::CodePage& m_codePage;
+};
+
+} // namespace config

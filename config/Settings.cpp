@@ -1,0 +1,51 @@
+#include "config/Settings.h"
+#include <cstdint>
+#include "config/RegistryLayout.h"
+
+namespace config {
+
+bool LoadSettings(const RegistryAccess& registry, MessageShower& messages, std::string& addressBook,
+                  std::string& journalDir, int& role, int& channels) {
+    int errorId = 0;
+    registry.ReadString(kInstallKey, kSystemDirValue, errorId, "");
+    if (errorId != 0) {
+        messages.Show(static_cast<unsigned>(errorId), kInstallMessageFlags);
+        return false;
+    }
+    addressBook = registry.ReadString(kAddressBookKey, kAddressBookValue, errorId, "");
+    journalDir = registry.ReadString(kFaxKey, kJournalDirValue, errorId, "");
+    role = 0;
+    std::uint32_t receive1 = registry.ReadDword(kFaxKey, kReceive1Value, errorId, 0);
+    std::uint32_t receive2 = registry.ReadDword(kFaxKey, kReceive2Value, errorId, 1);
+    std::uint32_t send1 = registry.ReadDword(kFaxKey, kSend1Value, errorId, 1);
+    std::uint32_t send2 = registry.ReadDword(kFaxKey, kSend2Value, errorId, 0);
+    // Any channel in use makes a server; both channels count only for the exact value 1, which
+    // is all this program writes.
+    if (receive1 != 0 || receive2 != 0 || send1 != 0 || send2 != 0) {
+        role = 1;
+        if ((receive1 == 1 || send1 == 1) && (receive2 == 1 || send2 == 1))
+            channels = 1;
+    }
+    return true;
+}
+
+bool SaveSettings(const RegistryAccess& registry, const std::string& addressBook,
+                  const std::string& journalDir, bool writeChannels, int role, int both) {
+    // A path cut short would point the whole suite at another file or folder.
+    if (addressBook.size() > kMaxStringBytes || journalDir.size() > kMaxStringBytes)
+        return false;
+    if (!registry.WriteString(kAddressBookKey, kAddressBookValue, addressBook))
+        return false;
+    if (!registry.WriteString(kFaxKey, kJournalDirValue, journalDir))
+        return false;
+    if (!writeChannels)
+        return true;
+    std::uint32_t first = static_cast<std::uint32_t>(role);
+    std::uint32_t second = role == 0 ? 0 : static_cast<std::uint32_t>(both);
+    return registry.WriteDword(kFaxKey, kReceive1Value, first) &&
+           registry.WriteDword(kFaxKey, kSend1Value, first) &&
+           registry.WriteDword(kFaxKey, kReceive2Value, second) &&
+           registry.WriteDword(kFaxKey, kSend2Value, second);
+}
+
+} // namespace config

@@ -1,0 +1,41 @@
+#include "config/win/FolderPath.h"
+#include <cstring>
+#include "config/win/WinOwner.h"
+
+namespace config {
+
+namespace {
+
+using GetFolderPathFunction = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
+
+GetFolderPathFunction FindGetFolderPath(const LibraryModule& library) {
+    // Through the generic function type, which converts to any other without a warning.
+    auto generic = reinterpret_cast<void (*)()>(GetProcAddress(library.Get(), "SHGetFolderPathA"));
+    return reinterpret_cast<GetFolderPathFunction>(generic);
+}
+
+} // namespace
+
+std::string GetFolderPath(int folderId) {
+    std::string result;
+    LibraryModule library(LoadLibraryA("Shell32.dll"));
+    if (!library)
+        return result;
+    GetFolderPathFunction function = FindGetFolderPath(library);
+    if (function == nullptr) {
+        // Older systems have the function only in the redistributable ShFolder.dll.
+        library.Reset();
+        library.Reset(LoadLibraryA("ShFolder.dll"));
+        if (!library)
+            return result;
+        function = FindGetFolderPath(library);
+    }
+    if (function != nullptr) {
+        char buffer[MAX_PATH] = {};
+        if (SUCCEEDED(function(nullptr, folderId, nullptr, 0, buffer)))
+            result.assign(buffer, strnlen(buffer, sizeof buffer));
+    }
+    return result;
+}
+
+} // namespace config

@@ -1,0 +1,61 @@
+#include "config/win/WinRegistryStore.h"
+#include "config/win/WinOwner.h"
+
+namespace config {
+
+namespace {
+
+static_assert(KEY_WRITE == 0x20006, "write access as the suite's keys expect");
+
+HKEY RootOf(Hive hive) {
+    return hive == Hive::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+}
+
+// An open key of the Windows registry, closed when the object goes.
+class WinRegistryKey : public RegistryKey {
+public:
+    explicit WinRegistryKey(RegKey key) : m_key(std::move(key)) {}
+
+    int QueryValue(const std::string& name, std::uint32_t& type, unsigned char* data,
+                   std::uint32_t& size) override {
+        DWORD valueType = type;
+        DWORD valueSize = size;
+        LONG code =
+            RegQueryValueExA(m_key.Get(), name.c_str(), nullptr, &valueType, data, &valueSize);
+        // The function leaves both untouched where it has nothing to report.
+        type = valueType;
+        size = valueSize;
+        return static_cast<int>(code);
+    }
+
+    int SetValue(const std::string& name, std::uint32_t type, const unsigned char* data,
+                 std::uint32_t size) override {
+        return static_cast<int>(RegSetValueExA(m_key.Get(), name.c_str(), 0, type, data, size));
+    }
+
+private:
+    RegKey m_key;
+};
+
+} // namespace
+
+std::unique_ptr<RegistryKey> WinRegistryStore::OpenForQuery(Hive hive, const std::string& path) {
+    HKEY handle = nullptr;
+    if (RegOpenKeyExA(RootOf(hive), path.c_str(), 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS)
+        return nullptr;
+    // Owned before anything else can fail, so the key is closed on every path.
+    RegKey key(handle);
+    return std::make_unique<WinRegistryKey>(std::move(key));
+}
+
+std::unique_ptr<RegistryKey> WinRegistryStore::CreateForWrite(Hive hive, const std::string& path) {
+    HKEY handle = nullptr;
+    DWORD disposition = 0;
+    if (RegCreateKeyExA(RootOf(hive), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                        nullptr, &handle, &disposition) != ERROR_SUCCESS)
+        return nullptr;
+    RegKey key(handle);
+    return std::make_unique<WinRegistryKey>(std::move(key));
+}
+
+} // namespace config
