@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace paths {
+
+// Attribute bits of a path, with the values of the Win32 file attributes.
+constexpr std::uint32_t kInvalidAttributes = 0xFFFFFFFF;
+constexpr std::uint32_t kAttrReadOnly = 0x1;
+constexpr std::uint32_t kAttrHidden = 0x2;
+constexpr std::uint32_t kAttrSystem = 0x4;
+constexpr std::uint32_t kAttrDirectory = 0x10;
+constexpr std::uint32_t kAttrTemporary = 0x100;
+// Temporary, hidden or system: a shared journal or address book may carry none of them.
+constexpr std::uint32_t kAttrConcealed = kAttrTemporary | kAttrHidden | kAttrSystem;
+
+// Drive types with the values of Win32 (2 removable .. 6 RAM disk follow those).
+constexpr unsigned kDriveUnknown = 0;
+constexpr unsigned kDriveNoRootDir = 1;
+
+// What the checks ask the file system about a path; every call may be slow on a network drive.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // The attribute word of the path, kInvalidAttributes when it is missing or out of reach.
+    virtual std::uint32_t AttributesOf(const std::string& path) const = 0;
+    // The type of the drive the path lies on, asked with the whole path.
+    virtual unsigned DriveTypeOf(const std::string& path) const = 0;
+};
+
+} // namespace paths

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include "paths/CheckServices.h"
+
+// The rules a journal directory and an address book file must meet before the wizard moves on.
+// Each refusal shows one message; every correction of the entry is asked for first.
+namespace paths {
+
+// Journal directory messages (string-table ids).
+constexpr unsigned kMsgJournalChars = 1100;
+constexpr unsigned kMsgJournalMissing = 1101;
+constexpr unsigned kMsgJournalIsFile = 1102;
+constexpr unsigned kMsgJournalReadOnly = 1103;
+constexpr unsigned kMsgJournalConcealed = 1104;
+constexpr unsigned kMsgJournalDrive = 1105;
+constexpr unsigned kMsgJournalEmpty = 1106;
+
+// Address book messages (string-table ids).
+constexpr unsigned kMsgBookChars = 1120;
+constexpr unsigned kMsgBookMissing = 1121;
+constexpr unsigned kMsgBookIsDir = 1122;
+constexpr unsigned kMsgBookConcealed = 1124;
+constexpr unsigned kMsgBookReadOnly = 1125;
+constexpr unsigned kMsgBookDrive = 1126;
+constexpr unsigned kMsgBookEmpty = 1127;
+
+// The extension of an address book and the file name given to one placed in a directory.
+constexpr const char* kBookExt = ".dbf";
+constexpr const char* kBookFileName = "KaploAdr.dbf";
+
+// True when the entry is reached through a drive letter, or the drive type is unknown.
+bool DriveRuleHolds(const std::string& entry, const FileSystem& files, const CodePage& cp);
+
+// The character rules of the two entries, with the two sets as loaded for this check.
+bool CheckJournalChars(const std::string& entry, const std::string& pathSet,
+                       const std::string& nameSet, const CodePage& cp);
+bool CheckAddressBookChars(const std::string& entry, const std::string& pathSet,
+                           const std::string& nameSet, const CodePage& cp);
+
+// Accepts or refuses the trimmed entry of the page on show. On acceptance the page holds the
+// path to use, which may be a completion of the entry; on refusal it keeps the entry.
+bool CheckJournalDir(const std::string& entry, EntryPage& page, const CheckServices& services);
+bool CheckAddressBook(const std::string& entry, EntryPage& page, const CheckServices& services);
+
+} // namespace paths
