@@ -6,6 +6,11 @@
 // lengths count bytes. None of these reads the file system or changes its input.
 namespace paths {
 
+// The texts of strings 620 and 621 as the string table holds them. The program loads the
+// sets from there each time; these serve the tests and the fuzz target.
+constexpr const char* kNameSetText = "\\/:*?\"<>|";
+constexpr const char* kPathSetText = "/*?\"<>|";
+
 // The text after the last backslash; empty when there is none or the text ends with one.
 std::string GetNamePart(const std::string& path, const CodePage& cp);
 // The text before the last backslash; the whole text when there is none.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 #include "paths/PathChecks.h"
+#include "paths/PathText.h"
 #include "paths/Trim.h"
 
 namespace {
@@ -13,27 +14,32 @@ using paths::CodePage;
 using paths::CodePage1252;
 using paths::CodePage932;
 
-const std::string kNameSet = "\\/:*?\"<>|";
-const std::string kPathSet = "/*?\"<>|";
+const std::string kNameSet = paths::kNameSetText;
+const std::string kPathSet = paths::kPathSetText;
 const std::string kDefaultBook = "C:\\Users\\Anna\\AppData\\Roaming\\KaploAdr.dbf";
 
+constexpr std::uint32_t kMissing = paths::kInvalidAttributes;
 constexpr std::uint32_t kDir = 0x10;
 constexpr std::uint32_t kFile = 0x20;
+constexpr unsigned kUnknown = paths::kDriveUnknown;
+constexpr unsigned kNoRoot = paths::kDriveNoRootDir;
 constexpr unsigned kFixed = 3;
 constexpr unsigned kRemote = 4;
+constexpr int kYes = paths::kIdYes;
+constexpr int kNo = paths::kIdNo;
 
-// Attributes and drive types by exact path; counts every question it is asked.
+// Attributes and drive types by exact path; records every question it is asked.
 class FakeFileSystem : public paths::FileSystem {
 public:
     std::map<std::string, std::uint32_t> attributes;
-    unsigned driveType = paths::kDriveNoRootDir;
+    unsigned driveType = kNoRoot;
     mutable std::vector<std::string> attributeCalls;
     mutable std::vector<std::string> driveCalls;
 
     std::uint32_t AttributesOf(const std::string& path) const override {
         attributeCalls.push_back(path);
         auto it = attributes.find(path);
-        return it == attributes.end() ? paths::kInvalidAttributes : it->second;
+        return it == attributes.end() ? kMissing : it->second;
     }
     unsigned DriveTypeOf(const std::string& path) const override {
         driveCalls.push_back(path);
@@ -44,7 +50,7 @@ public:
 // Records every message and answers questions with a set button.
 class FakeMessages : public paths::Messages {
 public:
-    int answer = paths::kIdNo;
+    int answer = kNo;
     std::vector<std::pair<unsigned, unsigned>> shown;
 
     int ShowMessage(unsigned id, unsigned flags) override {
@@ -72,17 +78,19 @@ public:
 
 using Check = bool (*)(const std::string&, paths::EntryPage&, const paths::CheckServices&);
 
-// One run of a check: the entry, the file system it meets, the answer to a question, and
-// what the user and the page see afterwards. pageAfter nullptr: the page keeps the entry.
+// One run of a check: the entry, what the file system says of it (and of the entry with
+// ".dbf" appended), the answer to a question, and what the user and the page see afterwards.
+// message 0: none shown; pageAfter nullptr: the page keeps the entry.
 struct CheckCase {
     const char* what;
     std::string entry;
-    std::map<std::string, std::uint32_t> files;
+    std::uint32_t attributes;
     unsigned driveType;
     int answer;
     bool accepted;
-    std::vector<unsigned> messages;
+    unsigned message;
     const char* pageAfter;
+    std::uint32_t dbfAttributes = kMissing;
 };
 
 struct CheckRun {
@@ -91,43 +99,41 @@ struct CheckRun {
     FakePage page;
     FakeTexts texts;
     bool accepted = false;
+
+    CheckRun(Check check, const CheckCase& c, const CodePage& cp) {
+        if (c.attributes != kMissing)
+            files.attributes[c.entry] = c.attributes;
+        if (c.dbfAttributes != kMissing)
+            files.attributes[c.entry + ".dbf"] = c.dbfAttributes;
+        files.driveType = c.driveType;
+        messages.answer = c.answer;
+        page.stored = c.entry;
+        page.control = "typed " + c.entry;
+        accepted = check(c.entry, page, {files, messages, texts, cp});
+    }
 };
 
 bool IsQuestion(unsigned id) {
     return id == paths::kMsgJournalIsFile || id == paths::kMsgBookIsDir;
 }
 
-void RunCase(Check check, const CheckCase& c, const CodePage& cp, CheckRun& run) {
-    run.files.attributes = c.files;
-    run.files.driveType = c.driveType;
-    run.messages.answer = c.answer;
-    run.page.stored = c.entry;
-    run.page.control = "typed " + c.entry;
-    run.accepted = check(c.entry, run.page, {run.files, run.messages, run.texts, cp});
-}
-
 void ExpectCases(Check check, const std::vector<CheckCase>& cases, std::size_t maxAttributeCalls,
                  const CodePage& cp = CodePage1252()) {
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.what);
-        CheckRun run;
-        RunCase(check, c, cp, run);
+        CheckRun run(check, c, cp);
         EXPECT_EQ(run.accepted, c.accepted);
-        std::vector<unsigned> ids;
-        for (const auto& [id, flags] : run.messages.shown) {
-            ids.push_back(id);
-            EXPECT_EQ(flags, IsQuestion(id) ? paths::kMbYesNoQuestion : paths::kMbIconError) << id;
-        }
-        EXPECT_EQ(ids, c.messages);
+        std::vector<std::pair<unsigned, unsigned>> expected;
+        if (c.message != 0)
+            expected.emplace_back(c.message, IsQuestion(c.message) ? paths::kMbYesNoQuestion
+                                                                   : paths::kMbIconError);
+        EXPECT_EQ(run.messages.shown, expected);
         EXPECT_EQ(run.page.stored, c.pageAfter ? c.pageAfter : c.entry);
         EXPECT_EQ(run.page.control, run.page.stored) << "the page shows what it stores";
         EXPECT_LE(run.files.attributeCalls.size(), maxAttributeCalls);
         EXPECT_LE(run.files.driveCalls.size(), 1u);
     }
 }
-
-const int kYes = paths::kIdYes;
-const int kNo = paths::kIdNo;
 
 } // namespace
 
@@ -139,15 +145,15 @@ TEST(DriveRule, NeedsADriveLetterUnlessTheTypeIsUnknown) {
     } cases[] = {
         {"C:\\Fax", kFixed, true},
         {"X:\\Fax", kRemote, true},
-        {"x:\\Fax", paths::kDriveNoRootDir, true},
+        {"x:\\Fax", kNoRoot, true},
         {"A:\\Fax", 2, true},
         {"\\\\srv\\share\\Fax", kFixed, false},
-        {"\\\\srv\\share\\Fax", paths::kDriveNoRootDir, false},
-        {"\\\\srv\\share\\Fax", paths::kDriveUnknown, true},
+        {"\\\\srv\\share\\Fax", kNoRoot, false},
+        {"\\\\srv\\share\\Fax", kUnknown, true},
         {"Fax", kFixed, false},
         {"\\Fax", kFixed, false},
         {"1:\\Fax", kFixed, false},
-        {"Fax", paths::kDriveUnknown, true},
+        {"Fax", kUnknown, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry + " type " + std::to_string(c.driveType));
@@ -169,7 +175,6 @@ TEST(CharacterRules, JournalEntry) {
         {"X:\\", true},
         {"X:", true},
         {"x:", true},
-        {"C:\\Fax\\Journal", true},
         {"\\\\srv\\share\\Fax", true},
         {"X", false},  // no backslash: its last character is dropped and nothing is left
         {"", false},   // nothing to examine
@@ -181,9 +186,9 @@ TEST(CharacterRules, JournalEntry) {
         {"X:\\Fax\\ab:", false},      // one of three is
         {"X:\\Fa|x\\a:", false},      // the path set still applies to the whole entry
         {"X:\\Daten\\Fa*x\\", true},  // the last name of an entry ending in '\' is not examined
-        {"X:\\Da*ten\\Fax\\", false}, // the one before it is
+        {"X:\\Dat:\\Fax\\", false},   // the one before it is
         {"X:\\D:\\Fax\\", true},      // unless it has two characters
-        {"X:\\Dat:\\Fax\\", false},
+        {"X:\\Da*ten\\Fax\\", false}, // the path set applies up to the last name
         {"X:/Fax", false},
         {"X:\\Fax\\a\"b", false},
         {"X:\\Fax\\a<b", false},
@@ -236,414 +241,101 @@ TEST(CharacterRules, DoubleByteTrailBytesAreNoSetMembers) {
 }
 
 TEST(JournalCheck, RulesMessagesAndQuestion) {
+    const std::string share = "\\\\srv\\share\\Fax";
     const std::vector<CheckCase> cases = {
-        {"empty entry", "", {}, kRemote, kYes, false, {1106}, nullptr},
-        {"one character", "X", {{"X", kDir}}, kRemote, kYes, false, {1100}, nullptr},
-        {"path set member", "X:\\Fax\\Jour?al", {}, kRemote, kYes, false, {1100}, nullptr},
-        {"name set member", "X:\\Fax\\ab:", {}, kRemote, kYes, false, {1100}, nullptr},
-        {"missing", "X:\\Fax", {}, kRemote, kYes, false, {1101}, nullptr},
-        {"last name not examined, then missing",
-         "X:\\Daten\\Fa*x\\",
-         {},
-         kRemote,
-         kYes,
-         false,
-         {1101},
+        {"empty entry", "", kDir, kRemote, kYes, false, 1106, nullptr},
+        {"one character", "X", kDir, kRemote, kYes, false, 1100, nullptr},
+        {"path set member", "X:\\Fax\\Jour?al", kDir, kRemote, kYes, false, 1100, nullptr},
+        {"name set member", "X:\\Fax\\ab:", kDir, kRemote, kYes, false, 1100, nullptr},
+        {"missing", "X:\\Fax", kMissing, kRemote, kYes, false, 1101, nullptr},
+        {"last name unexamined, missing", "X:\\D\\Fa*x\\", kMissing, kRemote, kYes, false, 1101,
          nullptr},
-        {"share that exists",
-         "\\\\srv\\share\\Fax",
-         {{"\\\\srv\\share\\Fax", kDir}},
-         kFixed,
-         kYes,
-         false,
-         {1105},
-         nullptr},
-        {"share that does not exist",
-         "\\\\srv\\share\\Fax",
-         {},
-         kFixed,
-         kYes,
-         false,
-         {1101},
-         nullptr},
-        {"share on a drive of unknown type",
-         "\\\\srv\\share\\Fax",
-         {{"\\\\srv\\share\\Fax", kDir}},
-         paths::kDriveUnknown,
-         kYes,
-         true,
-         {},
-         nullptr},
-        {"relative folder",
-         "Fax\\Journal",
-         {{"Fax\\Journal", kDir}},
-         kFixed,
-         kYes,
-         false,
-         {1105},
-         nullptr},
-        {"local disk", "C:\\Fax", {{"C:\\Fax", kDir}}, kFixed, kYes, true, {}, nullptr},
-        {"network drive", "X:\\Fax", {{"X:\\Fax", kDir}}, kRemote, kYes, true, {}, nullptr},
-        {"folder with backslash",
-         "X:\\Fax\\",
-         {{"X:\\Fax\\", kDir}},
-         kRemote,
-         kYes,
-         true,
-         {},
-         nullptr},
-        {"root", "X:\\", {{"X:\\", kDir}}, kRemote, kYes, true, {}, nullptr},
-        {"archive bit", "X:\\Fax", {{"X:\\Fax", 0x30}}, kRemote, kYes, true, {}, nullptr},
-        {"hidden folder", "X:\\Fax", {{"X:\\Fax", 0x12}}, kRemote, kYes, false, {1104}, nullptr},
-        {"system folder", "X:\\Fax", {{"X:\\Fax", 0x14}}, kRemote, kYes, false, {1104}, nullptr},
-        {"temporary folder",
-         "X:\\Fax",
-         {{"X:\\Fax", 0x110}},
-         kRemote,
-         kYes,
-         false,
-         {1104},
-         nullptr},
-        {"read-only folder", "X:\\Fax", {{"X:\\Fax", 0x11}}, kRemote, kYes, false, {1103}, nullptr},
-        {"hidden and read-only folder",
-         "X:\\Fax",
-         {{"X:\\Fax", 0x13}},
-         kRemote,
-         kYes,
-         false,
-         {1104},
-         nullptr},
-        {"file, Yes",
-         "X:\\Fax\\journal.db",
-         {{"X:\\Fax\\journal.db", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {1102},
-         "X:\\Fax"},
-        {"file, No",
-         "X:\\Fax\\journal.db",
-         {{"X:\\Fax\\journal.db", kFile}},
-         kRemote,
-         kNo,
-         false,
-         {1102},
-         nullptr},
-        {"file, box closed",
-         "X:\\Fax\\journal.db",
-         {{"X:\\Fax\\journal.db", kFile}},
-         kRemote,
-         0,
-         false,
-         {1102},
-         nullptr},
-        {"file in a root, Yes",
-         "X:\\journal.db",
-         {{"X:\\journal.db", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {1102},
-         "X:\\"},
-        {"file in a lower-case root, Yes",
-         "x:\\journal.db",
-         {{"x:\\journal.db", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {1102},
-         "x:\\"},
-        {"read-only file is still a file",
-         "X:\\Fax\\journal.db",
-         {{"X:\\Fax\\journal.db", 0x21}},
-         kRemote,
-         kYes,
-         true,
-         {1102},
-         "X:\\Fax"},
-        {"hidden file",
-         "X:\\Fax\\journal.db",
-         {{"X:\\Fax\\journal.db", 0x22}},
-         kRemote,
-         kYes,
-         false,
-         {1104},
-         nullptr},
-        {"system file",
-         "X:\\Fax\\journal.db",
-         {{"X:\\Fax\\journal.db", 0x24}},
-         kRemote,
-         kYes,
-         false,
-         {1104},
-         nullptr},
+        {"share that exists", share, kDir, kFixed, kYes, false, 1105, nullptr},
+        {"share that does not exist", share, kMissing, kFixed, kYes, false, 1101, nullptr},
+        {"share on a drive of unknown type", share, kDir, kUnknown, kYes, true, 0, nullptr},
+        {"relative folder", "Fax\\Journal", kDir, kFixed, kYes, false, 1105, nullptr},
+        {"local disk", "C:\\Fax", kDir, kFixed, kYes, true, 0, nullptr},
+        {"network drive", "X:\\Fax", kDir, kRemote, kYes, true, 0, nullptr},
+        {"not a root, so no root dir", "X:\\Fax", kDir, kNoRoot, kYes, true, 0, nullptr},
+        {"folder with backslash", "X:\\Fax\\", kDir, kRemote, kYes, true, 0, nullptr},
+        {"root", "X:\\", kDir, kRemote, kYes, true, 0, nullptr},
+        {"archive bit", "X:\\Fax", 0x30, kRemote, kYes, true, 0, nullptr},
+        {"hidden folder", "X:\\Fax", 0x12, kRemote, kYes, false, 1104, nullptr},
+        {"system folder", "X:\\Fax", 0x14, kRemote, kYes, false, 1104, nullptr},
+        {"temporary folder", "X:\\Fax", 0x110, kRemote, kYes, false, 1104, nullptr},
+        {"read-only folder", "X:\\Fax", 0x11, kRemote, kYes, false, 1103, nullptr},
+        {"hidden and read-only folder", "X:\\Fax", 0x13, kRemote, kYes, false, 1104, nullptr},
+        {"file, Yes", "X:\\Fax\\journal.db", kFile, kRemote, kYes, true, 1102, "X:\\Fax"},
+        {"file, No", "X:\\Fax\\journal.db", kFile, kRemote, kNo, false, 1102, nullptr},
+        {"file, box closed", "X:\\Fax\\journal.db", kFile, kRemote, 0, false, 1102, nullptr},
+        {"file in a root, Yes", "X:\\journal.db", kFile, kRemote, kYes, true, 1102, "X:\\"},
+        {"file in a lower-case root", "x:\\journal.db", kFile, kRemote, kYes, true, 1102, "x:\\"},
+        {"read-only file is a file", "X:\\F\\j.db", 0x21, kRemote, kYes, true, 1102, "X:\\F"},
+        {"hidden file", "X:\\Fax\\journal.db", 0x22, kRemote, kYes, false, 1104, nullptr},
+        {"system file", "X:\\Fax\\journal.db", 0x24, kRemote, kYes, false, 1104, nullptr},
     };
     ExpectCases(paths::CheckJournalDir, cases, 1);
 }
 
 TEST(JournalCheck, DoubleByteFolderNames) {
-    // "\x95\x5C" ends in a byte equal to '\': the folder below it is the real separator.
+    // "\x95\x5C" ends in a byte equal to '\': only the backslash before it separates.
     const std::vector<CheckCase> cases = {
-        {"file below a double-byte folder, Yes",
-         "X:\\\x95\x5C\\journal.db",
-         {{"X:\\\x95\x5C\\journal.db", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {1102},
+        {"file below a double-byte folder", "X:\\\x95\x5C\\j.db", kFile, kRemote, kYes, true, 1102,
          "X:\\\x95\x5C"},
-        {"double-byte file name in a root, Yes",
-         "X:\\\x95\x5C",
-         {{"X:\\\x95\x5C", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {1102},
-         "X:\\"},
-        {"double-byte folder",
-         "X:\\Fax\x95\x5C",
-         {{"X:\\Fax\x95\x5C", kDir}},
-         kRemote,
-         kYes,
-         true,
-         {},
-         nullptr},
-        {"trail byte '|' is no path set member",
-         "X:\\\x95\x7C",
-         {{"X:\\\x95\x7C", kDir}},
-         kRemote,
-         kYes,
-         true,
-         {},
-         nullptr},
+        {"double-byte file in a root", "X:\\\x95\x5C", kFile, kRemote, kYes, true, 1102, "X:\\"},
+        {"double-byte folder", "X:\\Fax\x95\x5C", kDir, kRemote, kYes, true, 0, nullptr},
+        {"trail byte '|' is no set member", "X:\\\x95\x7C", kDir, kRemote, kYes, true, 0, nullptr},
     };
     ExpectCases(paths::CheckJournalDir, cases, 1, CodePage932());
 }
 
 TEST(AddressBookCheck, RulesMessagesAndCompletions) {
-    const std::string kDefaultUpper = "C:\\Users\\Anna\\AppData\\Roaming\\KAPLOAdr.dbf";
+    const std::string defaultUpper = "C:\\Users\\Anna\\AppData\\Roaming\\KAPLOAdr.dbf";
+    const std::string share = "\\\\srv\\share\\Adr.dbf";
+    const std::string prompt = ">> KAPLO! Adressbuch ausw\xE4hlen <<";
     const std::vector<CheckCase> cases = {
-        {"empty entry", "", {}, kRemote, kYes, false, {1127}, nullptr},
-        {"prompt text",
-         ">> KAPLO! Adressbuch ausw\xE4hlen <<",
-         {},
-         kRemote,
-         kYes,
-         false,
-         {1120},
+        {"empty entry", "", kFile, kRemote, kYes, false, 1127, nullptr},
+        {"prompt text", prompt, kFile, kRemote, kYes, false, 1120, nullptr},
+        {"path set member", "X:\\Da*ten\\Adr.dbf", kFile, kRemote, kYes, false, 1120, nullptr},
+        {"name set member", "X:\\Daten\\A:r.dbf", kFile, kRemote, kYes, false, 1120, nullptr},
+        {"missing, .dbf exists", "X:\\D\\Adressen", kMissing, kRemote, kYes, true, 0,
+         "X:\\D\\Adressen.dbf", kFile},
+        {"missing, no .dbf", "X:\\D\\Adressen", kMissing, kRemote, kYes, false, 1121, nullptr},
+        {"missing with extension", "X:\\D\\Neu.dbf", kMissing, kRemote, kYes, false, 1121, nullptr,
+         kFile},
+        {"default, missing", kDefaultBook, kMissing, kFixed, kYes, true, 0, nullptr},
+        {"default in another case", defaultUpper, kMissing, kFixed, kYes, false, 1121, nullptr},
+        {"existing file", "X:\\Daten\\Adr.dbf", kFile, kRemote, kYes, true, 0, nullptr},
+        {"other extension", "X:\\Daten\\Adr.txt", kFile, kRemote, kYes, true, 0, nullptr},
+        {"existing file without extension", "X:\\D\\Adressen", kFile, kRemote, kYes, true, 0,
+         "X:\\D\\Adressen.dbf"},
+        {"full stop in a folder is an extension", "X:\\D.alt\\Adr", kFile, kRemote, kYes, true, 0,
          nullptr},
-        {"path set member", "X:\\Da*ten\\Adr.dbf", {}, kRemote, kYes, false, {1120}, nullptr},
-        {"name set member", "X:\\Daten\\A:r.dbf", {}, kRemote, kYes, false, {1120}, nullptr},
-        {"missing without extension, .dbf exists",
-         "X:\\Daten\\Adressen",
-         {{"X:\\Daten\\Adressen.dbf", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {},
-         "X:\\Daten\\Adressen.dbf"},
-        {"missing without extension, no .dbf",
-         "X:\\Daten\\Adressen",
-         {},
-         kRemote,
-         kYes,
-         false,
-         {1121},
-         nullptr},
-        {"missing with extension",
-         "X:\\Daten\\Neu.dbf",
-         {{"X:\\Daten\\Neu.dbf.dbf", kFile}},
-         kRemote,
-         kYes,
-         false,
-         {1121},
-         nullptr},
-        {"default, missing", kDefaultBook, {}, kFixed, kYes, true, {}, nullptr},
-        {"default in another case, missing",
-         kDefaultUpper,
-         {},
-         kFixed,
-         kYes,
-         false,
-         {1121},
-         nullptr},
-        {"existing file",
-         "X:\\Daten\\Adr.dbf",
-         {{"X:\\Daten\\Adr.dbf", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {},
-         nullptr},
-        {"other extension",
-         "X:\\Daten\\Adr.txt",
-         {{"X:\\Daten\\Adr.txt", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {},
-         nullptr},
-        {"existing file without extension",
-         "X:\\Daten\\Adressen",
-         {{"X:\\Daten\\Adressen", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {},
-         "X:\\Daten\\Adressen.dbf"},
-        {"full stop in a folder counts as extension",
-         "X:\\Daten.alt\\Adressen",
-         {{"X:\\Daten.alt\\Adressen", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {},
-         nullptr},
-        {"share that exists",
-         "\\\\srv\\share\\Adr.dbf",
-         {{"\\\\srv\\share\\Adr.dbf", kFile}},
-         kFixed,
-         kYes,
-         false,
-         {1126},
-         nullptr},
-        {"share that does not exist",
-         "\\\\srv\\share\\Adr.dbf",
-         {},
-         kFixed,
-         kYes,
-         false,
-         {1121},
-         nullptr},
-        {"share on a drive of unknown type",
-         "\\\\srv\\share\\Adr.dbf",
-         {{"\\\\srv\\share\\Adr.dbf", kFile}},
-         paths::kDriveUnknown,
-         kYes,
-         true,
-         {},
-         nullptr},
-        {"hidden file",
-         "X:\\Adr.dbf",
-         {{"X:\\Adr.dbf", 0x22}},
-         kRemote,
-         kYes,
-         false,
-         {1124},
-         nullptr},
-        {"system file",
-         "X:\\Adr.dbf",
-         {{"X:\\Adr.dbf", 0x24}},
-         kRemote,
-         kYes,
-         false,
-         {1124},
-         nullptr},
-        {"temporary file",
-         "X:\\Adr.dbf",
-         {{"X:\\Adr.dbf", 0x120}},
-         kRemote,
-         kYes,
-         false,
-         {1124},
-         nullptr},
-        {"hidden folder",
-         "X:\\Daten",
-         {{"X:\\Daten", 0x12}},
-         kRemote,
-         kYes,
-         false,
-         {1124},
-         nullptr},
-        {"read-only file",
-         "X:\\Adr.dbf",
-         {{"X:\\Adr.dbf", 0x21}},
-         kRemote,
-         kYes,
-         false,
-         {1125},
-         nullptr},
-        {"read-only folder",
-         "X:\\Daten",
-         {{"X:\\Daten", 0x11}},
-         kRemote,
-         kYes,
-         false,
-         {1125},
-         nullptr},
-        {"hidden and read-only",
-         "X:\\Adr.dbf",
-         {{"X:\\Adr.dbf", 0x23}},
-         kRemote,
-         kYes,
-         false,
-         {1124},
-         nullptr},
-        {"found with .dbf, hidden",
-         "X:\\Adressen",
-         {{"X:\\Adressen.dbf", 0x22}},
-         kRemote,
-         kYes,
-         false,
-         {1124},
-         nullptr},
-        {"folder, Yes",
-         "X:\\Daten",
-         {{"X:\\Daten", kDir}},
-         kRemote,
-         kYes,
-         true,
-         {1122},
+        {"share that exists", share, kFile, kFixed, kYes, false, 1126, nullptr},
+        {"share that does not exist", share, kMissing, kFixed, kYes, false, 1121, nullptr},
+        {"share on a drive of unknown type", share, kFile, kUnknown, kYes, true, 0, nullptr},
+        {"relative file", "Adr.dbf", kFile, kFixed, kYes, false, 1126, nullptr},
+        {"hidden file", "X:\\Adr.dbf", 0x22, kRemote, kYes, false, 1124, nullptr},
+        {"system file", "X:\\Adr.dbf", 0x24, kRemote, kYes, false, 1124, nullptr},
+        {"temporary file", "X:\\Adr.dbf", 0x120, kRemote, kYes, false, 1124, nullptr},
+        {"hidden folder", "X:\\Daten", 0x12, kRemote, kYes, false, 1124, nullptr},
+        {"read-only file", "X:\\Adr.dbf", 0x21, kRemote, kYes, false, 1125, nullptr},
+        {"read-only folder", "X:\\Daten", 0x11, kRemote, kYes, false, 1125, nullptr},
+        {"hidden and read-only", "X:\\Adr.dbf", 0x23, kRemote, kYes, false, 1124, nullptr},
+        {"found with .dbf, hidden", "X:\\Adr", kMissing, kRemote, kYes, false, 1124, nullptr, 0x22},
+        {"folder, Yes", "X:\\Daten", kDir, kRemote, kYes, true, 1122, "X:\\Daten\\KaploAdr.dbf"},
+        {"folder, No", "X:\\Daten", kDir, kRemote, kNo, false, 1122, nullptr},
+        {"folder with backslash", "X:\\Daten\\", kDir, kRemote, kYes, true, 1122,
          "X:\\Daten\\KaploAdr.dbf"},
-        {"folder, No", "X:\\Daten", {{"X:\\Daten", kDir}}, kRemote, kNo, false, {1122}, nullptr},
-        {"folder with backslash, Yes",
-         "X:\\Daten\\",
-         {{"X:\\Daten\\", kDir}},
-         kRemote,
-         kYes,
-         true,
-         {1122},
+        {"folder with archive bit", "X:\\Daten", 0x30, kRemote, kYes, true, 1122,
          "X:\\Daten\\KaploAdr.dbf"},
-        {"folder with archive bit",
-         "X:\\Daten",
-         {{"X:\\Daten", 0x30}},
-         kRemote,
-         kYes,
-         true,
-         {1122},
-         "X:\\Daten\\KaploAdr.dbf"},
-        {"root with backslash gets no second one",
-         "X:\\",
-         {{"X:\\", kDir}},
-         kRemote,
-         kYes,
-         true,
-         {1122},
+        {"root gets no second backslash", "X:\\", kDir, kRemote, kYes, true, 1122,
          "X:\\KaploAdr.dbf"},
-        {"two backslashes at the end",
-         "X:\\Daten\\\\",
-         {{"X:\\Daten\\\\", kDir}},
-         kRemote,
-         kYes,
-         true,
-         {1122},
+        {"two backslashes at the end", "X:\\Daten\\\\", kDir, kRemote, kYes, true, 1122,
          "X:\\Daten\\KaploAdr.dbf"},
-        {"bare lower-case drive",
-         "x:",
-         {{"x:", kDir}},
-         kRemote,
-         kYes,
-         true,
-         {1122},
-         "X:\\KaploAdr.dbf"},
-        {"found with .dbf as a folder",
-         "X:\\Daten",
-         {{"X:\\Daten.dbf", kDir}},
-         kRemote,
-         kYes,
-         true,
-         {1122},
-         "X:\\Daten.dbf\\KaploAdr.dbf"},
+        {"bare lower-case drive", "x:", kDir, kRemote, kYes, true, 1122, "X:\\KaploAdr.dbf"},
+        {"found with .dbf as a folder", "X:\\Daten", kMissing, kRemote, kYes, true, 1122,
+         "X:\\Daten.dbf\\KaploAdr.dbf", kDir},
     };
     ExpectCases(paths::CheckAddressBook, cases, 2);
 }
@@ -651,121 +343,61 @@ TEST(AddressBookCheck, RulesMessagesAndCompletions) {
 TEST(AddressBookCheck, DoubleByteNames) {
     const std::vector<CheckCase> cases = {
         // The trail byte '\' of the last character is no trailing backslash to keep or drop.
-        {"folder ending in a trail backslash",
-         "X:\\Dat\x95\x5C",
-         {{"X:\\Dat\x95\x5C", kDir}},
-         kRemote,
-         kYes,
-         true,
-         {1122},
+        {"folder ending in a trail backslash", "X:\\Dat\x95\x5C", kDir, kRemote, kYes, true, 1122,
          "X:\\Dat\x95\x5C\\KaploAdr.dbf"},
-        {"file without extension",
-         "X:\\\x95\x5C",
-         {{"X:\\\x95\x5C", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {},
+        {"file without extension", "X:\\\x95\x5C", kFile, kRemote, kYes, true, 0,
          "X:\\\x95\x5C.dbf"},
-        {"lone lead byte at the end",
-         "X:\\Adr\x95",
-         {{"X:\\Adr\x95.dbf", kFile}},
-         kRemote,
-         kYes,
-         true,
-         {},
-         "X:\\Adr\x95.dbf"},
+        {"lone lead byte at the end", "X:\\Adr\x95", kMissing, kRemote, kYes, true, 0,
+         "X:\\Adr\x95.dbf", kFile},
     };
     ExpectCases(paths::CheckAddressBook, cases, 2, CodePage932());
 }
 
 TEST(PathChecks, AskTheFileSystemSparingly) {
-    // Each row: the paths whose attributes are asked for, in order, and whether the drive is.
+    // Each row: how often attributes are asked (the entry first, then the entry with ".dbf")
+    // and whether the drive type is asked (for the whole entry).
     struct Case {
         Check check;
         CheckCase run;
-        std::vector<std::string> attributeCalls;
+        std::size_t attributeCalls;
         bool driveAsked;
     };
+    const Check journal = paths::CheckJournalDir;
+    const Check book = paths::CheckAddressBook;
     const std::vector<Case> cases = {
-        {paths::CheckJournalDir,
-         {"bad characters ask nothing", "X:\\F?x", {}, kRemote, kYes, false, {1100}, nullptr},
-         {},
+        {journal,
+         {"bad characters", "X:\\F?x", kDir, kRemote, kYes, false, 1100, nullptr},
+         0,
          false},
-        {paths::CheckJournalDir,
-         {"missing share asks no drive",
-          "\\\\srv\\share\\Fax",
-          {},
-          kFixed,
-          kYes,
-          false,
-          {1101},
-          nullptr},
-         {"\\\\srv\\share\\Fax"},
+        {journal,
+         {"missing share", "\\\\s\\h\\Fax", kMissing, kFixed, kYes, false, 1101, nullptr},
+         1,
          false},
-        {paths::CheckJournalDir,
-         {"file asks once each",
-          "X:\\j.db",
-          {{"X:\\j.db", kFile}},
-          kRemote,
-          kYes,
-          true,
-          {1102},
-          "X:\\"},
-         {"X:\\j.db"},
-         true},
-        {paths::CheckAddressBook,
-         {"missing share asks no drive",
-          "\\\\srv\\share\\Adr.dbf",
-          {},
-          kFixed,
-          kYes,
-          false,
-          {1121},
-          nullptr},
-         {"\\\\srv\\share\\Adr.dbf"},
+        {journal, {"file", "X:\\j.db", kFile, kRemote, kYes, true, 1102, "X:\\"}, 1, true},
+        {book,
+         {"missing share", "\\\\s\\h\\A.dbf", kMissing, kFixed, kYes, false, 1121, nullptr},
+         1,
          false},
-        {paths::CheckAddressBook,
-         {"no extension looks up .dbf",
-          "X:\\Adr",
-          {{"X:\\Adr.dbf", kFile}},
-          kRemote,
-          kYes,
-          true,
-          {},
-          "X:\\Adr.dbf"},
-         {"X:\\Adr", "X:\\Adr.dbf"},
+        {book,
+         {"no extension", "X:\\A", kMissing, kRemote, kYes, true, 0, "X:\\A.dbf", kFile},
+         2,
          true},
-        {paths::CheckAddressBook,
-         {"existing without extension asks once",
-          "X:\\Adr",
-          {{"X:\\Adr", kFile}},
-          kRemote,
-          kYes,
-          true,
-          {},
-          "X:\\Adr.dbf"},
-         {"X:\\Adr"},
+        {book,
+         {"existing, no extension", "X:\\A", kFile, kRemote, kYes, true, 0, "X:\\A.dbf"},
+         1,
          true},
-        {paths::CheckAddressBook,
-         {"completed folder is not examined",
-          "X:\\Daten",
-          {{"X:\\Daten", kDir}},
-          kRemote,
-          kYes,
-          true,
-          {1122},
-          "X:\\Daten\\KaploAdr.dbf"},
-         {"X:\\Daten"},
+        {book,
+         {"folder", "X:\\D", kDir, kRemote, kYes, true, 1122, "X:\\D\\KaploAdr.dbf"},
+         1,
          true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run.what);
-        CheckRun run;
-        RunCase(c.check, c.run, CodePage1252(), run);
+        CheckRun run(c.check, c.run, CodePage1252());
         EXPECT_EQ(run.accepted, c.run.accepted);
-        EXPECT_EQ(run.files.attributeCalls, c.attributeCalls);
-        EXPECT_EQ(run.files.driveCalls, c.driveAsked ? std::vector<std::string>{c.run.entry}
-                                                     : std::vector<std::string>{});
+        const std::vector<std::string> asked = {c.run.entry, c.run.entry + ".dbf"};
+        EXPECT_EQ(run.files.attributeCalls,
+                  std::vector<std::string>(asked.begin(), asked.begin() + c.attributeCalls));
+        EXPECT_EQ(run.files.driveCalls, std::vector<std::string>(c.driveAsked, c.run.entry));
     }
 }

@@ -10,8 +10,8 @@ using paths::CodePage;
 using paths::CodePage1252;
 using paths::CodePage932;
 
-const std::string kNameSet = "\\/:*?\"<>|";
-const std::string kPathSet = "/*?\"<>|";
+const std::string kNameSet = paths::kNameSetText;
+const std::string kPathSet = paths::kPathSetText;
 const std::size_t npos = std::string::npos;
 
 // One row: a path text and what every operation answers for it.
