@@ -1,0 +1,20 @@
+#pragma once
+#include <bitset>
+#include "paths/CodePage.h"
+
+namespace paths {
+
+// The system's ANSI code page: its lead bytes as read at construction, and its case mapping.
+class WinCodePage final : public CodePage {
+public:
+    WinCodePage();
+    unsigned Id() const override { return m_id; }
+    bool IsLeadByte(unsigned char b) const override { return m_leadBytes[b]; }
+    std::string ToUpper(const std::string& text) const override;
+
+private:
+    unsigned m_id;
+    std::bitset<256> m_leadBytes;
+};
+
+} // namespace paths

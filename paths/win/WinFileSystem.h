@@ -1,0 +1,13 @@
+#pragma once
+#include "paths/FileSystem.h"
+
+namespace paths {
+
+// The file system as Windows reports it for the checks.
+class WinFileSystem final : public FileSystem {
+public:
+    std::uint32_t AttributesOf(const std::string& path) const override;
+    unsigned DriveTypeOf(const std::string& path) const override;
+};
+
+} // namespace paths
