@@ -14,7 +14,7 @@ bool Confirmed(const CheckServices& services, unsigned questionId) {
     return services.messages.ShowMessage(questionId, kMbYesNoQuestion) == kIdYes;
 }
 
-bool Accept(EntryPage& page, const std::string& path) {
+bool AcceptAs(EntryPage& page, const std::string& path) {
     page.Set(path);
     page.Show();
     return true;
@@ -95,7 +95,7 @@ bool CheckJournalDir(const std::string& entry, EntryPage& page, const CheckServi
     std::string dir = GetDirPart(entry, cp);
     if (dir.size() == 2)
         dir += '\\';
-    return Accept(page, dir);
+    return AcceptAs(page, dir);
 }
 
 bool CheckAddressBook(const std::string& entry, EntryPage& page, const CheckServices& services) {
@@ -130,11 +130,11 @@ bool CheckAddressBook(const std::string& entry, EntryPage& page, const CheckServ
         std::string dir = NormalizeDir(examined, cp);
         if (!EndsWithBackslash(dir, cp))
             dir += '\\';
-        return Accept(page, dir + kBookFileName);
+        return AcceptAs(page, dir + kBookFileName);
     }
     if (hasExt)
         return true;
-    return Accept(page, entry + kBookExt);
+    return AcceptAs(page, entry + kBookExt);
 }
 
 } // namespace paths
