@@ -1,0 +1,49 @@
+#include "app/InstanceApp.h"
+#include "app/ComCtlVersion.h"
+#include "framework/RichEdit.h"
+#include "res/resource.h"
+
+CInstanceApp::CInstanceApp(const char* instanceName) : m_strInstanceName(instanceName) {}
+
+BOOL CInstanceApp::InitApplication() {
+    BOOL result = fw::CWinApp::InitApplication();
+
+    // The wizard is a dialog, so the instance class is a dialog class: the guard of a
+    // second start then finds the running wizard by this class name.
+    WNDCLASSA wc = {};
+    if (!GetClassInfoA(nullptr, MAKEINTATOM(0x8002), &wc)) // the system's dialog class
+        return result;
+    wc.lpfnWndProc = DefDlgProcA;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
+    wc.hInstance = m_hInstance;
+    wc.hIcon = LoadIconA(m_hInstance, MAKEINTRESOURCEA(IDI_LANASSIST));
+    wc.lpszClassName = m_strInstanceName.c_str();
+    wc.style &= ~static_cast<UINT>(CS_HREDRAW | CS_VREDRAW);
+    return RegisterClassA(&wc) != 0;
+}
+
+bool CInstanceApp::IsFirstInstance() {
+    HWND running = FindWindowA(m_strInstanceName.c_str(), nullptr);
+    if (running == nullptr)
+        return true;
+    HWND popup = GetLastActivePopup(running);
+    BringWindowToTop(running);
+    if (IsIconic(running))
+        ShowWindow(running, SW_RESTORE);
+    if (popup != running)
+        BringWindowToTop(popup);
+    return false;
+}
+
+BOOL CInstanceApp::InitInstance() {
+    // The pages ask again before they create their text areas.
+    fw::InitRichEdit();
+    BOOL result = fw::CWinApp::InitInstance();
+    m_dwComCtlVersion = GetComCtlVersion();
+    return result != FALSE;
+}
+
+DWORD CInstanceApp::GetComCtlVersion() {
+    static app::ComCtlVersionCache cache;
+    return cache.Get(app::SystemComCtlVersionSource());
+}

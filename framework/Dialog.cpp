@@ -1,0 +1,194 @@
+#include "framework/Dialog.h"
+#include "framework/WinApp.h"
+
+namespace fw {
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
+    HWND control = pDX->m_pDlgWnd->GetDlgItem(id);
+    if (pDX->m_bSaveAndValidate)
+        value = GetWindowTextOf(control);
+    else
+        SetWindowTextA(control, value.c_str());
+}
+
+void DDX_Radio(CDataExchange* pDX, int id, int& value) {
+    HWND button = pDX->m_pDlgWnd->GetDlgItem(id);
+    if (button == nullptr)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        value = -1;
+    // The group runs from the first button to the next control that starts a group.
+    int index = 0;
+    for (HWND h = button; h != nullptr; h = GetWindow(h, GW_HWNDNEXT), ++index) {
+        LONG_PTR style = GetWindowLongPtrA(h, GWL_STYLE);
+        if (h != button && (style & WS_GROUP))
+            break;
+        if (pDX->m_bSaveAndValidate) {
+            if (SendMessageA(h, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                value = index;
+        } else {
+            SendMessageA(h, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+    }
+}
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
+    if (control.m_hWnd == nullptr)
+        control.Attach(pDX->m_pDlgWnd->GetDlgItem(id));
+}
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nTemplateId(templateId), m_pParentWnd(parent) {}
+
+CDialog::~CDialog() {
+    if (m_hWnd != nullptr && IsWindow(m_hWnd)) {
+        SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, 0);
+        ::DestroyWindow(m_hWnd);
+    }
+}
+
+HWND CDialog::OwnerForModal() const {
+    if (m_pParentWnd != nullptr)
+        return m_pParentWnd->m_hWnd;
+    // Like the system's own boxes: a dialog without parent is modal to the main window.
+    CWinApp* app = GetApp();
+    if (app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd != this &&
+        app->m_pMainWnd->m_hWnd != nullptr && IsWindow(app->m_pMainWnd->m_hWnd))
+        return GetLastActivePopup(app->m_pMainWnd->m_hWnd);
+    return nullptr;
+}
+
+INT_PTR CDialog::DoModal() {
+    return DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(m_nTemplateId), OwnerForModal(),
+                           &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    m_nTemplateId = templateId;
+    m_pParentWnd = parent;
+    HWND hwnd = CreateDialogParamA(GetResourceHandle(), MAKEINTRESOURCEA(templateId),
+                                   parent != nullptr ? parent->m_hWnd : nullptr,
+                                   &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    return hwnd != nullptr;
+}
+
+BOOL CDialog::DestroyWindow() {
+    if (m_hWnd == nullptr)
+        return FALSE;
+    return ::DestroyWindow(m_hWnd);
+}
+
+void CDialog::EndDialog(INT_PTR result) {
+    ::EndDialog(m_hWnd, result);
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+    if (m_hWnd == nullptr)
+        return FALSE;
+    CDataExchange dx(this, saveAndValidate != FALSE);
+    DoDataExchange(&dx);
+    return dx.Failed() ? FALSE : TRUE;
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+bool CDialog::OnCommand(WORD id, WORD code, HWND) {
+    if (code != BN_CLICKED)
+        return false;
+    if (id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+bool CDialog::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    switch (msg) {
+    case WM_INITDIALOG:
+        result = OnInitDialog();
+        return true;
+    case WM_COMMAND:
+        result = 0;
+        return OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// Messages whose answer is the dialog procedure's own return value, not DWLP_MSGRESULT.
+bool AnswersDirectly(UINT msg) {
+    switch (msg) {
+    case WM_INITDIALOG:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    CDialog* self = nullptr;
+    if (msg == WM_INITDIALOG) {
+        self = reinterpret_cast<CDialog*>(lp);
+        self->m_hWnd = hwnd;
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    } else {
+        self = reinterpret_cast<CDialog*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    }
+    if (self == nullptr)
+        return FALSE;
+
+    LRESULT result = 0;
+    bool handled = false;
+    // Nothing may unwind through the system's dialog manager.
+    try {
+        handled = self->OnMessage(msg, wp, lp, result);
+    } catch (...) {
+        handled = false;
+    }
+
+    if (msg == WM_NCDESTROY) {
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        self->m_hWnd = nullptr;
+    }
+    if (!handled)
+        return FALSE;
+    if (AnswersDirectly(msg))
+        return static_cast<INT_PTR>(result);
+    SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
+} // namespace fw

@@ -1,0 +1,69 @@
+#pragma once
+#include "framework/Wnd.h"
+#include <string>
+
+namespace fw {
+
+class CDialog;
+
+// One run of a dialog's data exchange: the direction and whether a helper refused.
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dialog, bool saveAndValidate)
+        : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+    // Marks the exchange as refused: UpdateData answers false.
+    void Fail() { m_bFailed = true; }
+    bool Failed() const { return m_bFailed; }
+
+    CDialog* m_pDlgWnd;
+    bool m_bSaveAndValidate;
+
+private:
+    bool m_bFailed = false;
+};
+
+// Text of an edit field (or any control) <-> text member.
+void DDX_Text(CDataExchange* pDX, int id, std::string& value);
+// Index of the checked button in the radio group that starts at control id <-> int member
+// (-1: none checked).
+void DDX_Radio(CDataExchange* pDX, int id, int& value);
+// Makes the window object a view of the control (once; later exchanges keep it).
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
+// A dialog from a template, modal (DoModal) or modeless (Create). Messages reach one
+// virtual handler, OnMessage, which derived classes override and chain to their base.
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    INT_PTR DoModal();
+    // Creates the dialog as a modeless window (a child when its template says so).
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    BOOL DestroyWindow();
+    void EndDialog(INT_PTR result);
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    virtual BOOL OnInitDialog();
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    UINT GetTemplateId() const { return m_nTemplateId; }
+
+protected:
+    // Handles one message; returns true when handled and puts the message's answer in result.
+    // Unhandled messages get the dialog manager's default handling.
+    virtual bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // Command from a control or menu; true when handled.
+    virtual bool OnCommand(WORD id, WORD code, HWND control);
+
+    UINT m_nTemplateId;
+    CWnd* m_pParentWnd;
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    HWND OwnerForModal() const;
+};
+
+} // namespace fw

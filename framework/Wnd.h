@@ -1,0 +1,51 @@
+#pragma once
+#include <windows.h>
+#include <string>
+
+namespace fw {
+
+// A view of a window handle: never creates or destroys the window it names.
+class CWnd {
+public:
+    CWnd() = default;
+    virtual ~CWnd() = default;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    void Attach(HWND hwnd) { m_hWnd = hwnd; }
+    HWND Detach() {
+        HWND h = m_hWnd;
+        m_hWnd = nullptr;
+        return h;
+    }
+
+    void SetWindowText(const std::string& text) const { ::SetWindowTextA(m_hWnd, text.c_str()); }
+    std::string GetWindowText() const;
+    HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+    void SetDlgItemText(int id, const std::string& text) const {
+        ::SetDlgItemTextA(m_hWnd, id, text.c_str());
+    }
+    std::string GetDlgItemText(int id) const;
+    BOOL ShowWindow(int cmd) const { return ::ShowWindow(m_hWnd, cmd); }
+    BOOL EnableWindow(BOOL enable) const { return ::EnableWindow(m_hWnd, enable); }
+    BOOL SetWindowPos(HWND after, int x, int y, int cx, int cy, UINT flags) const {
+        return ::SetWindowPos(m_hWnd, after, x, y, cx, cy, flags);
+    }
+    void GetWindowRect(RECT* rect) const { ::GetWindowRect(m_hWnd, rect); }
+    void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
+    void ScreenToClient(RECT* rect) const {
+        MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(rect), 2);
+    }
+    LRESULT SendMessage(UINT msg, WPARAM wp = 0, LPARAM lp = 0) const {
+        return ::SendMessageA(m_hWnd, msg, wp, lp);
+    }
+    BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
+
+    HWND m_hWnd = nullptr;
+};
+
+// The text of any window or control.
+std::string GetWindowTextOf(HWND hwnd);
+
+} // namespace fw

@@ -1,0 +1,105 @@
+#include "support/MessageBoxDriver.h"
+#include <vector>
+
+namespace testing_support {
+
+namespace {
+
+std::string TextOf(HWND hwnd) {
+    char buffer[4096] = {};
+    GetWindowTextA(hwnd, buffer, sizeof(buffer));
+    return buffer;
+}
+
+BOOL CALLBACK FindBoxProc(HWND hwnd, LPARAM lp) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    char cls[64] = {};
+    GetClassNameA(hwnd, cls, sizeof(cls));
+    if (pid == GetCurrentProcessId() && IsWindowVisible(hwnd) && lstrcmpA(cls, "#32770") == 0 &&
+        GetDlgItem(hwnd, kMessageTextId) != nullptr) {
+        *reinterpret_cast<HWND*>(lp) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool HasButton(HWND box, int id) {
+    HWND button = GetDlgItem(box, id);
+    return button != nullptr && IsWindowVisible(button);
+}
+
+} // namespace
+
+HWND FindMessageBox() {
+    HWND found = nullptr;
+    EnumWindows(FindBoxProc, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+SeenBox ReadMessageBox(HWND box) {
+    SeenBox seen;
+    seen.found = true;
+    seen.title = TextOf(box);
+    seen.text = TextOf(GetDlgItem(box, kMessageTextId));
+    seen.owner = GetWindow(box, GW_OWNER);
+    seen.hasOk = HasButton(box, IDOK);
+    seen.hasCancel = HasButton(box, IDCANCEL);
+    seen.hasYes = HasButton(box, IDYES);
+    seen.hasNo = HasButton(box, IDNO);
+    // The icon static: the only static of the box that holds an icon.
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        HICON icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
+        if (icon != nullptr)
+            seen.icon = icon;
+    }
+    return seen;
+}
+
+void AnswerMessageBox(HWND box, int answer) {
+    if (answer == kClose) {
+        PostMessageA(box, WM_CLOSE, 0, 0);
+        return;
+    }
+    HWND button = GetDlgItem(box, answer);
+    if (button != nullptr)
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+}
+
+MessageBoxDriver::MessageBoxDriver(int answer, DWORD timeoutMs)
+    : m_answer(answer), m_timeoutMs(timeoutMs) {
+    m_thread = CreateThread(nullptr, 0, &MessageBoxDriver::ThreadMain, this, 0, nullptr);
+}
+
+MessageBoxDriver::~MessageBoxDriver() {
+    Wait();
+}
+
+SeenBox MessageBoxDriver::Wait() {
+    if (m_thread != nullptr) {
+        WaitForSingleObject(m_thread, INFINITE);
+        CloseHandle(m_thread);
+        m_thread = nullptr;
+    }
+    return m_seen;
+}
+
+DWORD WINAPI MessageBoxDriver::ThreadMain(void* param) {
+    auto* self = static_cast<MessageBoxDriver*>(param);
+    HWND box = nullptr;
+    if (!WaitFor([&] { return (box = FindMessageBox()) != nullptr; }, self->m_timeoutMs))
+        return 0;
+    Sleep(50); // let the box finish its set-up before reading it
+    self->m_seen = ReadMessageBox(box);
+    AnswerMessageBox(box, self->m_answer);
+    return 0;
+}
+
+bool IsWine() {
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+} // namespace testing_support

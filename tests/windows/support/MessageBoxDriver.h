@@ -1,0 +1,62 @@
+#pragma once
+#include <windows.h>
+#include <string>
+
+namespace testing_support {
+
+// What a test saw of one message box.
+struct SeenBox {
+    bool found = false;
+    std::string title;
+    std::string text;
+    HWND owner = nullptr;
+    bool hasOk = false, hasCancel = false, hasYes = false, hasNo = false;
+    HICON icon = nullptr;
+};
+
+// The button a driver presses; kClose sends the window's close command instead.
+constexpr int kClose = -1;
+
+// Waits on a second thread for a message box of this process, records it and answers it.
+class MessageBoxDriver {
+public:
+    explicit MessageBoxDriver(int answer, DWORD timeoutMs = 10000);
+    ~MessageBoxDriver();
+    MessageBoxDriver(const MessageBoxDriver&) = delete;
+    MessageBoxDriver& operator=(const MessageBoxDriver&) = delete;
+
+    // Waits for the driver thread and returns what it saw.
+    SeenBox Wait();
+
+private:
+    static DWORD WINAPI ThreadMain(void* self);
+    int m_answer;
+    DWORD m_timeoutMs;
+    SeenBox m_seen;
+    HANDLE m_thread = nullptr;
+};
+
+// A visible message box (dialog class with the message text static) of this process, or nullptr.
+HWND FindMessageBox();
+// Reads title, text, owner, buttons and icon of a message box.
+SeenBox ReadMessageBox(HWND box);
+// Presses button id of the box (only when the box has it), or closes it for kClose.
+void AnswerMessageBox(HWND box, int answer);
+// Polls every 20 ms until the predicate holds or the time is up.
+template <typename F> bool WaitFor(F predicate, DWORD timeoutMs = 10000) {
+    DWORD start = GetTickCount();
+    while (!predicate()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+// Text of a message box's text static: the id the system gives it.
+constexpr int kMessageTextId = 0xFFFF;
+
+// True when the program runs under Wine (some answers of the platform differ there).
+bool IsWine();
+
+} // namespace testing_support
