@@ -1,0 +1,14 @@
+#pragma once
+#include <windows.h>
+#include <string>
+
+namespace testing_support {
+
+// Saves what the screen shows of the window (frame included) as build/screenshots/<name>.bmp,
+// for a person to look at; the test command turns it into a PNG. True when written.
+bool SaveScreenshot(HWND window, const std::string& name);
+
+// The build folder (the parent of win64/), from this test program's own location.
+std::string BuildFolder();
+
+} // namespace testing_support
