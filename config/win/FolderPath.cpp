@@ -1,6 +1,6 @@
 #include "config/win/FolderPath.h"
 #include <cstring>
-#include "config/win/WinOwner.h"
+#include "framework/Handle.h"
 
 namespace config {
 
@@ -8,7 +8,7 @@ namespace {
 
 using GetFolderPathFunction = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
 
-GetFolderPathFunction FindGetFolderPath(const LibraryModule& library) {
+GetFolderPathFunction FindGetFolderPath(const fw::OwnedModule& library) {
     // Through the generic function type, which converts to any other without a warning.
     auto generic = reinterpret_cast<void (*)()>(GetProcAddress(library.Get(), "SHGetFolderPathA"));
     return reinterpret_cast<GetFolderPathFunction>(generic);
@@ -18,7 +18,7 @@ GetFolderPathFunction FindGetFolderPath(const LibraryModule& library) {
 
 std::string GetFolderPath(int folderId) {
     std::string result;
-    LibraryModule library(LoadLibraryA("Shell32.dll"));
+    fw::OwnedModule library(LoadLibraryA("Shell32.dll"));
     if (!library)
         return result;
     GetFolderPathFunction function = FindGetFolderPath(library);

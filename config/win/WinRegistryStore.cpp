@@ -1,5 +1,5 @@
 #include "config/win/WinRegistryStore.h"
-#include "config/win/WinOwner.h"
+#include "framework/Handle.h"
 
 namespace config {
 
@@ -14,7 +14,7 @@ HKEY RootOf(Hive hive) {
 // An open key of the Windows registry, closed when the object goes.
 class WinRegistryKey : public RegistryKey {
 public:
-    explicit WinRegistryKey(RegKey key) : m_key(std::move(key)) {}
+    explicit WinRegistryKey(fw::OwnedKey key) : m_key(std::move(key)) {}
 
     int QueryValue(const std::string& name, std::uint32_t& type, unsigned char* data,
                    std::uint32_t& size) override {
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    RegKey m_key;
+    fw::OwnedKey m_key;
 };
 
 } // namespace
@@ -44,7 +44,7 @@ std::unique_ptr<RegistryKey> WinRegistryStore::OpenForQuery(Hive hive, const std
     if (RegOpenKeyExA(RootOf(hive), path.c_str(), 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS)
         return nullptr;
     // Owned before anything else can fail, so the key is closed on every path.
-    RegKey key(handle);
+    fw::OwnedKey key(handle);
     return std::make_unique<WinRegistryKey>(std::move(key));
 }
 
@@ -54,7 +54,7 @@ std::unique_ptr<RegistryKey> WinRegistryStore::CreateForWrite(Hive hive, const s
     if (RegCreateKeyExA(RootOf(hive), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
                         nullptr, &handle, &disposition) != ERROR_SUCCESS)
         return nullptr;
-    RegKey key(handle);
+    fw::OwnedKey key(handle);
     return std::make_unique<WinRegistryKey>(std::move(key));
 }
 
