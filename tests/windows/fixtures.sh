@@ -1,0 +1,64 @@
+#!/bin/sh
+# Files and folders the Windows tests examine, made anew before every run.
+# Usage: fixtures.sh PREFIX NETDIR
+#   NETDIR is drive N: (a network drive) and the share \\fileserver\fax of the prefix; its
+#   whole content is replaced. C:\FaxLocal is a plain directory on the local disk C:.
+# Hidden and system attributes need a package on the unix side, so the tests set those
+# themselves; read-only comes from the permission bits, which Wine reports as the attribute.
+set -eu
+
+if [ $# -ne 2 ]; then
+    echo "usage: fixtures.sh PREFIX NETDIR" >&2
+    exit 2
+fi
+prefix=$1
+net=$2
+
+# Refuse anything but the folder drive N: of this prefix stands for, since its content goes.
+if [ ! -d "$prefix/drive_c" ] || [ ! -d "$net" ] ||
+    [ "$(cd "$prefix/dosdevices/n:" 2>/dev/null && pwd -P)" != "$(cd "$net" && pwd -P)" ]; then
+    echo "fixtures.sh: $net is not drive N: of the Wine prefix $prefix" >&2
+    exit 1
+fi
+
+# Removes the paths, read-only folders included, so that nothing of an earlier run is left.
+remove() {
+    for p in "$@"; do
+        if [ -e "$p" ] || [ -L "$p" ]; then
+            chmod -R u+w "$p" 2>/dev/null || true
+            rm -rf "$p"
+        fi
+    done
+}
+
+# file PATH: a small file with some content, as an ordinary file on a share has.
+file() {
+    printf 'fixture\r\n' >"$1"
+}
+
+remove "$net"/* "$net"/.[!.]* "$net"/..?*
+remove "$prefix/drive_c/FaxLocal"
+
+# Journal directories: plain, holding files, and refused ones.
+mkdir "$net/Fax" "$net/Hidden" "$net/SystemDir" "$net/ReadOnlyDir" "$net/.HiddenReadOnly"
+file "$net/Fax/journal.db"
+file "$net/Fax/Hidden.db"
+file "$net/Fax/System.db"
+file "$net/Fax/ReadOnly.db"
+file "$net/journal.db"
+
+# Address books: with and without extension, in a folder whose name has a full stop, refused.
+mkdir "$net/Adr" "$net/Adr.alt"
+file "$net/Adr/Adressen.dbf"
+file "$net/Adr/Adressen2"
+file "$net/Adr/Adr.txt"
+file "$net/Adr/Versteckt.dbf"
+file "$net/Adr/System.dbf"
+file "$net/Adr/ReadOnly.dbf"
+file "$net/Adr.alt/Adressen"
+
+mkdir "$prefix/drive_c/FaxLocal"
+
+# Last, as no file can be made in them afterwards by anyone but root.
+chmod 444 "$net/Fax/ReadOnly.db" "$net/Adr/ReadOnly.dbf"
+chmod 555 "$net/ReadOnlyDir" "$net/.HiddenReadOnly"
