@@ -138,8 +138,9 @@ TEST(StringTable, HoldsNoOtherEntries) {
         bool known = false;
         for (const Entry& e : kStrings)
             known = known || e.id == id;
-        if (!known)
+        if (!known) {
             EXPECT_EQ(fw::LoadStr(id), "") << "unexpected string " << id;
+        }
     }
 }
 
