@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -8,5 +9,11 @@ namespace fw {
 std::string LoadStr(UINT id);
 // The same from a given module.
 std::string LoadStr(HINSTANCE module, UINT id);
+
+// The format with its numbered inserts ("%1!4s!") replaced by the texts, as the system's
+// message formatting does; false, leaving result alone, when the system cannot format it.
+// The format must name no insert beyond those given.
+bool FormatStr(const std::string& format, const std::vector<std::string>& inserts,
+               std::string& result);
 
 } // namespace fw

@@ -41,6 +41,12 @@ public:
         return ::SendMessageA(m_hWnd, msg, wp, lp);
     }
     BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
+    void Invalidate() const { ::InvalidateRect(m_hWnd, nullptr, TRUE); }
+    // The icon of the caption and task switcher (big) or of the title bar (small).
+    void SetIcon(HICON icon, BOOL big) const {
+        ::SendMessageA(m_hWnd, WM_SETICON, big ? ICON_BIG : ICON_SMALL,
+                       reinterpret_cast<LPARAM>(icon));
+    }
 
     HWND m_hWnd = nullptr;
 };
