@@ -9,6 +9,9 @@
 #define IDD_ABOUTBOX 100
 #define IDD_WIZARD 101
 
+// System-menu entry of the wizard that opens the About box
+#define IDM_ABOUTBOX 16
+
 // Controls of the wizard and the About box
 #define IDC_WIZARD_BACK 3
 #define IDC_WIZARD_FRAME 1011
