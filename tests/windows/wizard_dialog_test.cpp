@@ -1,0 +1,361 @@
+// The generic wizard on template 101 with small test pages: page creation and layout, Back
+// and OK at every position, the finished state, pages that refuse to be left, entries kept
+// while a page is hidden, and the teardown of the page windows, modeless and in a modal run.
+#include "app/LanAssistApp.h"
+#include "wizard/WizardDlg.h"
+#include "TestResources.h"
+#include "res/resource.h"
+#include <gtest/gtest.h>
+#include <array>
+#include <functional>
+
+namespace {
+
+// The application object for the whole program, with the instance class that template 101
+// names registered.
+CLanAssistApp g_app;
+const BOOL g_registered = g_app.InitApplication();
+
+const char kNext[] = "&Next >>";
+const char kEnd[] = "&End";
+
+// A page with one edit field whose text it takes at every exchange; told to, it refuses.
+class CTestPage : public fw::CDialog {
+public:
+    CTestPage() : fw::CDialog(0) {}
+    void DoDataExchange(fw::CDataExchange* pDX) override {
+        fw::DDX_Text(pDX, IDC_TEST_PAGE_EDIT, m_strEntry);
+        if (pDX->m_bSaveAndValidate && m_bRefuse)
+            pDX->Fail();
+    }
+    void Type(const std::string& text) const { SetDlgItemText(IDC_TEST_PAGE_EDIT, text); }
+    std::string Shown() const { return GetDlgItemText(IDC_TEST_PAGE_EDIT); }
+
+    std::string m_strEntry;
+    bool m_bRefuse = false;
+};
+
+// The wizard with its state open to the test, a log of the pages it was asked to show and,
+// for a modal run, steps that a timer plays one by one.
+class CTestWizard : public CWizardDlg {
+public:
+    using CWizardDlg::m_current;
+    using CWizardDlg::m_frame;
+
+    void ActivatePage(int index) override {
+        m_activated.push_back(index);
+        CWizardDlg::ActivatePage(index);
+    }
+    BOOL OnInitDialog() override {
+        BOOL result = CWizardDlg::OnInitDialog();
+        if (!m_script.empty())
+            SetTimer(m_hWnd, 1, 30, nullptr);
+        return result;
+    }
+    bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
+        if (msg != WM_TIMER || m_script.empty())
+            return CWizardDlg::OnMessage(msg, wp, lp, result);
+        // A script that did not end the run must not hang the test program.
+        if (m_step < m_script.size())
+            m_script[m_step](*this);
+        else if (m_step > m_script.size() + 100)
+            EndDialog(-2);
+        ++m_step;
+        result = 0;
+        return true;
+    }
+
+    std::vector<int> m_activated;
+    std::vector<std::function<void(CTestWizard&)>> m_script;
+    size_t m_step = 0;
+};
+
+enum class Act { Init, Next, Back };
+
+// What the user sees of the wizard after one action.
+struct Step {
+    Act act;
+    int current;
+    int shown; // index of the one visible page, -1 for none
+    bool backEnabled;
+    const char* ok;
+};
+
+// Test pages in a modeless wizard, driven by the commands its buttons send.
+class Bench {
+public:
+    ~Bench() {
+        wizard.DestroyPages();
+        wizard.DestroyWindow();
+    }
+    bool Open(int pageCount) {
+        for (int i = 0; i < pageCount; ++i)
+            wizard.AddPage(&pages[static_cast<size_t>(i)], IDD_TEST_PAGE_1 + i);
+        return wizard.Create(IDD_WIZARD) != FALSE;
+    }
+    void Do(Act act) {
+        if (act == Act::Next)
+            Press(IDOK);
+        else if (act == Act::Back)
+            Press(IDC_WIZARD_BACK);
+    }
+    void Press(int id) {
+        wizard.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(wizard.GetDlgItem(id)));
+    }
+    int ShownPage() const {
+        int shown = -1;
+        for (int i = 0; i < wizard.GetPageCount(); ++i) {
+            fw::CDialog* page = wizard.GetPage(i);
+            if (page != nullptr && page->GetSafeHwnd() != nullptr &&
+                IsWindowVisible(page->GetSafeHwnd())) {
+                EXPECT_EQ(shown, -1) << "two pages shown at once";
+                shown = i;
+            }
+        }
+        return shown;
+    }
+    void ExpectState(const Step& s, const std::string& where) const {
+        EXPECT_EQ(wizard.m_current, s.current) << where;
+        EXPECT_EQ(ShownPage(), s.shown) << where;
+        EXPECT_EQ(IsWindowEnabled(wizard.GetDlgItem(IDC_WIZARD_BACK)) != FALSE, s.backEnabled)
+            << where;
+        EXPECT_EQ(wizard.GetDlgItemText(IDOK), s.ok) << where;
+        EXPECT_TRUE(IsWindowVisible(wizard.m_hWnd)) << where << ": the wizard closed itself";
+    }
+
+    std::array<CTestPage, 3> pages;
+    CTestWizard wizard; // after the pages: its window takes theirs with it
+};
+
+struct Scenario {
+    const char* name;
+    int pages;
+    std::vector<Step> steps;
+};
+
+const Scenario kScenarios[] = {
+    {"three pages",
+     3,
+     {
+         {Act::Init, 0, 0, false, kNext},
+         {Act::Back, 0, 0, false, kNext}, // Back on the first page changes nothing
+         {Act::Next, 1, 1, true, kNext},
+         {Act::Next, 2, 2, true, kEnd},
+         {Act::Back, 1, 1, true, kNext},
+         {Act::Back, 0, 0, false, kNext},
+         {Act::Next, 1, 1, true, kNext},
+         {Act::Next, 2, 2, true, kEnd},
+         {Act::Next, 3, 2, true, kEnd}, // finished: the last page stays up, the dialog open
+         {Act::Next, 3, 2, true, kEnd},
+         {Act::Back, 2, 2, true, kEnd}, // back from finished is back on the last page
+         {Act::Back, 1, 1, true, kNext},
+     }},
+    {"two pages",
+     2,
+     {
+         {Act::Init, 0, 0, false, kNext},
+         {Act::Next, 1, 1, true, kEnd},
+         {Act::Back, 0, 0, false, kNext},
+         {Act::Next, 1, 1, true, kEnd},
+         {Act::Next, 2, 1, true, kEnd},
+     }},
+    {"one page",
+     1,
+     {
+         {Act::Init, 0, 0, false, kEnd},
+         {Act::Back, 0, 0, false, kEnd},
+         {Act::Next, 1, 0, false, kEnd},
+     }},
+    {"no pages",
+     0,
+     {
+         {Act::Init, -1, -1, false, kEnd},
+         {Act::Next, 0, -1, false, kEnd},
+     }},
+};
+
+TEST(Wizard, CaptionsAndButtonStatesFollowThePosition) {
+    for (const Scenario& scenario : kScenarios) {
+        Bench bench;
+        ASSERT_TRUE(bench.Open(scenario.pages)) << scenario.name;
+        for (size_t i = 0; i < scenario.steps.size(); ++i) {
+            const Step& step = scenario.steps[i];
+            bench.Do(step.act);
+            bench.ExpectState(step, std::string(scenario.name) + ", step " + std::to_string(i));
+        }
+    }
+}
+
+TEST(Wizard, NavigationGoesThroughTheVirtualActivatePage) {
+    Bench bench;
+    ASSERT_TRUE(bench.Open(3));
+    bench.Do(Act::Next);
+    bench.Do(Act::Back);
+    EXPECT_EQ(bench.wizard.m_activated, (std::vector<int>{0, 1, 0}));
+}
+
+TEST(Wizard, CreatesEveryPageHiddenOverThePageAreaAndSetsTheDefaultTexts) {
+    Bench bench;
+    ASSERT_TRUE(bench.Open(3));
+    const CTestWizard& wizard = bench.wizard;
+    EXPECT_EQ(wizard.GetWindowText(), "Wizard");
+    EXPECT_EQ(wizard.GetDlgItemText(IDC_WIZARD_BACK), "<< &Back");
+    EXPECT_EQ(wizard.GetDlgItemText(IDCANCEL), "&Cancel");
+    ASSERT_EQ(wizard.m_frame.GetSafeHwnd(), wizard.GetDlgItem(IDC_WIZARD_FRAME));
+    RECT area;
+    wizard.m_frame.GetWindowRect(&area);
+    for (int i = 0; i < 3; ++i) {
+        HWND page = bench.pages[static_cast<size_t>(i)].GetSafeHwnd();
+        ASSERT_NE(page, nullptr) << i;
+        EXPECT_EQ(GetParent(page), wizard.m_hWnd) << i;
+        EXPECT_TRUE(GetWindowLongPtrA(page, GWL_STYLE) & WS_CHILD) << i;
+        EXPECT_EQ(IsWindowVisible(page) != FALSE, i == 0) << i;
+        RECT r;
+        GetWindowRect(page, &r);
+        EXPECT_TRUE(EqualRect(&r, &area))
+            << i << ": " << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+    }
+    EXPECT_EQ(wizard.GetPage(-1), nullptr);
+    EXPECT_EQ(wizard.GetPage(3), nullptr);
+}
+
+TEST(Wizard, APageWithoutObjectOrWindowIsSkippedAndDoesNotHoldTheWizard) {
+    Bench bench;
+    bench.wizard.AddPage(&bench.pages[0], IDD_TEST_PAGE_1);
+    bench.wizard.AddPage(nullptr, IDD_TEST_PAGE_2);
+    bench.wizard.AddPage(&bench.pages[1], IDD_TEST_PAGE_MISSING);
+    bench.wizard.AddPage(&bench.pages[2], IDD_TEST_PAGE_3);
+    ASSERT_TRUE(bench.wizard.Create(IDD_WIZARD));
+    EXPECT_EQ(bench.pages[1].GetSafeHwnd(), nullptr);
+    const Step steps[] = {
+        {Act::Next, 1, -1, true, kNext}, {Act::Next, 2, -1, true, kNext},
+        {Act::Next, 3, 3, true, kEnd},   {Act::Next, 4, 3, true, kEnd},
+        {Act::Back, 3, 3, true, kEnd},   {Act::Back, 2, -1, true, kNext},
+        {Act::Back, 1, -1, true, kNext}, {Act::Back, 0, 0, false, kNext},
+    };
+    for (const Step& step : steps) {
+        bench.Do(step.act);
+        bench.ExpectState(step, "to " + std::to_string(step.current));
+    }
+    bench.wizard.DestroyPages();
+    EXPECT_EQ(bench.pages[0].GetSafeHwnd(), nullptr);
+}
+
+TEST(Wizard, APageThatRefusesKeepsTheWizardOnIt) {
+    struct Case {
+        int refusing; // also the page the wizard is on when it refuses
+        Act act;
+        const char* ok;
+    };
+    const Case cases[] = {
+        {1, Act::Next, kNext},
+        {1, Act::Back, kNext},
+        {2, Act::Back, kEnd}, // the last page keeps its Finish caption
+    };
+    for (const Case& c : cases) {
+        Bench bench;
+        ASSERT_TRUE(bench.Open(3));
+        for (int i = 0; i < c.refusing; ++i)
+            bench.Do(Act::Next);
+        bench.pages[static_cast<size_t>(c.refusing)].m_bRefuse = true;
+        bench.Do(c.act);
+        bench.ExpectState({c.act, c.refusing, c.refusing, true, c.ok},
+                          "page " + std::to_string(c.refusing));
+    }
+}
+
+TEST(Wizard, FinishingTakesTheEntriesOfEveryPageAndIgnoresRefusals) {
+    Bench bench;
+    ASSERT_TRUE(bench.Open(3));
+    const char* const entries[] = {"eins",
+                                   "M\xFC"
+                                   "ller",
+                                   "N:\\Fax\\Journal"};
+    for (size_t i = 0; i < 3; ++i)
+        bench.pages[i].Type(entries[i]);
+    bench.Do(Act::Next);
+    bench.Do(Act::Next);
+    bench.pages[0].m_bRefuse = true;
+    bench.pages[0].Type("neu");
+    bench.Do(Act::Next);
+    bench.ExpectState({Act::Next, 3, 2, true, kEnd}, "finished");
+    EXPECT_EQ(bench.pages[0].m_strEntry, "neu");
+    EXPECT_EQ(bench.pages[1].m_strEntry, entries[1]);
+    EXPECT_EQ(bench.pages[2].m_strEntry, entries[2]);
+}
+
+TEST(Wizard, APageShowsItsEntriesAgainWhenTheUserComesBack) {
+    Bench bench;
+    ASSERT_TRUE(bench.Open(3));
+    bench.pages[0].Type("M\xFC"
+                        "ller");
+    bench.Do(Act::Next);
+    bench.pages[1].Type("  N:\\Fax  ");
+    bench.Do(Act::Back);
+    EXPECT_EQ(bench.pages[0].Shown(), "M\xFC"
+                                      "ller");
+    EXPECT_EQ(bench.pages[0].m_strEntry, "M\xFC"
+                                         "ller");
+    bench.Do(Act::Next);
+    EXPECT_EQ(bench.pages[1].Shown(), "  N:\\Fax  ");
+    EXPECT_EQ(bench.pages[1].m_strEntry, "  N:\\Fax  ");
+}
+
+TEST(Wizard, DestroyPagesEndsThePageWindowsOnceAndLeavesTheWizard) {
+    Bench bench;
+    ASSERT_TRUE(bench.Open(3));
+    HWND windows[3];
+    for (size_t i = 0; i < 3; ++i)
+        windows[i] = bench.pages[i].GetSafeHwnd();
+    bench.wizard.DestroyPages();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(IsWindow(windows[i])) << i;
+        EXPECT_EQ(bench.pages[i].GetSafeHwnd(), nullptr) << i;
+    }
+    bench.wizard.DestroyPages();
+    EXPECT_TRUE(IsWindow(bench.wizard.m_hWnd));
+    EXPECT_EQ(bench.wizard.GetPageCount(), 3);
+}
+
+// The real modal run, driven by keys as a user would: Enter moves on and finishes without
+// closing, Escape cancels, which ends the page windows and the run.
+TEST(Wizard, InTheModalRunEnterMovesOnAndEscapeCancels) {
+    std::array<CTestPage, 2> pages;
+    CTestWizard wizard;
+    wizard.AddPage(&pages[0], IDD_TEST_PAGE_1);
+    wizard.AddPage(&pages[1], IDD_TEST_PAGE_2);
+    std::vector<int> seen;
+    bool visibleWhenFinished = false;
+    auto key = [](CTestWizard& w, WPARAM vk) {
+        HWND target = GetFocus();
+        if (target == nullptr || (target != w.m_hWnd && !IsChild(w.m_hWnd, target)))
+            target = w.GetDlgItem(IDOK);
+        PostMessageA(target, WM_KEYDOWN, vk, 1);
+        PostMessageA(target, WM_KEYUP, vk, 0xC0000001);
+    };
+    wizard.m_script = {
+        [&](CTestWizard& w) {
+            seen.push_back(w.m_current);
+            key(w, VK_RETURN);
+        },
+        [&](CTestWizard& w) {
+            seen.push_back(w.m_current);
+            key(w, VK_RETURN);
+        },
+        [&](CTestWizard& w) {
+            seen.push_back(w.m_current);
+            visibleWhenFinished = IsWindowVisible(w.m_hWnd) != FALSE;
+            key(w, VK_ESCAPE);
+        },
+    };
+    EXPECT_EQ(wizard.DoModal(), IDCANCEL);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(visibleWhenFinished);
+    EXPECT_EQ(pages[0].GetSafeHwnd(), nullptr);
+    EXPECT_EQ(pages[1].GetSafeHwnd(), nullptr);
+    wizard.DestroyPages(); // as the start-up does after the run
+    EXPECT_EQ(pages[0].GetSafeHwnd(), nullptr);
+}
+
+} // namespace

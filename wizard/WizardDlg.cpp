@@ -1,0 +1,111 @@
+#include "wizard/WizardDlg.h"
+#include "framework/WinApp.h"
+#include "res/resource.h"
+
+CWizardFrame::~CWizardFrame() = default;
+
+CWizardDlg::CWizardDlg(fw::CWnd* parent)
+    : fw::CDialog(IDD_WIZARD, parent), m_title("Wizard"), m_backText("<< &Back"),
+      m_nextText("&Next >>"), m_endText("&End"), m_cancelText("&Cancel") {}
+
+void CWizardDlg::AddPage(fw::CDialog* page, UINT templateId) {
+    m_pages.push_back(page);
+    m_templateIds.push_back(templateId);
+}
+
+fw::CDialog* CWizardDlg::GetPage(int index) const {
+    if (index < 0 || index >= GetPageCount())
+        return nullptr;
+    return m_pages[static_cast<size_t>(index)];
+}
+
+void CWizardDlg::ActivatePage(int index) {
+    fw::CDialog* shown = GetPage(m_current);
+    // A page whose window could not be created has no entries to give and must not hold
+    // the wizard on a page nobody sees.
+    if (shown != nullptr && shown->GetSafeHwnd() != nullptr) {
+        if (!shown->UpdateData(TRUE))
+            return;
+        shown->ShowWindow(SW_HIDE);
+    }
+    m_current = index;
+    if (fw::CDialog* page = GetPage(index))
+        page->ShowWindow(SW_SHOW);
+}
+
+void CWizardDlg::DestroyPages() {
+    for (fw::CDialog* page : m_pages)
+        if (page != nullptr)
+            page->DestroyWindow();
+}
+
+void CWizardDlg::DoDataExchange(fw::CDataExchange* pDX) {
+    fw::CDialog::DoDataExchange(pDX);
+    fw::DDX_Control(pDX, IDC_WIZARD_FRAME, m_frame);
+}
+
+BOOL CWizardDlg::OnInitDialog() {
+    fw::CDialog::OnInitDialog();
+    SetIcon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST)), FALSE);
+
+    if (!m_pages.empty()) {
+        RECT area;
+        m_frame.GetWindowRect(&area);
+        ScreenToClient(&area);
+        for (size_t i = 0; i < m_pages.size(); ++i) {
+            fw::CDialog* page = m_pages[i];
+            if (page != nullptr && page->Create(m_templateIds[i], this))
+                page->SetWindowPos(nullptr, area.left, area.top, area.right - area.left,
+                                   area.bottom - area.top, SWP_NOZORDER);
+        }
+        ActivatePage(0);
+    }
+
+    SetWindowText(m_title);
+    SetDlgItemText(IDC_WIZARD_BACK, m_backText);
+    SetDlgItemText(IDCANCEL, m_cancelText);
+    ::EnableWindow(GetDlgItem(IDC_WIZARD_BACK), FALSE);
+    SetDlgItemText(IDOK, GetPageCount() > 1 ? m_nextText : m_endText);
+    return TRUE;
+}
+
+void CWizardDlg::OnOK() {
+    const int count = GetPageCount();
+    if (m_current < count - 1) {
+        ActivatePage(m_current + 1);
+        if (m_current == count - 1)
+            SetDlgItemText(IDOK, m_endText);
+        ::EnableWindow(GetDlgItem(IDC_WIZARD_BACK), TRUE);
+        return;
+    }
+    for (fw::CDialog* page : m_pages)
+        if (page != nullptr)
+            page->UpdateData(TRUE);
+    m_current = count;
+}
+
+void CWizardDlg::OnBack() {
+    if (m_current > 0) {
+        const int left = m_current;
+        ActivatePage(m_current - 1);
+        // Only a move away from the last page makes OK mean Next again; a page that
+        // refuses to be left keeps its caption.
+        if (left == GetPageCount() - 1 && m_current != left)
+            SetDlgItemText(IDOK, m_nextText);
+    }
+    if (m_current <= 0)
+        ::EnableWindow(GetDlgItem(IDC_WIZARD_BACK), FALSE);
+}
+
+void CWizardDlg::OnCancel() {
+    DestroyPages();
+    fw::CDialog::OnCancel();
+}
+
+bool CWizardDlg::OnCommand(WORD id, WORD code, HWND control) {
+    if (id == IDC_WIZARD_BACK && code == BN_CLICKED) {
+        OnBack();
+        return true;
+    }
+    return fw::CDialog::OnCommand(id, code, control);
+}

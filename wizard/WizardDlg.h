@@ -1,0 +1,50 @@
+#pragma once
+#include "framework/Dialog.h"
+#include <string>
+#include <vector>
+
+// The page-area control of the wizard; only its rectangle is used.
+class CWizardFrame : public fw::CWnd {
+public:
+    ~CWizardFrame() override;
+};
+
+// A modal wizard on template 101: shows one of its pages at a time over the page area and
+// moves between them with Back and Next. Pages are child dialogs (DS_CONTROL, hidden at
+// creation) that the creator owns and keeps alive for the whole run.
+class CWizardDlg : public fw::CDialog {
+public:
+    explicit CWizardDlg(fw::CWnd* parent = nullptr);
+
+    // Before the run: the page and the template it is created from.
+    void AddPage(fw::CDialog* page, UINT templateId);
+    // The page at the index, or nullptr outside the list.
+    fw::CDialog* GetPage(int index) const;
+    int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+    // Takes the entries of the shown page (staying on it when it refuses), then shows the
+    // page at the index. All navigation goes through here.
+    virtual void ActivatePage(int index);
+    // Ends every page window; a second call finds none left.
+    void DestroyPages();
+
+    void DoDataExchange(fw::CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    // Next; on the last page it takes every page's entries and marks the finished state
+    // (m_current = page count) without closing the dialog.
+    void OnOK() override;
+    virtual void OnBack();
+    void OnCancel() override;
+
+protected:
+    bool OnCommand(WORD id, WORD code, HWND control) override;
+
+    CWizardFrame m_frame;
+    std::vector<fw::CDialog*> m_pages;
+    std::vector<UINT> m_templateIds;
+    int m_current = -1;
+    std::string m_title;
+    std::string m_backText;
+    std::string m_nextText;
+    std::string m_endText;
+    std::string m_cancelText;
+};
