@@ -1,0 +1,66 @@
+#include "maindlg/AboutDlg.h"
+#include "framework/PaintDC.h"
+#include "framework/StringTable.h"
+#include "res/resource.h"
+#include <cstdlib>
+
+namespace {
+
+// Four characters and three blanks: the version's digits stand apart from "Revision".
+const char kVersion[] = "3.04   ";
+const char kRevision[] = "3.22";
+// Distance of the picture from the right and the bottom edge of the client area, in pixels.
+constexpr int kPictureRight = 11;
+constexpr int kPictureBottom = 8;
+
+} // namespace
+
+CAboutDlg::CAboutDlg(fw::CWnd* parent) : fw::CDialog(IDD_ABOUTBOX, parent) {}
+
+void CAboutDlg::DoDataExchange(fw::CDataExchange* pDX) {
+    fw::CDialog::DoDataExchange(pDX);
+    fw::DDX_Text(pDX, IDC_ABOUT_VERSION, m_strVersion);
+    fw::DDX_Text(pDX, IDC_ABOUT_NOTICE, m_strNotice);
+}
+
+BOOL CAboutDlg::OnInitDialog() {
+    fw::CDialog::OnInitDialog();
+    SetWindowText(fw::LoadStr(IDS_ABOUT_TITLE));
+    // Formatting fails only when the system is out of memory; the line then stays empty
+    // rather than showing the bare format.
+    fw::FormatStr(fw::LoadStr(IDS_VERSION_FORMAT), {kVersion, kRevision}, m_strVersion);
+    m_strNotice = fw::LoadStr(IDS_NOTICE);
+    LoadPicture();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CAboutDlg::LoadPicture() {
+    // A missing resource keeps the previous picture, which is recoloured and drawn all the same.
+    m_dib.LoadFromResource(IDB_ABOUT_DIB);
+    m_dib.MapSysColors();
+}
+
+void CAboutDlg::OnPaint() {
+    fw::CPaintDC dc(m_hWnd);
+    RECT client;
+    GetClientRect(&client);
+    m_dib.Draw(dc.GetSafeHdc(), client.right - m_dib.GetWidth() - kPictureRight,
+               client.bottom - std::abs(m_dib.GetHeight()) - kPictureBottom);
+}
+
+bool CAboutDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    switch (msg) {
+    case WM_PAINT:
+        OnPaint();
+        result = 0;
+        return true;
+    case WM_SYSCOLORCHANGE:
+        LoadPicture();
+        Invalidate();
+        // The dialog manager's own handling follows.
+        return false;
+    default:
+        return fw::CDialog::OnMessage(msg, wp, lp, result);
+    }
+}

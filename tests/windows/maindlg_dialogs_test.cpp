@@ -1,0 +1,486 @@
+// The main wizard window and its About box: German title and captions, the program icon and
+// the About entry of the system menu over three test pages; commands 16 to 31 open the box.
+// The box's title, version line and notice; its picture, resource 140, loaded in place,
+// recoloured, drawn unstretched and stretched, in the box's lower right corner, also after
+// the system colours change.
+#include "app/LanAssistApp.h"
+#include "framework/Handle.h"
+#include "framework/StringTable.h"
+#include "maindlg/AboutDlg.h"
+#include "maindlg/GepDib.h"
+#include "maindlg/LanAssistDlg.h"
+#include "TestResources.h"
+#include "res/resource.h"
+#include "support/Screenshot.h"
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <functional>
+#include <set>
+
+namespace {
+
+// The application object for the whole program, with the instance class that template 101
+// names registered.
+CLanAssistApp g_app;
+const BOOL g_registered = g_app.InitApplication();
+
+const char kVersionLine[] = "Version 3.04    Revision 3.22";
+constexpr int kPictureWidth = 74;
+constexpr int kPictureHeight = 37;
+
+// A 32-bit top-down surface in memory whose pixels the test reads directly.
+class Surface {
+public:
+    Surface(int width, int height, COLORREF fill) : m_width(width) {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        m_bits = static_cast<std::uint32_t*>(bits);
+        m_dc.Reset(CreateCompatibleDC(nullptr));
+        m_selected = std::make_unique<fw::SelectedObject>(m_dc.Get(), m_bitmap.Get());
+        const std::uint32_t value =
+            (GetRValue(fill) << 16) | (GetGValue(fill) << 8) | GetBValue(fill);
+        for (int i = 0; i < width * height; ++i)
+            m_bits[i] = value;
+    }
+    ~Surface() { m_selected.reset(); }
+    HDC Dc() const { return m_dc.Get(); }
+    COLORREF At(int x, int y) const {
+        GdiFlush();
+        const std::uint32_t v = m_bits[y * m_width + x];
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+
+private:
+    int m_width;
+    std::uint32_t* m_bits = nullptr;
+    fw::OwnedBitmap m_bitmap;
+    fw::OwnedMemoryDc m_dc;
+    std::unique_ptr<fw::SelectedObject> m_selected;
+};
+
+// Resource 140 as stored: the file bytes the picture must refer to and never change.
+const std::uint8_t* StoredPicture() {
+    HMODULE module = GetModuleHandleA(nullptr);
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(IDB_ABOUT_DIB), "DIB");
+    return found ? static_cast<const std::uint8_t*>(LockResource(LoadResource(module, found)))
+                 : nullptr;
+}
+
+COLORREF EntryColor(const std::uint8_t* entry) {
+    return RGB(entry[2], entry[1], entry[0]);
+}
+
+// The system colour that takes the place of a stored colour, -1 for the colours that stay.
+int ElementFor(COLORREF stored) {
+    switch (stored) {
+    case RGB(0, 0, 0):
+        return COLOR_BTNTEXT;
+    case RGB(255, 255, 255):
+        return COLOR_BTNHIGHLIGHT;
+    case RGB(128, 128, 128):
+        return COLOR_BTNSHADOW;
+    case RGB(192, 192, 192):
+        return COLOR_BTNFACE;
+    default:
+        return -1;
+    }
+}
+
+COLORREF Mapped(COLORREF stored) {
+    const int element = ElementFor(stored);
+    return element < 0 ? stored : GetSysColor(element);
+}
+
+// The About picture as the box must show it in the current system colours.
+std::unique_ptr<Surface> Reference() {
+    CGepDib dib;
+    EXPECT_TRUE(dib.LoadFromResource(IDB_ABOUT_DIB));
+    dib.MapSysColors();
+    auto surface = std::make_unique<Surface>(kPictureWidth, kPictureHeight, RGB(1, 2, 3));
+    dib.Draw(surface->Dc(), 0, 0);
+    return surface;
+}
+
+TEST(AboutPicture, LoadsResource140InPlaceAndRecoloursOnlyItsCopyOfTheTable) {
+    const std::uint8_t* stored = StoredPicture();
+    ASSERT_NE(stored, nullptr);
+    CGepDib dib;
+    ASSERT_TRUE(dib.LoadFromResource(IDB_ABOUT_DIB));
+    EXPECT_EQ(dib.GetWidth(), kPictureWidth);
+    EXPECT_EQ(dib.GetHeight(), kPictureHeight);
+    EXPECT_EQ(dib.NumColors(), 16u);
+    EXPECT_FALSE(dib.OwnsBits());
+    const std::uint32_t offset = stored[10] | (stored[11] << 8) | (stored[12] << 16);
+    EXPECT_EQ(dib.GetBits(), stored + offset);
+
+    dib.MapSysColors();
+    const std::uint8_t* storedTable = stored + 14 + 40;
+    const std::uint8_t* table = dib.GetInfo() + 40;
+    int greys = 0;
+    for (int i = 0; i < 16; ++i) {
+        const COLORREF was = EntryColor(storedTable + 4 * i);
+        greys += ElementFor(was) >= 0;
+        EXPECT_EQ(EntryColor(table + 4 * i), Mapped(was)) << "entry " << i;
+        EXPECT_EQ(table[4 * i + 3], storedTable[4 * i + 3]) << "reserved byte of " << i;
+    }
+    EXPECT_EQ(greys, 4) << "the standard colours hold black, white and the two greys once each";
+
+    // The palette follows the recoloured table.
+    ASSERT_NE(dib.GetPalette(), nullptr);
+    HPALETTE palette = dib.GetPalette()->Get();
+    ASSERT_NE(palette, nullptr);
+    PALETTEENTRY entries[256] = {};
+    ASSERT_EQ(GetPaletteEntries(palette, 0, 256, entries), 16u);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(RGB(entries[i].peRed, entries[i].peGreen, entries[i].peBlue),
+                  EntryColor(table + 4 * i))
+            << "palette entry " << i;
+
+    // Loading again gives back the stored colours: the resource itself was not touched.
+    ASSERT_TRUE(dib.LoadFromResource(IDB_ABOUT_DIB));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(EntryColor(dib.GetInfo() + 40 + 4 * i), EntryColor(storedTable + 4 * i)) << i;
+}
+
+TEST(AboutPicture, AMissingResourceKeepsThePreviousPicture) {
+    CGepDib dib;
+    ASSERT_TRUE(dib.LoadFromResource(IDB_ABOUT_DIB));
+    const std::uint8_t* bits = dib.GetBits();
+    EXPECT_FALSE(dib.LoadFromResource(4711));
+    EXPECT_EQ(dib.GetWidth(), kPictureWidth);
+    EXPECT_EQ(dib.GetBits(), bits);
+    CGepDib fresh;
+    EXPECT_FALSE(fresh.LoadFromResource(4711));
+    EXPECT_EQ(fresh.GetWidth(), 16);
+    EXPECT_EQ(fresh.GetHeight(), 16);
+}
+
+TEST(AboutPicture, DrawsItsPixelsUnstretchedAtThePointAndNothingElse) {
+    CGepDib dib;
+    ASSERT_TRUE(dib.LoadFromResource(IDB_ABOUT_DIB));
+    dib.MapSysColors();
+    std::set<COLORREF> table;
+    for (std::uint32_t i = 0; i < dib.NumColors(); ++i)
+        table.insert(EntryColor(dib.GetInfo() + 40 + 4 * i));
+    const COLORREF sentinel = RGB(1, 2, 3);
+    ASSERT_EQ(table.count(sentinel), 0u);
+
+    Surface surface(100, 60, sentinel);
+    HGDIOBJ palette = GetCurrentObject(surface.Dc(), OBJ_PAL);
+    dib.Draw(surface.Dc(), 10, 5);
+    EXPECT_EQ(GetCurrentObject(surface.Dc(), OBJ_PAL), palette) << "palette not selected back";
+    std::set<COLORREF> used;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool inside =
+                x >= 10 && x < 10 + kPictureWidth && y >= 5 && y < 5 + kPictureHeight;
+            const COLORREF c = surface.At(x, y);
+            if (inside) {
+                ASSERT_EQ(table.count(c), 1u) << x << "," << y << " has " << std::hex << c;
+                used.insert(c);
+            } else {
+                ASSERT_EQ(c, sentinel) << x << "," << y;
+            }
+        }
+    EXPECT_GE(used.size(), 3u) << "the run-length data was not decoded";
+}
+
+TEST(AboutPicture, DrawInRectStretchesThePictureOverTheRectangle) {
+    CGepDib dib;
+    ASSERT_TRUE(dib.LoadFromResource(IDB_ABOUT_DIB));
+    Surface once(kPictureWidth, kPictureHeight, RGB(1, 2, 3));
+    dib.Draw(once.Dc(), 0, 0);
+    Surface twice(2 * kPictureWidth, 2 * kPictureHeight, RGB(1, 2, 3));
+    dib.DrawInRect(twice.Dc(), {0, 0, 2 * kPictureWidth, 2 * kPictureHeight});
+    for (int y = 0; y < 2 * kPictureHeight; ++y)
+        for (int x = 0; x < 2 * kPictureWidth; ++x)
+            ASSERT_EQ(twice.At(x, y), once.At(x / 2, y / 2)) << x << "," << y;
+}
+
+// Watches for the About box from a timer of this thread while a modal run goes on, lets
+// the test look at it once and then presses its OK button.
+class AboutWatcher {
+public:
+    explicit AboutWatcher(std::function<void(HWND)> look = nullptr) : m_look(std::move(look)) {
+        s_current = this;
+        m_timer = SetTimer(nullptr, 0, 30, &AboutWatcher::Tick);
+    }
+    ~AboutWatcher() {
+        KillTimer(nullptr, m_timer);
+        s_current = nullptr;
+    }
+    AboutWatcher(const AboutWatcher&) = delete;
+    AboutWatcher& operator=(const AboutWatcher&) = delete;
+
+    int Seen() const { return m_seen; }
+
+private:
+    static BOOL CALLBACK FindProc(HWND hwnd, LPARAM lp) {
+        char cls[16] = {};
+        GetClassNameA(hwnd, cls, sizeof(cls));
+        if (IsWindowVisible(hwnd) && lstrcmpA(cls, "#32770") == 0 &&
+            GetDlgItem(hwnd, IDC_ABOUT_VERSION) != nullptr) {
+            *reinterpret_cast<HWND*>(lp) = hwnd;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        AboutWatcher* self = s_current;
+        HWND box = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), FindProc, reinterpret_cast<LPARAM>(&box));
+        if (self == nullptr || box == nullptr || self->m_closing == box)
+            return;
+        self->m_closing = box;
+        ++self->m_seen;
+        if (self->m_look)
+            self->m_look(box);
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    }
+
+    static AboutWatcher* s_current;
+    std::function<void(HWND)> m_look;
+    UINT_PTR m_timer = 0;
+    HWND m_closing = nullptr;
+    int m_seen = 0;
+};
+AboutWatcher* AboutWatcher::s_current = nullptr;
+
+// Wine copies a window's painting to the screen, which a screenshot reads, when the thread
+// waits for messages, or at the end of a paint once the thread has not waited for 50 ms.
+// So: let the messages run, then keep still, and the screenshot's own repaint reaches the screen.
+void ReadyForScreenshot() {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 200; Sleep(10))
+        for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);)
+            DispatchMessageA(&msg);
+    Sleep(100);
+}
+
+// Compares the picture area of the painted box with the reference picture.
+void ExpectPictureInTheCorner(HWND box) {
+    UpdateWindow(box);
+    RECT client;
+    GetClientRect(box, &client);
+    const int left = client.right - 85;
+    const int top = client.bottom - 45;
+    const std::unique_ptr<Surface> reference = Reference();
+    HDC dc = GetDC(box);
+    int wrong = 0;
+    for (int y = 0; y < kPictureHeight; ++y)
+        for (int x = 0; x < kPictureWidth; ++x)
+            if (GetPixel(dc, left + x, top + y) != reference->At(x, y) && wrong++ == 0)
+                ADD_FAILURE() << "first difference at " << x << "," << y;
+    ReleaseDC(box, dc);
+    EXPECT_EQ(wrong, 0) << "pixels of the picture not at (W - 85, H - 45)";
+}
+
+TEST(AboutBox, ShowsTitleVersionLineAndNotice) {
+    std::string title, version, notice, name;
+    AboutWatcher watcher([&](HWND box) {
+        title = fw::GetWindowTextOf(box);
+        version = fw::GetWindowTextOf(GetDlgItem(box, IDC_ABOUT_VERSION));
+        notice = fw::GetWindowTextOf(GetDlgItem(box, IDC_ABOUT_NOTICE));
+        name = fw::GetWindowTextOf(GetNextWindow(GetWindow(box, GW_CHILD), GW_HWNDNEXT));
+    });
+    CAboutDlg about;
+    EXPECT_EQ(about.DoModal(), IDOK);
+    ASSERT_EQ(watcher.Seen(), 1);
+    EXPECT_EQ(title, "Info \xFC"
+                     "ber KAPLO LAN Vezodeviz...");
+    EXPECT_EQ(version, kVersionLine);
+    EXPECT_EQ(version.size(), 29u);
+    EXPECT_EQ(notice, fw::LoadStr(IDS_NOTICE));
+    EXPECT_EQ(notice, "Copyright \xA9 2026 GEP");
+    EXPECT_EQ(name, "KAPLO! Lan Vezodeviz");
+}
+
+TEST(AboutBox, FormatsTheVersionLineWithTheSystemsMessageFormatting) {
+    struct Case {
+        const char* format;
+        std::vector<std::string> inserts;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Version %1!4s! Revision %2!4s!", {"3.04   ", "3.22"}, kVersionLine},
+        // a field wider than the insert pads on the left; a longer insert is never cut
+        {"Version %1!4s! Revision %2!4s!", {"3", "3.22567"}, "Version    3 Revision 3.22567"},
+        {"%2 vor %1", {"eins", "zwei"}, "zwei vor eins"},
+    };
+    for (const Case& c : cases) {
+        std::string result;
+        EXPECT_TRUE(fw::FormatStr(c.format, c.inserts, result)) << c.format;
+        EXPECT_EQ(result, c.expected) << c.format;
+    }
+}
+
+TEST(AboutBox, DrawsThePictureElevenAndEightPixelsFromTheLowerRightCorner) {
+    AboutWatcher watcher([](HWND box) {
+        ExpectPictureInTheCorner(box);
+        ReadyForScreenshot();
+        testing_support::SaveScreenshot(box, "about_box");
+    });
+    CAboutDlg about;
+    about.DoModal();
+    EXPECT_EQ(watcher.Seen(), 1);
+}
+
+// Puts the button colours back however the test ends: they are the whole prefix's.
+class ButtonColours {
+public:
+    ButtonColours() {
+        for (int i = 0; i < 4; ++i)
+            m_saved[i] = GetSysColor(kElements[i]);
+    }
+    ~ButtonColours() { SetSysColors(4, kElements, m_saved); }
+    void Set(const COLORREF (&colours)[4]) const { SetSysColors(4, kElements, colours); }
+
+private:
+    static constexpr int kElements[4] = {COLOR_BTNTEXT, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW,
+                                         COLOR_BTNFACE};
+    COLORREF m_saved[4];
+};
+
+TEST(AboutBox, ThePictureTakesOnChangedSystemColours) {
+    const COLORREF changed[4] = {RGB(0, 0, 128), RGB(255, 255, 0), RGB(0, 128, 0),
+                                 RGB(224, 176, 192)};
+    ButtonColours colours;
+    AboutWatcher watcher([&](HWND box) {
+        colours.Set(changed);
+        ASSERT_EQ(GetSysColor(COLOR_BTNSHADOW), changed[2]);
+        ExpectPictureInTheCorner(box);
+    });
+    CAboutDlg about;
+    about.DoModal();
+    EXPECT_EQ(watcher.Seen(), 1);
+}
+
+// The main wizard with the members the test looks at.
+class CTestLanAssistDlg : public CLanAssistDlg {
+public:
+    using CLanAssistDlg::m_backText;
+    using CLanAssistDlg::m_current;
+    using CLanAssistDlg::m_icon;
+    using CLanAssistDlg::m_title;
+};
+
+// The main wizard over three test pages.
+class MainDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dialog.AddPage(&m_page1, IDD_TEST_PAGE_1);
+        m_dialog.AddPage(&m_page2, IDD_TEST_PAGE_2);
+        m_dialog.AddPage(&m_page3, IDD_TEST_PAGE_3);
+    }
+    void TearDown() override {
+        m_dialog.DestroyPages();
+        m_dialog.DestroyWindow();
+    }
+    void Press(int id) {
+        m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(m_dialog.GetDlgItem(id)));
+    }
+    HICON Program() const {
+        return LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_LANASSIST));
+    }
+
+    fw::CDialog m_page1{IDD_TEST_PAGE_1};
+    fw::CDialog m_page2{IDD_TEST_PAGE_2};
+    fw::CDialog m_page3{IDD_TEST_PAGE_3};
+    CTestLanAssistDlg m_dialog;
+};
+
+TEST_F(MainDialog, TakesTheTitleAtConstructionAndTheCaptionsWhenItOpens) {
+    EXPECT_EQ(m_dialog.m_title, "KAPLO! LAN Vezodeviz");
+    EXPECT_EQ(m_dialog.m_backText, "<< &Back");
+    EXPECT_EQ(m_dialog.m_icon, Program());
+    ASSERT_TRUE(m_dialog.Create(IDD_WIZARD));
+
+    EXPECT_EQ(m_dialog.GetWindowText(), "KAPLO! LAN Vezodeviz");
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDC_WIZARD_BACK), "<< &Zur\xFC"
+                                                        "ck");
+    EXPECT_FALSE(IsWindowEnabled(m_dialog.GetDlgItem(IDC_WIZARD_BACK)));
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDOK), "&Weiter >>");
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDCANCEL), "&Abbrechen");
+    EXPECT_TRUE(IsWindowVisible(m_page1.GetSafeHwnd()));
+    EXPECT_FALSE(IsWindowVisible(m_page2.GetSafeHwnd()));
+    ReadyForScreenshot();
+    testing_support::SaveScreenshot(m_dialog.m_hWnd, "wizard_frame");
+
+    Press(IDOK);
+    Press(IDOK);
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDOK), "&Beenden");
+    EXPECT_TRUE(IsWindowEnabled(m_dialog.GetDlgItem(IDC_WIZARD_BACK)));
+    Press(IDC_WIZARD_BACK);
+    EXPECT_EQ(m_dialog.GetDlgItemText(IDOK), "&Weiter >>");
+}
+
+TEST_F(MainDialog, ShowsTheProgramIconBigAndSmall) {
+    ASSERT_TRUE(m_dialog.Create(IDD_WIZARD));
+    ASSERT_NE(Program(), nullptr);
+    EXPECT_EQ(reinterpret_cast<HICON>(m_dialog.SendMessage(WM_GETICON, ICON_BIG)), Program());
+    EXPECT_EQ(reinterpret_cast<HICON>(m_dialog.SendMessage(WM_GETICON, ICON_SMALL)), Program());
+    // Dragging the minimised window shows the same icon.
+    EXPECT_EQ(reinterpret_cast<HICON>(m_dialog.SendMessage(WM_QUERYDRAGICON)), Program());
+}
+
+TEST_F(MainDialog, SystemMenuEndsWithASeparatorAndTheAboutEntry) {
+    ASSERT_TRUE(m_dialog.Create(IDD_WIZARD));
+    HMENU menu = GetSystemMenu(m_dialog.m_hWnd, FALSE);
+    ASSERT_NE(menu, nullptr);
+    const int count = GetMenuItemCount(menu);
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(GetMenuItemID(menu, count - 1), static_cast<UINT>(IDM_ABOUTBOX));
+    char text[128] = {};
+    GetMenuStringA(menu, count - 1, text, sizeof(text), MF_BYPOSITION);
+    EXPECT_STREQ(text, "Info \xFC"
+                       "ber KAPLO LAN Vezodeviz...");
+    EXPECT_TRUE(GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR);
+    // The entry is there once, and only the separator stands between it and the system's items.
+    EXPECT_FALSE(GetMenuState(menu, count - 3, MF_BYPOSITION) & MF_SEPARATOR);
+    for (int i = 0; i < count - 1; ++i)
+        EXPECT_NE(GetMenuItemID(menu, i), static_cast<UINT>(IDM_ABOUTBOX)) << i;
+}
+
+TEST_F(MainDialog, CommandsSixteenToThirtyOneOpenTheAboutBoxModallyOverIt) {
+    ASSERT_TRUE(m_dialog.Create(IDD_WIZARD));
+    // On the middle page, so that a jump to either end would show.
+    Press(IDOK);
+    ASSERT_TRUE(IsWindowVisible(m_page2.GetSafeHwnd()));
+    for (WPARAM command = 16; command <= 31; ++command) {
+        HWND owner = nullptr;
+        bool wizardEnabled = true;
+        AboutWatcher watcher([&](HWND box) {
+            owner = GetWindow(box, GW_OWNER);
+            wizardEnabled = IsWindowEnabled(m_dialog.m_hWnd) != FALSE;
+        });
+        m_dialog.SendMessage(WM_SYSCOMMAND, command, 0);
+        ASSERT_EQ(watcher.Seen(), 1) << "command " << command;
+        EXPECT_EQ(owner, m_dialog.m_hWnd) << command;
+        EXPECT_FALSE(wizardEnabled) << command;
+        EXPECT_TRUE(IsWindowEnabled(m_dialog.m_hWnd)) << command;
+        EXPECT_EQ(m_dialog.m_current, 1) << command;
+        EXPECT_TRUE(IsWindowVisible(m_page2.GetSafeHwnd())) << command;
+        EXPECT_FALSE(IsWindowVisible(m_page1.GetSafeHwnd())) << command;
+        EXPECT_FALSE(IsWindowVisible(m_page3.GetSafeHwnd())) << command;
+        EXPECT_EQ(m_dialog.GetDlgItemText(IDOK), "&Weiter >>") << command;
+    }
+}
+
+TEST_F(MainDialog, OtherSystemCommandsLeaveTheAboutBoxClosed) {
+    ASSERT_TRUE(m_dialog.Create(IDD_WIZARD));
+    for (WPARAM command : {WPARAM{15}, WPARAM{32}, WPARAM{0x110}}) {
+        AboutWatcher watcher;
+        m_dialog.SendMessage(WM_SYSCOMMAND, command, 0);
+        EXPECT_EQ(watcher.Seen(), 0) << "command " << command;
+    }
+    EXPECT_TRUE(IsWindowVisible(m_dialog.m_hWnd));
+}
+
+} // namespace
