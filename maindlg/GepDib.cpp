@@ -1,4 +1,5 @@
 #include "maindlg/GepDib.h"
+#include "framework/WinApp.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -80,7 +81,7 @@ CGepDib::CGepDib() {
 }
 
 bool CGepDib::LoadFromResource(UINT id) {
-    HMODULE module = GetModuleHandleA(nullptr);
+    HMODULE module = fw::GetResourceHandle();
     HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), "DIB");
     if (!found)
         return false;

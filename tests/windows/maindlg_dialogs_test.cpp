@@ -305,18 +305,20 @@ TEST(AboutBox, FormatsTheVersionLineWithTheSystemsMessageFormatting) {
     struct Case {
         const char* format;
         std::vector<std::string> inserts;
-        const char* expected;
+        const char* expected; // nullptr: the system refuses, the result stays as it was
     };
     const Case cases[] = {
         {"Version %1!4s! Revision %2!4s!", {"3.04   ", "3.22"}, kVersionLine},
         // a field wider than the insert pads on the left; a longer insert is never cut
         {"Version %1!4s! Revision %2!4s!", {"3", "3.22567"}, "Version    3 Revision 3.22567"},
         {"%2 vor %1", {"eins", "zwei"}, "zwei vor eins"},
+        {"Version %1!4s", {"3.04   "}, nullptr},
+        {"Version %", {}, nullptr},
     };
     for (const Case& c : cases) {
-        std::string result;
-        EXPECT_TRUE(fw::FormatStr(c.format, c.inserts, result)) << c.format;
-        EXPECT_EQ(result, c.expected) << c.format;
+        std::string result = "vorher";
+        EXPECT_EQ(fw::FormatStr(c.format, c.inserts, result), c.expected != nullptr) << c.format;
+        EXPECT_EQ(result, c.expected != nullptr ? c.expected : "vorher") << c.format;
     }
 }
 
