@@ -19,9 +19,18 @@ std::string BuildFolder() {
 }
 
 bool SaveScreenshot(HWND window, const std::string& name) {
-    // Painting can lag a window's appearance.
+    // Wine copies a repaint to the screen only while the thread waits for messages, so
+    // repaint, then let messages run for a while before reading the screen.
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Sleep(300);
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < 300) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
     RECT rc;
     GetWindowRect(window, &rc);
     int width = rc.right - rc.left;
