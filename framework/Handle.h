@@ -1,5 +1,6 @@
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
 #include <utility>
 
 namespace fw {
@@ -41,6 +42,9 @@ struct ModuleTraits {
 struct RegKeyTraits {
     static void Close(HKEY h) { RegCloseKey(h); }
 };
+struct ImageListTraits {
+    static void Close(HIMAGELIST h) { ImageList_Destroy(h); }
+};
 struct MemoryDcTraits {
     static void Close(HDC h) { DeleteDC(h); }
 };
@@ -52,6 +56,7 @@ using OwnedFont = OwnedHandle<HFONT, GdiObjectTraits>;
 using OwnedModule = OwnedHandle<HMODULE, ModuleTraits>;
 using OwnedKey = OwnedHandle<HKEY, RegKeyTraits>;
 using OwnedMemoryDc = OwnedHandle<HDC, MemoryDcTraits>;
+using OwnedImageList = OwnedHandle<HIMAGELIST, ImageListTraits>;
 
 // Selects an object into a DC for the lifetime of this object and selects the
 // previous one back, so that no owned object is deleted while still selected.

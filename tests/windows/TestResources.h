@@ -12,3 +12,12 @@
 #define IDD_TEST_PAGE_3 9102
 #define IDD_TEST_PAGE_MISSING 9199
 #define IDC_TEST_PAGE_EDIT 9110
+
+// A dialog for the data-exchange helpers: an edit field and two radio groups.
+#define IDD_TEST_EXCHANGE 9200
+#define IDC_TEST_EXCHANGE_EDIT 9201
+#define IDC_TEST_RADIO_A1 9211
+#define IDC_TEST_RADIO_A2 9212
+#define IDC_TEST_RADIO_A3 9213
+#define IDC_TEST_RADIO_B1 9221
+#define IDC_TEST_RADIO_B2 9222
