@@ -35,7 +35,7 @@ std::array<std::uint8_t, 3> Entry(int i) {
 // A BMP file described field by field, so that each case can break one of them.
 // Unless a field is given, the file is consistent: the colour table holds the usual
 // entries for the bit count, the pixels follow it and fill padded rows.
-struct BmpSpec {
+struct BmpLayout {
     std::uint32_t headerSize = 40;
     std::int32_t width = 3;
     std::int32_t height = 2;
@@ -61,7 +61,7 @@ struct BuiltBmp {
     int entries = 0;
 };
 
-BuiltBmp Build(const BmpSpec& s) {
+BuiltBmp Build(const BmpLayout& s) {
     const bool core = s.headerSize == 12;
     BuiltBmp b;
     b.entries = s.tableEntries.value_or(s.bitCount <= 8 ? 1 << s.bitCount : 0);
@@ -269,52 +269,56 @@ TEST(DibFormat, PixelDataMustHoldWhatTheHeaderDescribes) {
 TEST(DibReader, ReadsWellFormedFiles) {
     struct Case {
         const char* name;
-        BmpSpec spec;
+        BmpLayout layout;
         std::int32_t width;
         std::int32_t height;
         std::uint32_t colors;
     };
-    auto spec = [](auto change) {
-        BmpSpec s;
+    auto layout = [](auto change) {
+        BmpLayout s;
         change(s);
         return s;
     };
     const Case cases[] = {
-        {"1 bit", spec([](BmpSpec& s) { s.bitCount = 1, s.width = 9, s.height = 3; }), 9, 3, 2},
-        {"4 bit", BmpSpec{}, 3, 2, 16},
-        {"8 bit", spec([](BmpSpec& s) { s.bitCount = 8, s.width = 5; }), 5, 2, 256},
+        {"1 bit", layout([](BmpLayout& s) { s.bitCount = 1, s.width = 9, s.height = 3; }), 9, 3, 2},
+        {"4 bit", BmpLayout{}, 3, 2, 16},
+        {"8 bit", layout([](BmpLayout& s) { s.bitCount = 8, s.width = 5; }), 5, 2, 256},
         {"8 bit, 3 colours used",
-         spec([](BmpSpec& s) { s.bitCount = 8, s.clrUsed = 3, s.tableEntries = 3; }), 3, 2, 3},
-        {"4 bit, colours used 20 declares 16", spec([](BmpSpec& s) { s.clrUsed = 20; }), 3, 2, 16},
-        {"24 bit, no colour table", spec([](BmpSpec& s) { s.bitCount = 24; }), 3, 2, 0},
+         layout([](BmpLayout& s) { s.bitCount = 8, s.clrUsed = 3, s.tableEntries = 3; }), 3, 2, 3},
+        {"4 bit, colours used 20 declares 16", layout([](BmpLayout& s) { s.clrUsed = 20; }), 3, 2,
+         16},
+        {"24 bit, no colour table", layout([](BmpLayout& s) { s.bitCount = 24; }), 3, 2, 0},
         {"24 bit with a table of 2 for the palette",
-         spec([](BmpSpec& s) { s.bitCount = 24, s.clrUsed = 2, s.tableEntries = 2; }), 3, 2, 2},
-        {"8 bit, top-down", spec([](BmpSpec& s) { s.bitCount = 8, s.height = -2; }), 3, -2, 256},
-        {"a gap before the pixels", spec([](BmpSpec& s) { s.gap = 6; }), 3, 2, 16},
-        {"bytes after the pixels", spec([](BmpSpec& s) { s.trailing = 5; }), 3, 2, 16},
+         layout([](BmpLayout& s) { s.bitCount = 24, s.clrUsed = 2, s.tableEntries = 2; }), 3, 2, 2},
+        {"8 bit, top-down", layout([](BmpLayout& s) { s.bitCount = 8, s.height = -2; }), 3, -2,
+         256},
+        {"a gap before the pixels", layout([](BmpLayout& s) { s.gap = 6; }), 3, 2, 16},
+        {"bytes after the pixels", layout([](BmpLayout& s) { s.trailing = 5; }), 3, 2, 16},
         {"core 1 bit, shorter than an info header",
-         spec([](BmpSpec& s) { s.headerSize = 12, s.bitCount = 1, s.width = 9, s.height = 3; }), 9,
-         3, 2},
-        {"core 8 bit", spec([](BmpSpec& s) { s.headerSize = 12, s.bitCount = 8; }), 3, 2, 256},
-        {"core 24 bit", spec([](BmpSpec& s) { s.headerSize = 12, s.bitCount = 24; }), 3, 2, 0},
+         layout([](BmpLayout& s) { s.headerSize = 12, s.bitCount = 1, s.width = 9, s.height = 3; }),
+         9, 3, 2},
+        {"core 8 bit", layout([](BmpLayout& s) { s.headerSize = 12, s.bitCount = 8; }), 3, 2, 256},
+        {"core 24 bit", layout([](BmpLayout& s) { s.headerSize = 12, s.bitCount = 24; }), 3, 2, 0},
         {"RLE4 with image size",
-         spec([](BmpSpec& s) { s.compression = 2, s.sizeImage = 6, s.pixelBytes = 6; }), 3, 2, 16},
+         layout([](BmpLayout& s) { s.compression = 2, s.sizeImage = 6, s.pixelBytes = 6; }), 3, 2,
+         16},
         {"RLE8 without image size",
-         spec([](BmpSpec& s) { s.bitCount = 8, s.compression = 1, s.pixelBytes = 2; }), 3, 2, 256},
+         layout([](BmpLayout& s) { s.bitCount = 8, s.compression = 1, s.pixelBytes = 2; }), 3, 2,
+         256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const BuiltBmp bmp = Build(c.spec);
-        const bool core = c.spec.headerSize == 12;
+        const BuiltBmp bmp = Build(c.layout);
+        const bool core = c.layout.headerSize == 12;
         auto expectPicture = [&](const DibImage& image) {
             EXPECT_EQ(image.GetWidth(), c.width);
             EXPECT_EQ(image.GetHeight(), c.height);
             EXPECT_EQ(image.NumColors(), c.colors);
             const dib::InfoHeader h = HeaderOf(image);
             EXPECT_EQ(h.size, 40u) << "a core header becomes an info header";
-            EXPECT_EQ(h.bitCount, c.spec.bitCount);
-            EXPECT_EQ(h.compression, c.spec.compression);
-            EXPECT_EQ(h.sizeImage, c.spec.sizeImage);
+            EXPECT_EQ(h.bitCount, c.layout.bitCount);
+            EXPECT_EQ(h.compression, c.layout.compression);
+            EXPECT_EQ(h.sizeImage, c.layout.sizeImage);
             for (std::uint32_t i = 0; i < c.colors; ++i) {
                 const std::uint8_t* e = EntryOf(image, static_cast<int>(i));
                 const auto want = Entry(static_cast<int>(i));
@@ -343,7 +347,7 @@ TEST(DibReader, ReadsWellFormedFiles) {
 }
 
 TEST(DibReader, OffsetsCountFromWhereTheFileBegins) {
-    const BuiltBmp bmp = Build(BmpSpec{});
+    const BuiltBmp bmp = Build(BmpLayout{});
     Bytes stream(7, 'x');
     stream.insert(stream.end(), bmp.bytes.begin(), bmp.bytes.end());
     MemorySource source(stream.data(), stream.size());
@@ -360,51 +364,52 @@ TEST(DibReader, OffsetsCountFromWhereTheFileBegins) {
 TEST(DibReader, RefusesMalformedFilesAndKeepsThePreviousPicture) {
     struct Case {
         const char* name;
-        void (*change)(BmpSpec&);
+        void (*change)(BmpLayout&);
     };
     const Case cases[] = {
-        {"no BM", [](BmpSpec& s) { s.signature = "BA"; }},
-        {"empty file", [](BmpSpec& s) { s.truncateTo = 0; }},
-        {"file header cut short", [](BmpSpec& s) { s.truncateTo = 10; }},
-        {"header size 108", [](BmpSpec& s) { s.sizeField = 108; }},
-        {"header size 0", [](BmpSpec& s) { s.sizeField = 0; }},
-        {"info header cut short", [](BmpSpec& s) { s.truncateTo = 30; }},
-        {"colour table cut short", [](BmpSpec& s) { s.truncateTo = 100; }},
+        {"no BM", [](BmpLayout& s) { s.signature = "BA"; }},
+        {"empty file", [](BmpLayout& s) { s.truncateTo = 0; }},
+        {"file header cut short", [](BmpLayout& s) { s.truncateTo = 10; }},
+        {"header size 108", [](BmpLayout& s) { s.sizeField = 108; }},
+        {"header size 0", [](BmpLayout& s) { s.sizeField = 0; }},
+        {"info header cut short", [](BmpLayout& s) { s.truncateTo = 30; }},
+        {"colour table cut short", [](BmpLayout& s) { s.truncateTo = 100; }},
         {"core colour table cut short",
-         [](BmpSpec& s) { s.headerSize = 12, s.bitCount = 8, s.truncateTo = 300; }},
+         [](BmpLayout& s) { s.headerSize = 12, s.bitCount = 8, s.truncateTo = 300; }},
         {"257 colours used above 8 bits",
-         [](BmpSpec& s) { s.bitCount = 24, s.clrUsed = 257, s.tableEntries = 257; }},
-        {"colours used 0xFFFFFFFF", [](BmpSpec& s) { s.bitCount = 32, s.clrUsed = 0xFFFFFFFF; }},
-        {"pixel offset beyond the file size", [](BmpSpec& s) { s.pixelOffset = 127; }},
-        {"file size 0", [](BmpSpec& s) { s.fileSize = 0; }},
-        {"pixel offset inside the colour table", [](BmpSpec& s) { s.pixelOffset = 117; }},
-        {"pixel offset inside the header", [](BmpSpec& s) { s.pixelOffset = 20; }},
+         [](BmpLayout& s) { s.bitCount = 24, s.clrUsed = 257, s.tableEntries = 257; }},
+        {"colours used 0xFFFFFFFF", [](BmpLayout& s) { s.bitCount = 32, s.clrUsed = 0xFFFFFFFF; }},
+        {"pixel offset beyond the file size", [](BmpLayout& s) { s.pixelOffset = 127; }},
+        {"file size 0", [](BmpLayout& s) { s.fileSize = 0; }},
+        {"pixel offset inside the colour table", [](BmpLayout& s) { s.pixelOffset = 117; }},
+        {"pixel offset inside the header", [](BmpLayout& s) { s.pixelOffset = 20; }},
         {"core: offset before its 3-byte table ends",
-         [](BmpSpec& s) { s.headerSize = 12, s.pixelOffset = 73; }},
+         [](BmpLayout& s) { s.headerSize = 12, s.pixelOffset = 73; }},
         {"pixel offset past the end, size field agrees",
-         [](BmpSpec& s) { s.pixelOffset = 200, s.fileSize = 208; }},
-        {"file size field larger than the file", [](BmpSpec& s) { s.fileSize = 127; }},
-        {"pixels cut off", [](BmpSpec& s) { s.truncateTo = 125; }},
-        {"rows shorter than needed", [](BmpSpec& s) { s.pixelBytes = 7; }},
-        {"top-down rows shorter than needed", [](BmpSpec& s) { s.height = -2, s.pixelBytes = 7; }},
+         [](BmpLayout& s) { s.pixelOffset = 200, s.fileSize = 208; }},
+        {"file size field larger than the file", [](BmpLayout& s) { s.fileSize = 127; }},
+        {"pixels cut off", [](BmpLayout& s) { s.truncateTo = 125; }},
+        {"rows shorter than needed", [](BmpLayout& s) { s.pixelBytes = 7; }},
+        {"top-down rows shorter than needed",
+         [](BmpLayout& s) { s.height = -2, s.pixelBytes = 7; }},
         {"RLE image size beyond the data",
-         [](BmpSpec& s) { s.compression = 2, s.sizeImage = 20, s.pixelBytes = 10; }},
+         [](BmpLayout& s) { s.compression = 2, s.sizeImage = 20, s.pixelBytes = 10; }},
         {"RLE without image size, one byte",
-         [](BmpSpec& s) { s.compression = 2, s.pixelBytes = 1; }},
-        {"negative width", [](BmpSpec& s) { s.width = -3, s.pixelBytes = 8; }},
+         [](BmpLayout& s) { s.compression = 2, s.pixelBytes = 1; }},
+        {"negative width", [](BmpLayout& s) { s.width = -3, s.pixelBytes = 8; }},
         {"dimensions beyond any file",
-         [](BmpSpec& s) {
+         [](BmpLayout& s) {
              s.width = 0x7FFFFFFF, s.height = 0x7FFFFFFF, s.bitCount = 32, s.pixelBytes = 8;
          }},
     };
     // The previous picture: a file of its own, read into owned pixels.
-    BmpSpec previousSpec;
+    BmpLayout previousSpec;
     previousSpec.bitCount = 8;
     previousSpec.width = 6;
     const BuiltBmp previous = Build(previousSpec);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BmpSpec s;
+        BmpLayout s;
         c.change(s);
         const BuiltBmp bad = Build(s);
 
@@ -523,7 +528,7 @@ TEST(DibImage, EveryChangeOfTheColoursRebuildsThePalette) {
         int rebuilds = 0;
     };
     Counting image;
-    const BuiltBmp bmp = Build(BmpSpec{});
+    const BuiltBmp bmp = Build(BmpLayout{});
     const auto rebuildsAfter = [&](auto operation) {
         image.rebuilds = 0;
         operation();
