@@ -5,7 +5,8 @@
 
 namespace fw {
 
-// Move-only owner of one Win32 handle; Traits::Close releases it exactly once.
+// Move-only owner of one Win32 handle; Traits::Close releases it exactly once. Traits may
+// name its own empty value (static H Empty()); otherwise a null handle is empty.
 template <typename H, typename Traits> class OwnedHandle {
 public:
     OwnedHandle() = default;
@@ -21,18 +22,37 @@ public:
     }
 
     H Get() const { return m_h; }
-    explicit operator bool() const { return m_h != H(); }
-    H Release() { return std::exchange(m_h, H()); }
-    void Reset(H handle = H()) {
-        if (m_h != H())
+    explicit operator bool() const { return m_h != Empty(); }
+    H Release() { return std::exchange(m_h, Empty()); }
+    void Reset(H handle = Empty()) {
+        if (m_h != Empty())
             Traits::Close(m_h);
         m_h = handle;
     }
 
 private:
-    H m_h = H();
+    static H Empty() {
+        if constexpr (HasEmpty<Traits>(0))
+            return Traits::Empty();
+        else
+            return H();
+    }
+    template <typename T> static constexpr auto HasEmpty(int) -> decltype(T::Empty(), bool()) {
+        return true;
+    }
+    template <typename T> static constexpr bool HasEmpty(...) { return false; }
+
+    H m_h = Empty();
 };
 
+struct KernelFileTraits {
+    // CreateFileA answers INVALID_HANDLE_VALUE on failure, never a null handle.
+    static HANDLE Empty() { return INVALID_HANDLE_VALUE; }
+    static void Close(HANDLE h) { CloseHandle(h); }
+};
+struct KernelObjectTraits {
+    static void Close(HANDLE h) { CloseHandle(h); }
+};
 struct GdiObjectTraits {
     static void Close(HGDIOBJ h) { DeleteObject(h); }
 };
@@ -49,6 +69,9 @@ struct MemoryDcTraits {
     static void Close(HDC h) { DeleteDC(h); }
 };
 
+using OwnedFile = OwnedHandle<HANDLE, KernelFileTraits>;
+// Threads, processes and events: null when there is none.
+using OwnedKernelObject = OwnedHandle<HANDLE, KernelObjectTraits>;
 using OwnedBrush = OwnedHandle<HBRUSH, GdiObjectTraits>;
 using OwnedBitmap = OwnedHandle<HBITMAP, GdiObjectTraits>;
 using OwnedPalette = OwnedHandle<HPALETTE, GdiObjectTraits>;

@@ -2,22 +2,9 @@
 #include <string>
 #include "paths/CodePage.h"
 #include "paths/FileSystem.h"
+#include "base/Messages.h"
 
 namespace paths {
-
-// Message box flags and answers, with the values of Win32.
-constexpr unsigned kMbIconError = 0x10;
-constexpr unsigned kMbYesNoQuestion = 0x24;
-constexpr int kIdOk = 1;
-constexpr int kIdYes = 6;
-constexpr int kIdNo = 7;
-
-// Shows a string-table message with button and icon flags and returns the button pressed.
-class Messages {
-public:
-    virtual ~Messages() = default;
-    virtual int ShowMessage(unsigned stringId, unsigned flags) = 0;
-};
 
 // The path text stored in the page being checked, and the page's view of it.
 class EntryPage {
@@ -46,7 +33,7 @@ public:
 // Everything of the platform that the journal and address book checks use.
 struct CheckServices {
     const FileSystem& files;
-    Messages& messages;
+    base::Messages& messages;
     const CheckTexts& texts;
     const CodePage& codePage;
 };

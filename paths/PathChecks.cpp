@@ -6,12 +6,12 @@ namespace paths {
 namespace {
 
 bool Refuse(const CheckServices& services, unsigned messageId) {
-    services.messages.ShowMessage(messageId, kMbIconError);
+    services.messages.ShowMessage(messageId, base::kMbIconError);
     return false;
 }
 
 bool Confirmed(const CheckServices& services, unsigned questionId) {
-    return services.messages.ShowMessage(questionId, kMbYesNoQuestion) == kIdYes;
+    return services.messages.ShowMessage(questionId, base::kMbYesNoQuestion) == base::kIdYes;
 }
 
 bool AcceptAs(EntryPage& page, const std::string& path) {

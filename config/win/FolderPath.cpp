@@ -1,6 +1,6 @@
 #include "config/win/FolderPath.h"
 #include <cstring>
-#include "framework/Handle.h"
+#include "framework/SystemLibrary.h"
 
 namespace config {
 
@@ -18,14 +18,13 @@ GetFolderPathFunction FindGetFolderPath(const fw::OwnedModule& library) {
 
 std::string GetFolderPath(int folderId) {
     std::string result;
-    fw::OwnedModule library(LoadLibraryA("Shell32.dll"));
+    fw::OwnedModule library = fw::LoadSystemLibrary("Shell32.dll");
     if (!library)
         return result;
     GetFolderPathFunction function = FindGetFolderPath(library);
     if (function == nullptr) {
         // Older systems have the function only in the redistributable ShFolder.dll.
-        library.Reset();
-        library.Reset(LoadLibraryA("ShFolder.dll"));
+        library = fw::LoadSystemLibrary("ShFolder.dll");
         if (!library)
             return result;
         function = FindGetFolderPath(library);

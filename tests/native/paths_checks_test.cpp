@@ -25,8 +25,8 @@ constexpr unsigned kUnknown = paths::kDriveUnknown;
 constexpr unsigned kNoRoot = paths::kDriveNoRootDir;
 constexpr unsigned kFixed = 3;
 constexpr unsigned kRemote = 4;
-constexpr int kYes = paths::kIdYes;
-constexpr int kNo = paths::kIdNo;
+constexpr int kYes = base::kIdYes;
+constexpr int kNo = base::kIdNo;
 
 // Attributes and drive types by exact path; records every question it is asked.
 class FakeFileSystem : public paths::FileSystem {
@@ -48,14 +48,14 @@ public:
 };
 
 // Records every message and answers questions with a set button.
-class FakeMessages : public paths::Messages {
+class FakeMessages : public base::Messages {
 public:
     int answer = kNo;
     std::vector<std::pair<unsigned, unsigned>> shown;
 
     int ShowMessage(unsigned id, unsigned flags) override {
         shown.emplace_back(id, flags);
-        return flags == paths::kMbYesNoQuestion ? answer : paths::kIdOk;
+        return flags == base::kMbYesNoQuestion ? answer : base::kIdOk;
     }
 };
 
@@ -125,8 +125,8 @@ void ExpectCases(Check check, const std::vector<CheckCase>& cases, std::size_t m
         EXPECT_EQ(run.accepted, c.accepted);
         std::vector<std::pair<unsigned, unsigned>> expected;
         if (c.message != 0)
-            expected.emplace_back(c.message, IsQuestion(c.message) ? paths::kMbYesNoQuestion
-                                                                   : paths::kMbIconError);
+            expected.emplace_back(c.message, IsQuestion(c.message) ? base::kMbYesNoQuestion
+                                                                   : base::kMbIconError);
         EXPECT_EQ(run.messages.shown, expected);
         EXPECT_EQ(run.page.stored, c.pageAfter ? c.pageAfter : c.entry);
         EXPECT_EQ(run.page.control, run.page.stored) << "the page shows what it stores";

@@ -14,8 +14,8 @@
 
 namespace {
 
-using paths::kIdNo;
-using paths::kIdYes;
+using base::kIdNo;
+using base::kIdYes;
 
 constexpr DWORD kMissing = INVALID_FILE_ATTRIBUTES;
 // Lies in an existing folder but is never made: accepted while it is missing.
@@ -48,14 +48,14 @@ public:
     ::testing::AddGlobalTestEnvironment(new ConcealedFixtures);
 
 // Records every message and answers a question with the button the case gives.
-class RecordingMessages : public paths::Messages {
+class RecordingMessages : public base::Messages {
 public:
     explicit RecordingMessages(int answer) : m_answer(answer) {}
     std::vector<std::pair<unsigned, unsigned>> shown;
 
     int ShowMessage(unsigned id, unsigned flags) override {
         shown.emplace_back(id, flags);
-        return flags == paths::kMbYesNoQuestion ? m_answer : paths::kIdOk;
+        return flags == base::kMbYesNoQuestion ? m_answer : base::kIdOk;
     }
 
 private:
@@ -101,8 +101,8 @@ void ExpectCases(Check check, const std::vector<CheckCase>& cases) {
         EXPECT_EQ(accepted, c.accepted);
         std::vector<std::pair<unsigned, unsigned>> expected;
         if (c.message != 0) {
-            expected.emplace_back(c.message, IsQuestion(c.message) ? paths::kMbYesNoQuestion
-                                                                   : paths::kMbIconError);
+            expected.emplace_back(c.message, IsQuestion(c.message) ? base::kMbYesNoQuestion
+                                                                   : base::kMbIconError);
         }
         EXPECT_EQ(messages.shown, expected);
         const std::string after = c.pageAfter ? c.pageAfter : c.entry;
