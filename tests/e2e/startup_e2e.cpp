@@ -4,7 +4,7 @@
 #include "framework/StringTable.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Screenshot.h"
-#include "tests/e2e/support/RegistrySandbox.h"
+#include "support/RegistrySandbox.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "app/LanAssistApp.h"
 #include "config/RegistryLayout.h"
 #include "config/Settings.h"
-#include "tests/e2e/support/RegistrySandbox.h"
+#include "support/RegistrySandbox.h"
 #include <gtest/gtest.h>
 
 using config::Hive;

@@ -3,7 +3,7 @@
 #include "app/LanAssistApp.h"
 #include "config/RegistryLayout.h"
 #include "framework/StringTable.h"
-#include "tests/e2e/support/RegistrySandbox.h"
+#include "support/RegistrySandbox.h"
 #include <shlobj.h>
 #include <gtest/gtest.h>
 
