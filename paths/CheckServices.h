@@ -10,8 +10,6 @@ namespace paths {
 class EntryPage {
 public:
     virtual ~EntryPage() = default;
-    // The stored text without leading and trailing white space.
-    virtual std::string Get() = 0;
     // Stores the text without leading and trailing white space; the controls stay as they are.
     virtual void Set(const std::string& text) = 0;
     // Moves the stored text into the page's controls.

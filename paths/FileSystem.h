@@ -14,9 +14,8 @@ constexpr std::uint32_t kAttrTemporary = 0x100;
 // Temporary, hidden or system: a shared journal or address book may carry none of them.
 constexpr std::uint32_t kAttrConcealed = kAttrTemporary | kAttrHidden | kAttrSystem;
 
-// Drive types with the values of Win32 (2 removable .. 6 RAM disk follow those).
+// The drive type, with the value of Win32, that lets any path through the drive rule.
 constexpr unsigned kDriveUnknown = 0;
-constexpr unsigned kDriveNoRootDir = 1;
 
 // What the checks ask the file system about a path; every call may be slow on a network drive.
 class FileSystem {

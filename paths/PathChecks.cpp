@@ -1,5 +1,6 @@
 #include "paths/PathChecks.h"
 #include "paths/PathText.h"
+#include "res/resource.h"
 
 namespace paths {
 
@@ -36,6 +37,42 @@ bool TextPasses(const std::string& entry, EntryPage& page, const CheckServices& 
 
 bool EndsWithBackslash(const std::string& text, const CodePage& cp) {
     return !text.empty() && cp.FindLast(text, '\\') == text.size() - 1;
+}
+
+// What the rules of a check made of an existing path: refused with its message shown, or
+// passed as a directory or as a file.
+enum class Verdict { Refused, Directory, File };
+
+Verdict RefusedWith(const CheckServices& services, unsigned messageId) {
+    Refuse(services, messageId);
+    return Verdict::Refused;
+}
+
+// The journal directory's rules in their order, for the entry and for the folder taken
+// from a file entry alike; a file passes them, as it may still lead to its folder.
+Verdict JournalRules(const std::string& path, const CheckServices& services) {
+    std::uint32_t attributes = services.files.AttributesOf(path);
+    if (attributes == kInvalidAttributes)
+        return RefusedWith(services, IDS_JOURNAL_NOT_FOUND);
+    if (!DriveRuleHolds(path, services.files, services.codePage))
+        return RefusedWith(services, IDS_JOURNAL_NO_DRIVE);
+    if (attributes & kAttrConcealed)
+        return RefusedWith(services, IDS_JOURNAL_ATTRIBUTES);
+    if (!(attributes & kAttrDirectory))
+        return Verdict::File;
+    if (attributes & kAttrReadOnly)
+        return RefusedWith(services, IDS_JOURNAL_READ_ONLY);
+    return Verdict::Directory;
+}
+
+// The address book's attribute rules, for the entry and for an existing file of the default
+// name in the folder it names alike.
+Verdict BookAttributeRules(std::uint32_t attributes, const CheckServices& services) {
+    if (attributes & kAttrConcealed)
+        return RefusedWith(services, IDS_BOOK_ATTRIBUTES);
+    if (attributes & kAttrReadOnly)
+        return RefusedWith(services, IDS_BOOK_READ_ONLY);
+    return (attributes & kAttrDirectory) ? Verdict::Directory : Verdict::File;
 }
 
 } // namespace
@@ -75,32 +112,40 @@ bool CheckAddressBookChars(const std::string& entry, const std::string& pathSet,
 }
 
 bool CheckJournalDir(const std::string& entry, EntryPage& page, const CheckServices& services) {
-    const CodePage& cp = services.codePage;
-    if (!TextPasses(entry, page, services, CheckJournalChars, kMsgJournalEmpty, kMsgJournalChars))
+    if (!TextPasses(entry, page, services, CheckJournalChars, IDS_JOURNAL_EMPTY,
+                    IDS_JOURNAL_BAD_CHARS))
         return false;
-    std::uint32_t attributes = services.files.AttributesOf(entry);
-    if (attributes == kInvalidAttributes)
-        return Refuse(services, kMsgJournalMissing);
-    if (!DriveRuleHolds(entry, services.files, cp))
-        return Refuse(services, kMsgJournalDrive);
-    if (attributes & kAttrConcealed)
-        return Refuse(services, kMsgJournalConcealed);
-    if (attributes & kAttrDirectory) {
-        if (attributes & kAttrReadOnly)
-            return Refuse(services, kMsgJournalReadOnly);
+    switch (JournalRules(entry, services)) {
+    case Verdict::Refused:
+        return false;
+    case Verdict::Directory:
         return true;
+    case Verdict::File:
+        break;
     }
-    if (!Confirmed(services, kMsgJournalIsFile))
+    if (!Confirmed(services, IDS_JOURNAL_IS_FILE))
         return false;
-    std::string dir = GetDirPart(entry, cp);
+    std::string dir = GetDirPart(entry, services.codePage);
+    // Without a backslash the entry names no folder to fall back on.
+    if (dir.empty() || dir == entry)
+        return Refuse(services, IDS_JOURNAL_NOT_FOUND);
     if (dir.size() == 2)
         dir += '\\';
+    switch (JournalRules(dir, services)) {
+    case Verdict::Refused:
+        return false;
+    case Verdict::File:
+        return Refuse(services, IDS_JOURNAL_NOT_FOUND);
+    case Verdict::Directory:
+        break;
+    }
     return AcceptAs(page, dir);
 }
 
 bool CheckAddressBook(const std::string& entry, EntryPage& page, const CheckServices& services) {
     const CodePage& cp = services.codePage;
-    if (!TextPasses(entry, page, services, CheckAddressBookChars, kMsgBookEmpty, kMsgBookChars))
+    if (!TextPasses(entry, page, services, CheckAddressBookChars, IDS_BOOK_EMPTY,
+                    IDS_BOOK_BAD_CHARS))
         return false;
     const bool hasExt = !GetExtPart(entry, cp).empty();
     // The path whose attributes decide: the entry, or the entry completed with the extension
@@ -115,26 +160,40 @@ bool CheckAddressBook(const std::string& entry, EntryPage& page, const CheckServ
         // The default location is offered before anything has created a file there.
         if (entry == services.texts.DefaultAddressBook())
             return true;
-        return Refuse(services, kMsgBookMissing);
+        return Refuse(services, IDS_BOOK_NOT_FOUND);
     }
     if (!DriveRuleHolds(entry, services.files, cp))
-        return Refuse(services, kMsgBookDrive);
-    if (attributes & kAttrConcealed)
-        return Refuse(services, kMsgBookConcealed);
-    if (attributes & kAttrReadOnly)
-        return Refuse(services, kMsgBookReadOnly);
-    if (attributes & kAttrDirectory) {
-        if (!Confirmed(services, kMsgBookIsDir))
-            return false;
-        // A root keeps its backslash ("X:\"), so it must not get a second one.
-        std::string dir = NormalizeDir(examined, cp);
-        if (!EndsWithBackslash(dir, cp))
-            dir += '\\';
-        return AcceptAs(page, dir + kBookFileName);
+        return Refuse(services, IDS_BOOK_NO_DRIVE);
+    switch (BookAttributeRules(attributes, services)) {
+    case Verdict::Refused:
+        return false;
+    case Verdict::File:
+        if (hasExt)
+            return true;
+        return AcceptAs(page, entry + kBookExt);
+    case Verdict::Directory:
+        break;
     }
-    if (hasExt)
-        return true;
-    return AcceptAs(page, entry + kBookExt);
+    if (!Confirmed(services, IDS_BOOK_IS_DIRECTORY))
+        return false;
+    // A root keeps its backslash ("X:\"), so it must not get a second one.
+    std::string dir = NormalizeDir(examined, cp);
+    if (!EndsWithBackslash(dir, cp))
+        dir += '\\';
+    const std::string file = dir + kBookFileName;
+    // A file of that name that is there already is used only if it passes as a typed one would.
+    std::uint32_t found = services.files.AttributesOf(file);
+    if (found != kInvalidAttributes) {
+        switch (BookAttributeRules(found, services)) {
+        case Verdict::Refused:
+            return false;
+        case Verdict::Directory:
+            return Refuse(services, IDS_BOOK_NOT_FOUND);
+        case Verdict::File:
+            break;
+        }
+    }
+    return AcceptAs(page, file);
 }
 
 } // namespace paths

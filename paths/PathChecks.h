@@ -6,24 +6,6 @@
 // Each refusal shows one message; every correction of the entry is asked for first.
 namespace paths {
 
-// Journal directory messages (string-table ids).
-constexpr unsigned kMsgJournalChars = 1100;
-constexpr unsigned kMsgJournalMissing = 1101;
-constexpr unsigned kMsgJournalIsFile = 1102;
-constexpr unsigned kMsgJournalReadOnly = 1103;
-constexpr unsigned kMsgJournalConcealed = 1104;
-constexpr unsigned kMsgJournalDrive = 1105;
-constexpr unsigned kMsgJournalEmpty = 1106;
-
-// Address book messages (string-table ids).
-constexpr unsigned kMsgBookChars = 1120;
-constexpr unsigned kMsgBookMissing = 1121;
-constexpr unsigned kMsgBookIsDir = 1122;
-constexpr unsigned kMsgBookConcealed = 1124;
-constexpr unsigned kMsgBookReadOnly = 1125;
-constexpr unsigned kMsgBookDrive = 1126;
-constexpr unsigned kMsgBookEmpty = 1127;
-
 // The extension of an address book and the file name given to one placed in a directory.
 constexpr const char* kBookExt = ".dbf";
 constexpr const char* kBookFileName = "KaploAdr.dbf";

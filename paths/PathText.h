@@ -6,19 +6,15 @@
 // lengths count bytes. None of these reads the file system or changes its input.
 namespace paths {
 
-// The texts of strings 620 and 621 as the string table holds them. The program loads the
-// sets from there each time; these serve the tests and the fuzz target.
-constexpr const char* kNameSetText = "\\/:*?\"<>|";
-constexpr const char* kPathSetText = "/*?\"<>|";
-
 // The text after the last backslash; empty when there is none or the text ends with one.
 std::string GetNamePart(const std::string& path, const CodePage& cp);
 // The text before the last backslash; the whole text when there is none.
 std::string GetDirPart(const std::string& path, const CodePage& cp);
 // The text after the last full stop anywhere in the path; empty when there is none.
 std::string GetExtPart(const std::string& path, const CodePage& cp);
-// The directory ready for a backslash and a file name: one trailing backslash dropped unless
-// the text is a root of 3 bytes or less, and a bare drive upper-cased ("x:" gives "X:").
+// The directory ready for a backslash and a file name: one trailing backslash dropped from a
+// text longer than 3 bytes (so a root "X:\" keeps it), and a bare drive upper-cased ("x:"
+// gives "X:").
 std::string NormalizeDir(const std::string& dir, const CodePage& cp);
 // The drive letter and colon upper-cased when the text starts with them, else empty.
 std::string GetDrivePart(const std::string& path, const CodePage& cp);

@@ -2,9 +2,15 @@
 
 namespace paths {
 
+namespace {
+
+// All of these lie below 0x40, where no trail byte of a double-byte code page does, so
+// testing bytes never splits a character.
 bool IsTrimSpace(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
+
+} // namespace
 
 std::string Trim(const std::string& text) {
     std::string::size_type begin = 0;

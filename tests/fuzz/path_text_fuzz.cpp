@@ -10,6 +10,7 @@
 #include "paths/CodePage.h"
 #include "paths/PathChecks.h"
 #include "paths/PathText.h"
+#include "tests/native/CharacterSets.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const paths::CodePage& cp = (data[0] & 1) ? paths::CodePage932() : paths::CodePage1252();
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::vector<bool> starts = CharStarts(text, cp);
-    const std::string pathSet = paths::kPathSetText;
-    const std::string nameSet = paths::kNameSetText;
+    const std::string pathSet = testsets::kPathSetText;
+    const std::string nameSet = testsets::kNameSetText;
 
     const std::string name = paths::GetNamePart(text, cp);
     const std::string dir = paths::GetDirPart(text, cp);

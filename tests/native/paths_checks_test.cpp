@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 #include "paths/PathChecks.h"
-#include "paths/PathText.h"
 #include "paths/Trim.h"
+#include "res/resource.h"
+#include "tests/native/CharacterSets.h"
 
 namespace {
 
@@ -14,24 +16,44 @@ using paths::CodePage;
 using paths::CodePage1252;
 using paths::CodePage932;
 
-const std::string kNameSet = paths::kNameSetText;
-const std::string kPathSet = paths::kPathSetText;
+const std::string kNameSet = testsets::kNameSetText;
+const std::string kPathSet = testsets::kPathSetText;
 const std::string kDefaultBook = "C:\\Users\\Anna\\AppData\\Roaming\\KaploAdr.dbf";
 
 constexpr std::uint32_t kMissing = paths::kInvalidAttributes;
 constexpr std::uint32_t kDir = 0x10;
 constexpr std::uint32_t kFile = 0x20;
 constexpr unsigned kUnknown = paths::kDriveUnknown;
-constexpr unsigned kNoRoot = paths::kDriveNoRootDir;
+constexpr unsigned kNoRoot = 1;
 constexpr unsigned kFixed = 3;
 constexpr unsigned kRemote = 4;
 constexpr int kYes = base::kIdYes;
 constexpr int kNo = base::kIdNo;
 
+// Written as calls rather than nested braces, so that a table row stays on one or two lines.
+using Paths = std::map<std::string, std::uint32_t>;
+using Drives = std::map<std::string, unsigned>;
+using Messages = std::vector<unsigned>;
+using Asked = std::vector<std::string>;
+
+Paths Also(const std::string& path, std::uint32_t attributes) {
+    return {{path, attributes}};
+}
+Drives DriveOf(const std::string& path, unsigned driveType) {
+    return {{path, driveType}};
+}
+template <typename... Ids> Messages Shown(Ids... ids) {
+    return {static_cast<unsigned>(ids)...};
+}
+template <typename... Texts> Asked Calls(Texts... paths) {
+    return {std::string(paths)...};
+}
+
 // Attributes and drive types by exact path; records every question it is asked.
 class FakeFileSystem : public paths::FileSystem {
 public:
-    std::map<std::string, std::uint32_t> attributes;
+    Paths attributes;
+    Drives driveTypes;
     unsigned driveType = kNoRoot;
     mutable std::vector<std::string> attributeCalls;
     mutable std::vector<std::string> driveCalls;
@@ -43,7 +65,8 @@ public:
     }
     unsigned DriveTypeOf(const std::string& path) const override {
         driveCalls.push_back(path);
-        return driveType;
+        auto it = driveTypes.find(path);
+        return it == driveTypes.end() ? driveType : it->second;
     }
 };
 
@@ -64,23 +87,25 @@ class FakePage : public paths::EntryPage {
 public:
     std::string stored, control;
 
-    std::string Get() override { return stored = paths::Trim(stored); }
     void Set(const std::string& text) override { stored = paths::Trim(text); }
     void Show() override { control = stored; }
 };
 
 class FakeTexts : public paths::CheckTexts {
 public:
-    std::string PathSet() const override { return kPathSet; }
-    std::string NameSet() const override { return kNameSet; }
+    std::string pathSet = kPathSet;
+    std::string nameSet = kNameSet;
+
+    std::string PathSet() const override { return pathSet; }
+    std::string NameSet() const override { return nameSet; }
     std::string DefaultAddressBook() const override { return kDefaultBook; }
 };
 
 using Check = bool (*)(const std::string&, paths::EntryPage&, const paths::CheckServices&);
 
-// One run of a check: the entry, what the file system says of it (and of the entry with
-// ".dbf" appended), the answer to a question, and what the user and the page see afterwards.
-// message 0: none shown; pageAfter nullptr: the page keeps the entry.
+// One run of a check: the entry, what the file system says of it and of other paths, the
+// answer to a question, and what the user and the page see afterwards.
+// pageAfter nullptr: the page keeps the entry.
 struct CheckCase {
     const char* what;
     std::string entry;
@@ -88,9 +113,10 @@ struct CheckCase {
     unsigned driveType;
     int answer;
     bool accepted;
-    unsigned message;
+    Messages messages;
     const char* pageAfter;
-    std::uint32_t dbfAttributes = kMissing;
+    Paths others = {};
+    Drives driveTypes = {};
 };
 
 struct CheckRun {
@@ -100,12 +126,13 @@ struct CheckRun {
     FakeTexts texts;
     bool accepted = false;
 
-    CheckRun(Check check, const CheckCase& c, const CodePage& cp) {
+    CheckRun(Check check, const CheckCase& c, const CodePage& cp, const FakeTexts& sets = {})
+        : texts(sets) {
+        files.attributes = c.others;
         if (c.attributes != kMissing)
             files.attributes[c.entry] = c.attributes;
-        if (c.dbfAttributes != kMissing)
-            files.attributes[c.entry + ".dbf"] = c.dbfAttributes;
         files.driveType = c.driveType;
+        files.driveTypes = c.driveTypes;
         messages.answer = c.answer;
         page.stored = c.entry;
         page.control = "typed " + c.entry;
@@ -114,24 +141,31 @@ struct CheckRun {
 };
 
 bool IsQuestion(unsigned id) {
-    return id == paths::kMsgJournalIsFile || id == paths::kMsgBookIsDir;
+    return id == IDS_JOURNAL_IS_FILE || id == IDS_BOOK_IS_DIRECTORY;
 }
 
-void ExpectCases(Check check, const std::vector<CheckCase>& cases, std::size_t maxAttributeCalls,
+std::vector<std::pair<unsigned, unsigned>> WithFlags(const Messages& ids) {
+    std::vector<std::pair<unsigned, unsigned>> out;
+    for (unsigned id : ids)
+        out.emplace_back(id, IsQuestion(id) ? base::kMbYesNoQuestion : base::kMbIconError);
+    return out;
+}
+
+bool NoneTwice(const std::vector<std::string>& asked) {
+    return std::set<std::string>(asked.begin(), asked.end()).size() == asked.size();
+}
+
+void ExpectCases(Check check, const std::vector<CheckCase>& cases,
                  const CodePage& cp = CodePage1252()) {
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.what);
         CheckRun run(check, c, cp);
         EXPECT_EQ(run.accepted, c.accepted);
-        std::vector<std::pair<unsigned, unsigned>> expected;
-        if (c.message != 0)
-            expected.emplace_back(c.message, IsQuestion(c.message) ? base::kMbYesNoQuestion
-                                                                   : base::kMbIconError);
-        EXPECT_EQ(run.messages.shown, expected);
+        EXPECT_EQ(run.messages.shown, WithFlags(c.messages));
         EXPECT_EQ(run.page.stored, c.pageAfter ? c.pageAfter : c.entry);
         EXPECT_EQ(run.page.control, run.page.stored) << "the page shows what it stores";
-        EXPECT_LE(run.files.attributeCalls.size(), maxAttributeCalls);
-        EXPECT_LE(run.files.driveCalls.size(), 1u);
+        EXPECT_TRUE(NoneTwice(run.files.attributeCalls)) << "attributes asked twice";
+        EXPECT_TRUE(NoneTwice(run.files.driveCalls)) << "drive type asked twice";
     }
 }
 
@@ -242,162 +276,335 @@ TEST(CharacterRules, DoubleByteTrailBytesAreNoSetMembers) {
 
 TEST(JournalCheck, RulesMessagesAndQuestion) {
     const std::string share = "\\\\srv\\share\\Fax";
+    const Messages question = Shown(IDS_JOURNAL_IS_FILE);
     const std::vector<CheckCase> cases = {
-        {"empty entry", "", kDir, kRemote, kYes, false, 1106, nullptr},
-        {"one character", "X", kDir, kRemote, kYes, false, 1100, nullptr},
-        {"path set member", "X:\\Fax\\Jour?al", kDir, kRemote, kYes, false, 1100, nullptr},
-        {"name set member", "X:\\Fax\\ab:", kDir, kRemote, kYes, false, 1100, nullptr},
-        {"missing", "X:\\Fax", kMissing, kRemote, kYes, false, 1101, nullptr},
-        {"last name unexamined, missing", "X:\\D\\Fa*x\\", kMissing, kRemote, kYes, false, 1101,
+        {"empty entry", "", kDir, kRemote, kYes, false, Shown(IDS_JOURNAL_EMPTY), nullptr},
+        {"one character", "X", kDir, kRemote, kYes, false, Shown(IDS_JOURNAL_BAD_CHARS), nullptr},
+        {"path set member", "X:\\Fax\\Jour?al", kDir, kRemote, kYes, false,
+         Shown(IDS_JOURNAL_BAD_CHARS), nullptr},
+        {"name set member", "X:\\Fax\\ab:", kDir, kRemote, kYes, false,
+         Shown(IDS_JOURNAL_BAD_CHARS), nullptr},
+        {"missing", "X:\\Fax", kMissing, kRemote, kYes, false, Shown(IDS_JOURNAL_NOT_FOUND),
          nullptr},
-        {"share that exists", share, kDir, kFixed, kYes, false, 1105, nullptr},
-        {"share that does not exist", share, kMissing, kFixed, kYes, false, 1101, nullptr},
-        {"share on a drive of unknown type", share, kDir, kUnknown, kYes, true, 0, nullptr},
-        {"relative folder", "Fax\\Journal", kDir, kFixed, kYes, false, 1105, nullptr},
-        {"local disk", "C:\\Fax", kDir, kFixed, kYes, true, 0, nullptr},
-        {"network drive", "X:\\Fax", kDir, kRemote, kYes, true, 0, nullptr},
-        {"not a root, so no root dir", "X:\\Fax", kDir, kNoRoot, kYes, true, 0, nullptr},
-        {"folder with backslash", "X:\\Fax\\", kDir, kRemote, kYes, true, 0, nullptr},
-        {"root", "X:\\", kDir, kRemote, kYes, true, 0, nullptr},
-        {"archive bit", "X:\\Fax", 0x30, kRemote, kYes, true, 0, nullptr},
-        {"hidden folder", "X:\\Fax", 0x12, kRemote, kYes, false, 1104, nullptr},
-        {"system folder", "X:\\Fax", 0x14, kRemote, kYes, false, 1104, nullptr},
-        {"temporary folder", "X:\\Fax", 0x110, kRemote, kYes, false, 1104, nullptr},
-        {"read-only folder", "X:\\Fax", 0x11, kRemote, kYes, false, 1103, nullptr},
-        {"hidden and read-only folder", "X:\\Fax", 0x13, kRemote, kYes, false, 1104, nullptr},
-        {"file, Yes", "X:\\Fax\\journal.db", kFile, kRemote, kYes, true, 1102, "X:\\Fax"},
-        {"file, No", "X:\\Fax\\journal.db", kFile, kRemote, kNo, false, 1102, nullptr},
-        {"file, box closed", "X:\\Fax\\journal.db", kFile, kRemote, 0, false, 1102, nullptr},
-        {"file in a root, Yes", "X:\\journal.db", kFile, kRemote, kYes, true, 1102, "X:\\"},
-        {"file in a lower-case root", "x:\\journal.db", kFile, kRemote, kYes, true, 1102, "x:\\"},
-        {"read-only file is a file", "X:\\F\\j.db", 0x21, kRemote, kYes, true, 1102, "X:\\F"},
-        {"hidden file", "X:\\Fax\\journal.db", 0x22, kRemote, kYes, false, 1104, nullptr},
-        {"system file", "X:\\Fax\\journal.db", 0x24, kRemote, kYes, false, 1104, nullptr},
+        {"last name unexamined, missing", "X:\\D\\Fa*x\\", kMissing, kRemote, kYes, false,
+         Shown(IDS_JOURNAL_NOT_FOUND), nullptr},
+        {"share that exists", share, kDir, kFixed, kYes, false, Shown(IDS_JOURNAL_NO_DRIVE),
+         nullptr},
+        {"share that does not exist", share, kMissing, kFixed, kYes, false,
+         Shown(IDS_JOURNAL_NOT_FOUND), nullptr},
+        {"share on a drive of unknown type", share, kDir, kUnknown, kYes, true, Shown(), nullptr},
+        // The drive rule comes before the attributes.
+        {"hidden folder on a share", share, 0x12, kFixed, kYes, false, Shown(IDS_JOURNAL_NO_DRIVE),
+         nullptr},
+        {"hidden file on a share", share + "\\j.db", 0x22, kFixed, kYes, false,
+         Shown(IDS_JOURNAL_NO_DRIVE), nullptr},
+        {"relative folder", "Fax\\Journal", kDir, kFixed, kYes, false, Shown(IDS_JOURNAL_NO_DRIVE),
+         nullptr},
+        {"local disk", "C:\\Fax", kDir, kFixed, kYes, true, Shown(), nullptr},
+        {"network drive", "X:\\Fax", kDir, kRemote, kYes, true, Shown(), nullptr},
+        {"not a root, so no root dir", "X:\\Fax", kDir, kNoRoot, kYes, true, Shown(), nullptr},
+        {"folder with backslash", "X:\\Fax\\", kDir, kRemote, kYes, true, Shown(), nullptr},
+        {"root", "X:\\", kDir, kRemote, kYes, true, Shown(), nullptr},
+        {"archive bit", "X:\\Fax", 0x30, kRemote, kYes, true, Shown(), nullptr},
+        {"hidden folder", "X:\\Fax", 0x12, kRemote, kYes, false, Shown(IDS_JOURNAL_ATTRIBUTES),
+         nullptr},
+        {"system folder", "X:\\Fax", 0x14, kRemote, kYes, false, Shown(IDS_JOURNAL_ATTRIBUTES),
+         nullptr},
+        {"temporary folder", "X:\\Fax", 0x110, kRemote, kYes, false, Shown(IDS_JOURNAL_ATTRIBUTES),
+         nullptr},
+        {"read-only folder", "X:\\Fax", 0x11, kRemote, kYes, false, Shown(IDS_JOURNAL_READ_ONLY),
+         nullptr},
+        {"hidden and read-only folder", "X:\\Fax", 0x13, kRemote, kYes, false,
+         Shown(IDS_JOURNAL_ATTRIBUTES), nullptr},
+        {"file, Yes", "X:\\Fax\\journal.db", kFile, kRemote, kYes, true, question, "X:\\Fax",
+         Also("X:\\Fax", kDir)},
+        {"file, No", "X:\\Fax\\journal.db", kFile, kRemote, kNo, false, question, nullptr,
+         Also("X:\\Fax", kDir)},
+        {"file, box closed", "X:\\Fax\\journal.db", kFile, kRemote, 0, false, question, nullptr,
+         Also("X:\\Fax", kDir)},
+        {"file in a root, Yes", "X:\\journal.db", kFile, kRemote, kYes, true, question, "X:\\",
+         Also("X:\\", kDir)},
+        {"file in a lower-case root", "x:\\journal.db", kFile, kRemote, kYes, true, question,
+         "x:\\", Also("x:\\", kDir)},
+        {"read-only file is a file", "X:\\F\\j.db", 0x21, kRemote, kYes, true, question, "X:\\F",
+         Also("X:\\F", kDir)},
+        {"hidden file", "X:\\Fax\\journal.db", 0x22, kRemote, kYes, false,
+         Shown(IDS_JOURNAL_ATTRIBUTES), nullptr},
+        {"system file", "X:\\Fax\\journal.db", 0x24, kRemote, kYes, false,
+         Shown(IDS_JOURNAL_ATTRIBUTES), nullptr},
     };
-    ExpectCases(paths::CheckJournalDir, cases, 1);
+    ExpectCases(paths::CheckJournalDir, cases);
+}
+
+TEST(JournalCheck, FolderOfAFileMeetsTheDirectoryRules) {
+    // After Yes the folder taken from the file must pass what it would have to pass if typed.
+    const std::string file = "X:\\Fax\\journal.db";
+    const Messages question = Shown(IDS_JOURNAL_IS_FILE);
+    auto then = [](unsigned id) { return Shown(IDS_JOURNAL_IS_FILE, id); };
+    const std::vector<CheckCase> cases = {
+        {"folder with archive bit", file, kFile, kRemote, kYes, true, question, "X:\\Fax",
+         Also("X:\\Fax", 0x30)},
+        {"folder gone", file, kFile, kRemote, kYes, false, then(IDS_JOURNAL_NOT_FOUND), nullptr},
+        {"hidden folder", file, kFile, kRemote, kYes, false, then(IDS_JOURNAL_ATTRIBUTES), nullptr,
+         Also("X:\\Fax", 0x12)},
+        {"temporary folder", file, kFile, kRemote, kYes, false, then(IDS_JOURNAL_ATTRIBUTES),
+         nullptr, Also("X:\\Fax", 0x110)},
+        {"read-only folder", file, kFile, kRemote, kYes, false, then(IDS_JOURNAL_READ_ONLY),
+         nullptr, Also("X:\\Fax", 0x11)},
+        {"hidden and read-only folder", file, kFile, kRemote, kYes, false,
+         then(IDS_JOURNAL_ATTRIBUTES), nullptr, Also("X:\\Fax", 0x13)},
+        {"the folder is a file", file, kFile, kRemote, kYes, false, then(IDS_JOURNAL_NOT_FOUND),
+         nullptr, Also("X:\\Fax", kFile)},
+        {"hidden root", "X:\\j.db", kFile, kRemote, kYes, false, then(IDS_JOURNAL_ATTRIBUTES),
+         nullptr, Also("X:\\", 0x12)},
+        // Without a backslash the folder would be the file itself.
+        {"drive and file name", "N:journal.db", kFile, kRemote, kYes, false,
+         then(IDS_JOURNAL_NOT_FOUND), nullptr},
+        // The drive rule lets this file through, but nothing is left of its folder.
+        {"file below the root of an unknown drive", "\\journal.db", kFile, kUnknown, kYes, false,
+         then(IDS_JOURNAL_NOT_FOUND), nullptr, Also("", kDir)},
+        // The drive rule is asked for the folder too.
+        {"folder on a drive of known type", "\\Fax\\j.db", kFile, kFixed, kYes, false,
+         then(IDS_JOURNAL_NO_DRIVE), nullptr, Also("\\Fax", kDir),
+         DriveOf("\\Fax\\j.db", kUnknown)},
+        {"folder on a drive of unknown type", "\\Fax\\j.db", kFile, kUnknown, kYes, true, question,
+         "\\Fax", Also("\\Fax", kDir)},
+        {"file, No", file, kFile, kRemote, kNo, false, question, nullptr, Also("X:\\Fax", 0x12)},
+    };
+    ExpectCases(paths::CheckJournalDir, cases);
 }
 
 TEST(JournalCheck, DoubleByteFolderNames) {
     // "\x95\x5C" ends in a byte equal to '\': only the backslash before it separates.
+    const Messages question = Shown(IDS_JOURNAL_IS_FILE);
     const std::vector<CheckCase> cases = {
-        {"file below a double-byte folder", "X:\\\x95\x5C\\j.db", kFile, kRemote, kYes, true, 1102,
-         "X:\\\x95\x5C"},
-        {"double-byte file in a root", "X:\\\x95\x5C", kFile, kRemote, kYes, true, 1102, "X:\\"},
-        {"double-byte folder", "X:\\Fax\x95\x5C", kDir, kRemote, kYes, true, 0, nullptr},
-        {"trail byte '|' is no set member", "X:\\\x95\x7C", kDir, kRemote, kYes, true, 0, nullptr},
+        {"file below a double-byte folder", "X:\\\x95\x5C\\j.db", kFile, kRemote, kYes, true,
+         question, "X:\\\x95\x5C", Also("X:\\\x95\x5C", kDir)},
+        {"double-byte file in a root", "X:\\\x95\x5C", kFile, kRemote, kYes, true, question, "X:\\",
+         Also("X:\\", kDir)},
+        {"double-byte folder", "X:\\Fax\x95\x5C", kDir, kRemote, kYes, true, Shown(), nullptr},
+        {"trail byte '|' is no set member", "X:\\\x95\x7C", kDir, kRemote, kYes, true, Shown(),
+         nullptr},
     };
-    ExpectCases(paths::CheckJournalDir, cases, 1, CodePage932());
+    ExpectCases(paths::CheckJournalDir, cases, CodePage932());
 }
 
 TEST(AddressBookCheck, RulesMessagesAndCompletions) {
     const std::string defaultUpper = "C:\\Users\\Anna\\AppData\\Roaming\\KAPLOAdr.dbf";
     const std::string share = "\\\\srv\\share\\Adr.dbf";
     const std::string prompt = ">> KAPLO! Adressbuch ausw\xE4hlen <<";
+    const Messages question = Shown(IDS_BOOK_IS_DIRECTORY);
     const std::vector<CheckCase> cases = {
-        {"empty entry", "", kFile, kRemote, kYes, false, 1127, nullptr},
-        {"prompt text", prompt, kFile, kRemote, kYes, false, 1120, nullptr},
-        {"path set member", "X:\\Da*ten\\Adr.dbf", kFile, kRemote, kYes, false, 1120, nullptr},
-        {"name set member", "X:\\Daten\\A:r.dbf", kFile, kRemote, kYes, false, 1120, nullptr},
-        {"missing, .dbf exists", "X:\\D\\Adressen", kMissing, kRemote, kYes, true, 0,
-         "X:\\D\\Adressen.dbf", kFile},
-        {"missing, no .dbf", "X:\\D\\Adressen", kMissing, kRemote, kYes, false, 1121, nullptr},
-        {"missing with extension", "X:\\D\\Neu.dbf", kMissing, kRemote, kYes, false, 1121, nullptr,
-         kFile},
-        {"default, missing", kDefaultBook, kMissing, kFixed, kYes, true, 0, nullptr},
-        {"default in another case", defaultUpper, kMissing, kFixed, kYes, false, 1121, nullptr},
-        {"existing file", "X:\\Daten\\Adr.dbf", kFile, kRemote, kYes, true, 0, nullptr},
-        {"other extension", "X:\\Daten\\Adr.txt", kFile, kRemote, kYes, true, 0, nullptr},
-        {"existing file without extension", "X:\\D\\Adressen", kFile, kRemote, kYes, true, 0,
+        {"empty entry", "", kFile, kRemote, kYes, false, Shown(IDS_BOOK_EMPTY), nullptr},
+        {"prompt text", prompt, kFile, kRemote, kYes, false, Shown(IDS_BOOK_BAD_CHARS), nullptr},
+        {"path set member", "X:\\Da*ten\\Adr.dbf", kFile, kRemote, kYes, false,
+         Shown(IDS_BOOK_BAD_CHARS), nullptr},
+        {"name set member", "X:\\Daten\\A:r.dbf", kFile, kRemote, kYes, false,
+         Shown(IDS_BOOK_BAD_CHARS), nullptr},
+        {"missing, .dbf exists", "X:\\D\\Adressen", kMissing, kRemote, kYes, true, Shown(),
+         "X:\\D\\Adressen.dbf", Also("X:\\D\\Adressen.dbf", kFile)},
+        {"missing, no .dbf", "X:\\D\\Adressen", kMissing, kRemote, kYes, false,
+         Shown(IDS_BOOK_NOT_FOUND), nullptr},
+        {"missing with extension", "X:\\D\\Neu.dbf", kMissing, kRemote, kYes, false,
+         Shown(IDS_BOOK_NOT_FOUND), nullptr, Also("X:\\D\\Neu.dbf.dbf", kFile)},
+        {"default, missing", kDefaultBook, kMissing, kFixed, kYes, true, Shown(), nullptr},
+        {"default in another case", defaultUpper, kMissing, kFixed, kYes, false,
+         Shown(IDS_BOOK_NOT_FOUND), nullptr},
+        {"existing file", "X:\\Daten\\Adr.dbf", kFile, kRemote, kYes, true, Shown(), nullptr},
+        {"other extension", "X:\\Daten\\Adr.txt", kFile, kRemote, kYes, true, Shown(), nullptr},
+        {"existing file without extension", "X:\\D\\Adressen", kFile, kRemote, kYes, true, Shown(),
          "X:\\D\\Adressen.dbf"},
-        {"full stop in a folder is an extension", "X:\\D.alt\\Adr", kFile, kRemote, kYes, true, 0,
+        {"full stop in a folder is an extension", "X:\\D.alt\\Adr", kFile, kRemote, kYes, true,
+         Shown(), nullptr},
+        {"share that exists", share, kFile, kFixed, kYes, false, Shown(IDS_BOOK_NO_DRIVE), nullptr},
+        {"share that does not exist", share, kMissing, kFixed, kYes, false,
+         Shown(IDS_BOOK_NOT_FOUND), nullptr},
+        {"share on a drive of unknown type", share, kFile, kUnknown, kYes, true, Shown(), nullptr},
+        // The drive rule comes before the attributes.
+        {"hidden file on a share", share, 0x22, kFixed, kYes, false, Shown(IDS_BOOK_NO_DRIVE),
          nullptr},
-        {"share that exists", share, kFile, kFixed, kYes, false, 1126, nullptr},
-        {"share that does not exist", share, kMissing, kFixed, kYes, false, 1121, nullptr},
-        {"share on a drive of unknown type", share, kFile, kUnknown, kYes, true, 0, nullptr},
-        {"relative file", "Adr.dbf", kFile, kFixed, kYes, false, 1126, nullptr},
-        {"hidden file", "X:\\Adr.dbf", 0x22, kRemote, kYes, false, 1124, nullptr},
-        {"system file", "X:\\Adr.dbf", 0x24, kRemote, kYes, false, 1124, nullptr},
-        {"temporary file", "X:\\Adr.dbf", 0x120, kRemote, kYes, false, 1124, nullptr},
-        {"hidden folder", "X:\\Daten", 0x12, kRemote, kYes, false, 1124, nullptr},
-        {"read-only file", "X:\\Adr.dbf", 0x21, kRemote, kYes, false, 1125, nullptr},
-        {"read-only folder", "X:\\Daten", 0x11, kRemote, kYes, false, 1125, nullptr},
-        {"hidden and read-only", "X:\\Adr.dbf", 0x23, kRemote, kYes, false, 1124, nullptr},
-        {"found with .dbf, hidden", "X:\\Adr", kMissing, kRemote, kYes, false, 1124, nullptr, 0x22},
-        {"folder, Yes", "X:\\Daten", kDir, kRemote, kYes, true, 1122, "X:\\Daten\\KaploAdr.dbf"},
-        {"folder, No", "X:\\Daten", kDir, kRemote, kNo, false, 1122, nullptr},
-        {"folder with backslash", "X:\\Daten\\", kDir, kRemote, kYes, true, 1122,
+        {"hidden folder on a share", "\\\\srv\\share\\Adr", 0x12, kFixed, kYes, false,
+         Shown(IDS_BOOK_NO_DRIVE), nullptr},
+        {"relative file", "Adr.dbf", kFile, kFixed, kYes, false, Shown(IDS_BOOK_NO_DRIVE), nullptr},
+        {"hidden file", "X:\\Adr.dbf", 0x22, kRemote, kYes, false, Shown(IDS_BOOK_ATTRIBUTES),
+         nullptr},
+        {"system file", "X:\\Adr.dbf", 0x24, kRemote, kYes, false, Shown(IDS_BOOK_ATTRIBUTES),
+         nullptr},
+        {"temporary file", "X:\\Adr.dbf", 0x120, kRemote, kYes, false, Shown(IDS_BOOK_ATTRIBUTES),
+         nullptr},
+        {"hidden folder", "X:\\Daten", 0x12, kRemote, kYes, false, Shown(IDS_BOOK_ATTRIBUTES),
+         nullptr},
+        {"read-only file", "X:\\Adr.dbf", 0x21, kRemote, kYes, false, Shown(IDS_BOOK_READ_ONLY),
+         nullptr},
+        {"read-only folder", "X:\\Daten", 0x11, kRemote, kYes, false, Shown(IDS_BOOK_READ_ONLY),
+         nullptr},
+        {"hidden and read-only", "X:\\Adr.dbf", 0x23, kRemote, kYes, false,
+         Shown(IDS_BOOK_ATTRIBUTES), nullptr},
+        {"found with .dbf, hidden", "X:\\Adr", kMissing, kRemote, kYes, false,
+         Shown(IDS_BOOK_ATTRIBUTES), nullptr, Also("X:\\Adr.dbf", 0x22)},
+        {"folder, Yes", "X:\\Daten", kDir, kRemote, kYes, true, question,
          "X:\\Daten\\KaploAdr.dbf"},
-        {"folder with archive bit", "X:\\Daten", 0x30, kRemote, kYes, true, 1122,
+        {"folder, No", "X:\\Daten", kDir, kRemote, kNo, false, question, nullptr},
+        {"folder with backslash", "X:\\Daten\\", kDir, kRemote, kYes, true, question,
          "X:\\Daten\\KaploAdr.dbf"},
-        {"root gets no second backslash", "X:\\", kDir, kRemote, kYes, true, 1122,
+        {"folder with archive bit", "X:\\Daten", 0x30, kRemote, kYes, true, question,
+         "X:\\Daten\\KaploAdr.dbf"},
+        {"root gets no second backslash", "X:\\", kDir, kRemote, kYes, true, question,
          "X:\\KaploAdr.dbf"},
-        {"two backslashes at the end", "X:\\Daten\\\\", kDir, kRemote, kYes, true, 1122,
+        {"two backslashes at the end", "X:\\Daten\\\\", kDir, kRemote, kYes, true, question,
          "X:\\Daten\\KaploAdr.dbf"},
-        {"bare lower-case drive", "x:", kDir, kRemote, kYes, true, 1122, "X:\\KaploAdr.dbf"},
-        {"found with .dbf as a folder", "X:\\Daten", kMissing, kRemote, kYes, true, 1122,
-         "X:\\Daten.dbf\\KaploAdr.dbf", kDir},
+        {"bare lower-case drive", "x:", kDir, kRemote, kYes, true, question, "X:\\KaploAdr.dbf"},
+        {"found with .dbf as a folder", "X:\\Daten", kMissing, kRemote, kYes, true, question,
+         "X:\\Daten.dbf\\KaploAdr.dbf", Also("X:\\Daten.dbf", kDir)},
     };
-    ExpectCases(paths::CheckAddressBook, cases, 2);
+    ExpectCases(paths::CheckAddressBook, cases);
+}
+
+TEST(AddressBookCheck, FileBuiltInAFolderMeetsTheFileRules) {
+    // After Yes a file of the default name that is there already must pass as a typed one.
+    const std::string built = "X:\\Daten\\KaploAdr.dbf";
+    const Messages question = Shown(IDS_BOOK_IS_DIRECTORY);
+    auto then = [](unsigned id) { return Shown(IDS_BOOK_IS_DIRECTORY, id); };
+    auto with = [&built](std::uint32_t attributes) { return Also(built, attributes); };
+    const char* folder = "X:\\Daten";
+    const std::vector<CheckCase> cases = {
+        {"not there yet", folder, kDir, kRemote, kYes, true, question, built.c_str()},
+        {"plain file", folder, kDir, kRemote, kYes, true, question, built.c_str(), with(kFile)},
+        {"hidden file", folder, kDir, kRemote, kYes, false, then(IDS_BOOK_ATTRIBUTES), nullptr,
+         with(0x22)},
+        {"system file", folder, kDir, kRemote, kYes, false, then(IDS_BOOK_ATTRIBUTES), nullptr,
+         with(0x24)},
+        {"temporary file", folder, kDir, kRemote, kYes, false, then(IDS_BOOK_ATTRIBUTES), nullptr,
+         with(0x120)},
+        {"read-only file", folder, kDir, kRemote, kYes, false, then(IDS_BOOK_READ_ONLY), nullptr,
+         with(0x21)},
+        {"hidden and read-only file", folder, kDir, kRemote, kYes, false, then(IDS_BOOK_ATTRIBUTES),
+         nullptr, with(0x23)},
+        {"a folder of that name", folder, kDir, kRemote, kYes, false, then(IDS_BOOK_NOT_FOUND),
+         nullptr, with(kDir)},
+        {"a folder of that name with archive bit", folder, kDir, kRemote, kYes, false,
+         then(IDS_BOOK_NOT_FOUND), nullptr, with(0x30)},
+        // The attributes of such a folder come first, as they do for a typed entry.
+        {"a hidden folder of that name", folder, kDir, kRemote, kYes, false,
+         then(IDS_BOOK_ATTRIBUTES), nullptr, with(0x12)},
+        {"a read-only folder of that name", folder, kDir, kRemote, kYes, false,
+         then(IDS_BOOK_READ_ONLY), nullptr, with(0x11)},
+        {"No asks nothing more", folder, kDir, kRemote, kNo, false, question, nullptr, with(0x22)},
+        {"in a root", "X:\\", kDir, kRemote, kYes, false, then(IDS_BOOK_ATTRIBUTES), nullptr,
+         Also("X:\\KaploAdr.dbf", 0x22)},
+    };
+    ExpectCases(paths::CheckAddressBook, cases);
 }
 
 TEST(AddressBookCheck, DoubleByteNames) {
     const std::vector<CheckCase> cases = {
         // The trail byte '\' of the last character is no trailing backslash to keep or drop.
-        {"folder ending in a trail backslash", "X:\\Dat\x95\x5C", kDir, kRemote, kYes, true, 1122,
-         "X:\\Dat\x95\x5C\\KaploAdr.dbf"},
-        {"file without extension", "X:\\\x95\x5C", kFile, kRemote, kYes, true, 0,
+        {"folder ending in a trail backslash", "X:\\Dat\x95\x5C", kDir, kRemote, kYes, true,
+         Shown(IDS_BOOK_IS_DIRECTORY), "X:\\Dat\x95\x5C\\KaploAdr.dbf"},
+        {"file of the default name in it", "X:\\Dat\x95\x5C", kDir, kRemote, kYes, false,
+         Shown(IDS_BOOK_IS_DIRECTORY, IDS_BOOK_ATTRIBUTES), nullptr,
+         Also("X:\\Dat\x95\x5C\\KaploAdr.dbf", 0x22)},
+        {"file without extension", "X:\\\x95\x5C", kFile, kRemote, kYes, true, Shown(),
          "X:\\\x95\x5C.dbf"},
-        {"lone lead byte at the end", "X:\\Adr\x95", kMissing, kRemote, kYes, true, 0,
-         "X:\\Adr\x95.dbf", kFile},
+        {"lone lead byte at the end", "X:\\Adr\x95", kMissing, kRemote, kYes, true, Shown(),
+         "X:\\Adr\x95.dbf", Also("X:\\Adr\x95.dbf", kFile)},
     };
-    ExpectCases(paths::CheckAddressBook, cases, 2, CodePage932());
+    ExpectCases(paths::CheckAddressBook, cases, CodePage932());
+}
+
+TEST(PathChecks, TakeTheCharacterSetsFromTheTextService) {
+    // Other sets than the string table's change the verdict both ways.
+    struct Case {
+        const char* what;
+        Check check;
+        std::string pathSet, nameSet, entry;
+        std::uint32_t attributes;
+        bool accepted;
+        Messages messages;
+    };
+    const Check journal = paths::CheckJournalDir;
+    const Check book = paths::CheckAddressBook;
+    const std::string pathNoStar = "/?\"<>|";
+    const std::string nameNoStar = "\\/:?\"<>|";
+    const std::vector<Case> cases = {
+        {"journal: '*' refused", journal, kPathSet, kNameSet, "X:\\Fax\\Jour*al", kDir, false,
+         Shown(IDS_JOURNAL_BAD_CHARS)},
+        {"journal: sets without '*'", journal, pathNoStar, nameNoStar, "X:\\Fax\\Jour*al", kDir,
+         true, Shown()},
+        {"journal: letters pass", journal, kPathSet, kNameSet, "X:\\Aquarium", kDir, true, Shown()},
+        {"journal: path set refusing a letter", journal, "q", kNameSet, "X:\\Aquarium", kDir, false,
+         Shown(IDS_JOURNAL_BAD_CHARS)},
+        {"journal: name set refusing a letter", journal, kPathSet, kNameSet + "J",
+         "X:\\Fax\\Journal", kDir, false, Shown(IDS_JOURNAL_BAD_CHARS)},
+        {"book: '*' refused", book, kPathSet, kNameSet, "X:\\Da*ten\\Adr.dbf", kFile, false,
+         Shown(IDS_BOOK_BAD_CHARS)},
+        {"book: sets without '*'", book, pathNoStar, nameNoStar, "X:\\Da*ten\\Adr.dbf", kFile, true,
+         Shown()},
+        {"book: path set refusing a letter", book, "D", kNameSet, "X:\\Daten\\Adr.dbf", kFile,
+         false, Shown(IDS_BOOK_BAD_CHARS)},
+        {"book: name set refusing a letter", book, kPathSet, kNameSet + "A", "X:\\Daten\\Adr.dbf",
+         kFile, false, Shown(IDS_BOOK_BAD_CHARS)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeTexts sets;
+        sets.pathSet = c.pathSet;
+        sets.nameSet = c.nameSet;
+        const CheckCase run{c.what, c.entry,    c.attributes, kRemote,
+                            kYes,   c.accepted, c.messages,   nullptr};
+        CheckRun result(c.check, run, CodePage1252(), sets);
+        EXPECT_EQ(result.accepted, c.accepted);
+        EXPECT_EQ(result.messages.shown, WithFlags(c.messages));
+    }
 }
 
 TEST(PathChecks, AskTheFileSystemSparingly) {
-    // Each row: how often attributes are asked (the entry first, then the entry with ".dbf")
-    // and whether the drive type is asked (for the whole entry).
+    // Each row: the paths whose attributes are asked and those whose drive type is, in order.
     struct Case {
+        const char* what;
         Check check;
-        CheckCase run;
-        std::size_t attributeCalls;
-        bool driveAsked;
+        std::string entry;
+        std::uint32_t attributes;
+        unsigned driveType;
+        int answer;
+        Paths others;
+        bool accepted;
+        Asked attributeCalls;
+        Asked driveCalls;
     };
     const Check journal = paths::CheckJournalDir;
     const Check book = paths::CheckAddressBook;
     const std::vector<Case> cases = {
-        {journal,
-         {"bad characters", "X:\\F?x", kDir, kRemote, kYes, false, 1100, nullptr},
-         0,
-         false},
-        {journal,
-         {"missing share", "\\\\s\\h\\Fax", kMissing, kFixed, kYes, false, 1101, nullptr},
-         1,
-         false},
-        {journal, {"file", "X:\\j.db", kFile, kRemote, kYes, true, 1102, "X:\\"}, 1, true},
-        {book,
-         {"missing share", "\\\\s\\h\\A.dbf", kMissing, kFixed, kYes, false, 1121, nullptr},
-         1,
-         false},
-        {book,
-         {"no extension", "X:\\A", kMissing, kRemote, kYes, true, 0, "X:\\A.dbf", kFile},
-         2,
-         true},
-        {book,
-         {"existing, no extension", "X:\\A", kFile, kRemote, kYes, true, 0, "X:\\A.dbf"},
-         1,
-         true},
-        {book,
-         {"folder", "X:\\D", kDir, kRemote, kYes, true, 1122, "X:\\D\\KaploAdr.dbf"},
-         1,
-         true},
+        {"journal: bad characters", journal, "X:\\F?x", kDir, kRemote, kYes, Paths(), false,
+         Calls(), Calls()},
+        {"journal: missing share", journal, "\\\\s\\h\\Fax", kMissing, kFixed, kYes, Paths(), false,
+         Calls("\\\\s\\h\\Fax"), Calls()},
+        {"journal: file, Yes", journal, "X:\\j.db", kFile, kRemote, kYes, Also("X:\\", kDir), true,
+         Calls("X:\\j.db", "X:\\"), Calls("X:\\j.db", "X:\\")},
+        {"journal: file, No", journal, "X:\\j.db", kFile, kRemote, kNo, Also("X:\\", kDir), false,
+         Calls("X:\\j.db"), Calls("X:\\j.db")},
+        {"journal: file, Yes, folder gone", journal, "X:\\F\\j.db", kFile, kRemote, kYes, Paths(),
+         false, Calls("X:\\F\\j.db", "X:\\F"), Calls("X:\\F\\j.db")},
+        {"journal: no folder to take", journal, "N:j.db", kFile, kRemote, kYes, Paths(), false,
+         Calls("N:j.db"), Calls("N:j.db")},
+        {"book: missing share", book, "\\\\s\\h\\A.dbf", kMissing, kFixed, kYes, Paths(), false,
+         Calls("\\\\s\\h\\A.dbf"), Calls()},
+        {"book: no extension", book, "X:\\A", kMissing, kRemote, kYes, Also("X:\\A.dbf", kFile),
+         true, Calls("X:\\A", "X:\\A.dbf"), Calls("X:\\A")},
+        {"book: existing, no extension", book, "X:\\A", kFile, kRemote, kYes, Paths(), true,
+         Calls("X:\\A"), Calls("X:\\A")},
+        {"book: folder, Yes", book, "X:\\D", kDir, kRemote, kYes, Paths(), true,
+         Calls("X:\\D", "X:\\D\\KaploAdr.dbf"), Calls("X:\\D")},
+        {"book: folder, No", book, "X:\\D", kDir, kRemote, kNo, Paths(), false, Calls("X:\\D"),
+         Calls("X:\\D")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.run.what);
-        CheckRun run(c.check, c.run, CodePage1252());
-        EXPECT_EQ(run.accepted, c.run.accepted);
-        const std::vector<std::string> asked = {c.run.entry, c.run.entry + ".dbf"};
-        EXPECT_EQ(run.files.attributeCalls,
-                  std::vector<std::string>(asked.begin(), asked.begin() + c.attributeCalls));
-        EXPECT_EQ(run.files.driveCalls, std::vector<std::string>(c.driveAsked, c.run.entry));
+        SCOPED_TRACE(c.what);
+        const CheckCase setUp{c.what, c.entry, c.attributes, c.driveType, c.answer,
+                              false,  Shown(), nullptr,      c.others};
+        CheckRun run(c.check, setUp, CodePage1252());
+        EXPECT_EQ(run.accepted, c.accepted);
+        EXPECT_EQ(run.files.attributeCalls, c.attributeCalls);
+        EXPECT_EQ(run.files.driveCalls, c.driveCalls);
     }
 }

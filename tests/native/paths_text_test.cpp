@@ -3,6 +3,7 @@
 #include <vector>
 #include "paths/CodePage.h"
 #include "paths/PathText.h"
+#include "tests/native/CharacterSets.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ using paths::CodePage;
 using paths::CodePage1252;
 using paths::CodePage932;
 
-const std::string kNameSet = paths::kNameSetText;
-const std::string kPathSet = paths::kPathSetText;
+const std::string kNameSet = testsets::kNameSetText;
+const std::string kPathSet = testsets::kPathSetText;
 const std::size_t npos = std::string::npos;
 
 // One row: a path text and what every operation answers for it.
@@ -121,6 +122,11 @@ TEST(PathText, TypicalPaths) {
         {"two backslashes at the end", "X:\\Daten\\\\", "", "X:\\Daten\\", "", "X:\\Daten\\",
          "X:", true, false},
         {"root keeps its backslash", "X:\\", "", "X:", "", "X:\\", "X:", true, false},
+        // Only a text longer than 3 bytes loses its last backslash, whatever it names.
+        {"three bytes keep it", "ab\\", "", "ab", "", "ab\\", "", true, false},
+        {"four bytes lose it", "X:a\\", "", "X:a", "", "X:a", "X:", true, false},
+        {"four bytes from a backslash", "\\ab\\", "", "\\ab", "", "\\ab", "", true, false},
+        {"root with a second backslash", "X:\\\\", "", "X:\\", "", "X:\\", "X:", true, false},
         {"lower-case drive", "x:", "", "x:", "", "X:", "X:", true, false},
         {"lower-case root", "x:\\", "", "x:", "", "x:\\", "X:", true, false},
         {"lower-case folder", "x:\\Fax\\", "", "x:\\Fax", "", "x:\\Fax", "X:", true, false},
@@ -176,6 +182,13 @@ TEST(PathText, DoubleByteCharactersStayWhole) {
         {"lone lead byte only", "\x95", "", "\x95", "", "\x95", "", true, true},
         {"lead byte swallows the last backslash", "X:\\Fax\x95\\", "Fax\x95\\", "X:", "",
          "X:\\Fax\x95\\", "X:", true, false},
+        // The 3-byte limit counts bytes, not characters.
+        {"two characters in three bytes keep it", "\x95\x5C\\", "", "\x95\x5C", "", "\x95\x5C\\",
+         "", true, false},
+        {"three characters in four bytes lose it", "a\x95\x5C\\", "", "a\x95\x5C", "", "a\x95\x5C",
+         "", true, false},
+        {"four bytes ending in a trail backslash", "ab\x95\x5C", "", "ab\x95\x5C", "", "ab\x95\x5C",
+         "", true, true},
     };
     ExpectTextCases(CodePage932(), cases);
 }

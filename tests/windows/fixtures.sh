@@ -46,6 +46,9 @@ file "$net/Fax/Hidden.db"
 file "$net/Fax/System.db"
 file "$net/Fax/ReadOnly.db"
 file "$net/journal.db"
+# Files whose folder is refused when it is taken in their place.
+file "$net/Hidden/journal.db"
+file "$net/ReadOnlyDir/journal.db"
 
 # Address books: with and without extension, in a folder whose name has a full stop, refused.
 mkdir "$net/Adr" "$net/Adr.alt"
@@ -57,8 +60,15 @@ file "$net/Adr/System.dbf"
 file "$net/Adr/ReadOnly.dbf"
 file "$net/Adr.alt/Adressen"
 
+# Folders that already hold something of the name an address book placed in them gets.
+mkdir "$net/Books" "$net/Books/Plain" "$net/Books/Hidden" "$net/Books/ReadOnly" "$net/Books/Folder"
+file "$net/Books/Plain/KaploAdr.dbf"
+file "$net/Books/Hidden/KaploAdr.dbf"
+file "$net/Books/ReadOnly/KaploAdr.dbf"
+mkdir "$net/Books/Folder/KaploAdr.dbf"
+
 mkdir "$prefix/drive_c/FaxLocal"
 
 # Last, as no file can be made in them afterwards by anyone but root.
-chmod 444 "$net/Fax/ReadOnly.db" "$net/Adr/ReadOnly.dbf"
+chmod 444 "$net/Fax/ReadOnly.db" "$net/Adr/ReadOnly.dbf" "$net/Books/ReadOnly/KaploAdr.dbf"
 chmod 555 "$net/ReadOnlyDir" "$net/.HiddenReadOnly"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
-#include "paths/PathText.h"
 #include "paths/win/WinCheckTexts.h"
 #include "paths/win/WinCodePage.h"
+#include "tests/native/CharacterSets.h"
 
 namespace {
 
@@ -37,8 +37,9 @@ TEST(WinCodePageOnWine, UpperCasesKeepingTheLength) {
 
 TEST(WinCheckTextsOnWine, LoadsTheCharacterSetsFromTheStringTable) {
     const paths::WinCheckTexts texts([] { return std::string(); });
-    EXPECT_EQ(texts.PathSet(), paths::kPathSetText);
-    EXPECT_EQ(texts.NameSet(), paths::kNameSetText);
+    // The tests' copies of the sets are held to the string table here.
+    EXPECT_EQ(texts.PathSet(), testsets::kPathSetText);
+    EXPECT_EQ(texts.NameSet(), testsets::kNameSetText);
 }
 
 // The program works the default out from the settings, which may change during the run.
