@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "base/ByteOrder.h"
+
 namespace config {
 
 // The two hives the program reads: the current user's and the machine's.
@@ -22,12 +24,12 @@ constexpr int kErrorMoreData = 234;
 
 // A REG_DWORD's four bytes, lowest first, whatever the host's byte order.
 inline std::array<unsigned char, 4> DwordBytes(std::uint32_t number) {
-    return {static_cast<unsigned char>(number), static_cast<unsigned char>(number >> 8),
-            static_cast<unsigned char>(number >> 16), static_cast<unsigned char>(number >> 24)};
+    std::array<unsigned char, 4> bytes{};
+    base::PutLe32(bytes.data(), number);
+    return bytes;
 }
 inline std::uint32_t DwordFromBytes(const unsigned char* bytes) {
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    return base::GetLe32(bytes);
 }
 
 // One open registry key; destroying the object closes the key.

@@ -4,21 +4,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
-// An open file as the picture reads it; closes the handle when done.
+// An open file as the picture reads it; owns the file handle.
 class CFileSource : public dib::ByteSource {
 public:
-    explicit CFileSource(HANDLE file) : m_file(file) {}
-    ~CFileSource() override { CloseHandle(m_file); }
-    CFileSource(const CFileSource&) = delete;
-    CFileSource& operator=(const CFileSource&) = delete;
+    explicit CFileSource(fw::OwnedFile file) : m_file(std::move(file)) {}
 
     std::uint64_t GetPosition() override {
         LARGE_INTEGER zero = {};
         LARGE_INTEGER position = {};
-        if (!SetFilePointerEx(m_file, zero, &position, FILE_CURRENT))
+        if (!SetFilePointerEx(m_file.Get(), zero, &position, FILE_CURRENT))
             return 0;
         return static_cast<std::uint64_t>(position.QuadPart);
     }
@@ -28,7 +26,7 @@ public:
             return false;
         LARGE_INTEGER to;
         to.QuadPart = static_cast<LONGLONG>(position);
-        return SetFilePointerEx(m_file, to, nullptr, FILE_BEGIN) != 0;
+        return SetFilePointerEx(m_file.Get(), to, nullptr, FILE_BEGIN) != 0;
     }
 
     std::size_t Read(void* buffer, std::size_t count) override {
@@ -37,7 +35,7 @@ public:
         while (total < count) {
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - total, 1u << 30));
             DWORD got = 0;
-            if (!ReadFile(m_file, static_cast<char*>(buffer) + total, chunk, &got, nullptr) ||
+            if (!ReadFile(m_file.Get(), static_cast<char*>(buffer) + total, chunk, &got, nullptr) ||
                 got == 0)
                 break;
             total += got;
@@ -46,7 +44,7 @@ public:
     }
 
 private:
-    HANDLE m_file;
+    fw::OwnedFile m_file;
 };
 
 // The logical palette of the largest colour table, laid out as LOGPALETTE.
@@ -66,7 +64,7 @@ bool CGepDibPal::CreateFromDib(const CGepDib& dib) {
     FullLogPalette logical = {};
     logical.palVersion = 0x300;
     logical.palNumEntries = static_cast<WORD>(count);
-    const std::uint8_t* table = dib.GetInfo() + dib::kInfoHeaderSize;
+    const std::uint8_t* table = dib.GetColorTable();
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint8_t* entry = table + i * dib::kColorEntrySize;
         logical.palPalEntry[i] = {entry[2], entry[1], entry[0], 0};
@@ -93,11 +91,11 @@ bool CGepDib::LoadFromResource(UINT id) {
 }
 
 bool CGepDib::LoadFromFile(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    fw::OwnedFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         return false;
-    CFileSource source(file);
+    CFileSource source(std::move(file));
     return Read(source);
 }
 

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "framework/Handle.h"
-#include "maindlg/core/DibImage.h"
+#include "dib/DibImage.h"
 
 class CGepDib;
 
 // A logical palette made from the colour table of a picture; owns its GDI palette.
 class CGepDibPal : public fw::OwnedPalette {
 public:
-    CGepDibPal() = default;
     // False, leaving no palette handle, when the picture has no colour table.
     bool CreateFromDib(const CGepDib& dib);
 };

@@ -1,9 +1,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include "maindlg/core/ByteSource.h"
-#include "maindlg/core/DibFormat.h"
-#include "maindlg/core/DibImage.h"
+#include "dib/ByteSource.h"
+#include "dib/DibFormat.h"
+#include "dib/DibImage.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 // sanitizer sees an accepted picture whose pixels run past its buffer.
 std::uint32_t TouchPicture(const dib::DibImage& image) {
     const dib::InfoHeader h = dib::ReadInfoHeader(image.GetInfo());
-    if (image.NumColors() > dib::kMaxColors)
+    if (image.NumColors() > dib::ColorTableCapacity(h))
         std::abort();
     std::uint64_t pixelBytes = 0;
     if (h.compression == dib::kCompressionNone || h.compression == dib::kCompressionBitFields)

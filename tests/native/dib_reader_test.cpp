@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
-#include "maindlg/core/ByteSource.h"
-#include "maindlg/core/DibFormat.h"
-#include "maindlg/core/DibImage.h"
+#include "base/ByteOrder.h"
+#include "dib/ByteSource.h"
+#include "dib/DibFormat.h"
+#include "dib/DibImage.h"
 
 using dib::DibImage;
 using dib::MemorySource;
@@ -17,14 +20,19 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 void Put16(Bytes& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
+    std::uint8_t bytes[2];
+    base::PutLe16(bytes, static_cast<std::uint16_t>(v));
+    out.insert(out.end(), bytes, bytes + 2);
 }
 
 void Put32(Bytes& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
+    std::uint8_t bytes[4];
+    base::PutLe32(bytes, v);
+    out.insert(out.end(), bytes, bytes + 4);
 }
+
+// Red, green and blue of 5-6-5 pixels.
+const std::vector<std::uint32_t> kMasks565 = {0xF800, 0x07E0, 0x001F};
 
 // Colour entry i of every crafted file: blue, green, red distinct from one another.
 std::array<std::uint8_t, 3> Entry(int i) {
@@ -33,8 +41,9 @@ std::array<std::uint8_t, 3> Entry(int i) {
 }
 
 // A BMP file described field by field, so that each case can break one of them.
-// Unless a field is given, the file is consistent: the colour table holds the usual
-// entries for the bit count, the pixels follow it and fill padded rows.
+// Unless a field is given, the file is consistent: the masks, when given, follow the
+// header, the colour table holds the usual entries for the bit count, the pixels follow
+// it and fill padded rows.
 struct BmpLayout {
     std::uint32_t headerSize = 40;
     std::int32_t width = 3;
@@ -43,6 +52,7 @@ struct BmpLayout {
     std::uint32_t compression = 0;
     std::uint32_t sizeImage = 0;
     std::uint32_t clrUsed = 0;
+    std::vector<std::uint32_t> masks;
     std::optional<std::uint32_t> sizeField;
     std::optional<int> tableEntries;
     std::optional<std::uint32_t> pixelBytes;
@@ -68,7 +78,8 @@ BuiltBmp Build(const BmpLayout& s) {
     const std::uint64_t rows = s.height < 0 ? -std::int64_t{s.height} : s.height;
     const std::uint64_t stride = (std::uint64_t{std::uint32_t(s.width)} * s.bitCount + 31) / 32 * 4;
     b.pixelBytes = s.pixelBytes.value_or(static_cast<std::uint32_t>(stride * rows));
-    const std::uint32_t tableEnd = 14 + s.headerSize + b.entries * (core ? 3 : 4);
+    const std::uint32_t tableEnd = static_cast<std::uint32_t>(
+        14 + s.headerSize + 4 * s.masks.size() + b.entries * (core ? 3 : 4));
     b.pixelOffset = static_cast<std::uint32_t>(tableEnd + s.gap);
 
     Bytes& f = b.bytes;
@@ -95,6 +106,8 @@ BuiltBmp Build(const BmpLayout& s) {
         Put32(f, s.clrUsed);
         Put32(f, 0);
     }
+    for (std::uint32_t mask : s.masks)
+        Put32(f, mask);
     for (int i = 0; i < b.entries; ++i) {
         const auto e = Entry(i);
         f.insert(f.end(), e.begin(), e.end());
@@ -120,11 +133,12 @@ dib::InfoHeader HeaderOf(const DibImage& image) {
 }
 
 const std::uint8_t* EntryOf(const DibImage& image, int i) {
-    return image.GetInfo() + dib::kInfoHeaderSize + i * dib::kColorEntrySize;
+    return image.GetColorTable() + i * dib::kColorEntrySize;
 }
 
 // An info header for Attach of an 8 × 1 picture, in a buffer of the given size.
-Bytes InfoBuffer(std::size_t size, std::uint16_t bitCount, std::uint32_t clrUsed) {
+Bytes InfoBuffer(std::size_t size, std::uint16_t bitCount, std::uint32_t clrUsed,
+                 std::uint32_t compression = dib::kCompressionNone) {
     Bytes info(size, 0);
     dib::InfoHeader h;
     h.size = 40;
@@ -132,6 +146,7 @@ Bytes InfoBuffer(std::size_t size, std::uint16_t bitCount, std::uint32_t clrUsed
     h.height = 1;
     h.planes = 1;
     h.bitCount = bitCount;
+    h.compression = compression;
     h.clrUsed = clrUsed;
     dib::WriteInfoHeader(h, info.data());
     return info;
@@ -177,8 +192,6 @@ TEST(DibFormat, HeadersAreReadLittleEndianFieldByField) {
     const dib::FileHeader f = dib::ReadFileHeader(file.data());
     EXPECT_EQ(f.type, dib::kBmpSignature);
     EXPECT_EQ(f.fileSize, 1116u);
-    EXPECT_EQ(f.reserved1, 1);
-    EXPECT_EQ(f.reserved2, 2);
     EXPECT_EQ(f.pixelOffset, 118u);
 
     // Width and height of the core header are unsigned: 0xFFFE is 65534, not -2.
@@ -305,11 +318,28 @@ TEST(DibReader, ReadsWellFormedFiles) {
         {"RLE8 without image size",
          layout([](BmpLayout& s) { s.bitCount = 8, s.compression = 1, s.pixelBytes = 2; }), 3, 2,
          256},
+        {"16 bit without masks", layout([](BmpLayout& s) { s.bitCount = 16; }), 3, 2, 0},
+        {"16 bit 5-6-5 bit fields",
+         layout([](BmpLayout& s) { s.bitCount = 16, s.compression = 3, s.masks = kMasks565; }), 3,
+         2, 0},
+        {"32 bit bit fields with a table of 2 behind the masks", layout([](BmpLayout& s) {
+             s.bitCount = 32, s.compression = 3, s.masks = {0xFF000000, 0x00FF0000, 0x0000FF00};
+             s.clrUsed = 2, s.tableEntries = 2;
+         }),
+         3, 2, 2},
+        {"bit fields with 253 entries fill the buffer", layout([](BmpLayout& s) {
+             s.bitCount = 32, s.compression = 3, s.masks = kMasks565;
+             s.clrUsed = 253, s.tableEntries = 253;
+         }),
+         3, 2, 253},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const BuiltBmp bmp = Build(c.layout);
         const bool core = c.layout.headerSize == 12;
+        Bytes masks;
+        for (std::uint32_t mask : c.layout.masks)
+            Put32(masks, mask);
         auto expectPicture = [&](const DibImage& image) {
             EXPECT_EQ(image.GetWidth(), c.width);
             EXPECT_EQ(image.GetHeight(), c.height);
@@ -319,6 +349,8 @@ TEST(DibReader, ReadsWellFormedFiles) {
             EXPECT_EQ(h.bitCount, c.layout.bitCount);
             EXPECT_EQ(h.compression, c.layout.compression);
             EXPECT_EQ(h.sizeImage, c.layout.sizeImage);
+            EXPECT_EQ(Bytes(image.GetInfo() + dib::kInfoHeaderSize, image.GetColorTable()), masks)
+                << "the masks follow the header, the colour table follows them";
             for (std::uint32_t i = 0; i < c.colors; ++i) {
                 const std::uint8_t* e = EntryOf(image, static_cast<int>(i));
                 const auto want = Entry(static_cast<int>(i));
@@ -400,6 +432,41 @@ TEST(DibReader, RefusesMalformedFilesAndKeepsThePreviousPicture) {
         {"dimensions beyond any file",
          [](BmpLayout& s) {
              s.width = 0x7FFFFFFF, s.height = 0x7FFFFFFF, s.bitCount = 32, s.pixelBytes = 8;
+         }},
+        {"2 bits per pixel", [](BmpLayout& s) { s.bitCount = 2; }},
+        {"0 bits per pixel", [](BmpLayout& s) { s.bitCount = 0, s.tableEntries = 0; }},
+        {"compression 4",
+         [](BmpLayout& s) { s.compression = 4, s.sizeImage = 8, s.pixelBytes = 8; }},
+        {"RLE8 on 4 bits",
+         [](BmpLayout& s) { s.compression = 1, s.sizeImage = 6, s.pixelBytes = 6; }},
+        {"RLE4 on 8 bits",
+         [](BmpLayout& s) {
+             s.bitCount = 8, s.compression = 2, s.sizeImage = 6, s.pixelBytes = 6;
+         }},
+        {"RLE top-down",
+         [](BmpLayout& s) { s.height = -2, s.compression = 2, s.sizeImage = 6, s.pixelBytes = 6; }},
+        // A 16-bit bit-field file has its masks at 54 and its pixels at 66.
+        {"bit fields on 8 bits",
+         [](BmpLayout& s) {
+             s.bitCount = 8, s.compression = 3, s.masks = kMasks565;
+             s.clrUsed = 2, s.tableEntries = 2;
+         }},
+        {"bit fields on 24 bits",
+         [](BmpLayout& s) { s.bitCount = 24, s.compression = 3, s.masks = kMasks565; }},
+        {"bit fields without their masks",
+         [](BmpLayout& s) { s.bitCount = 16, s.compression = 3; }},
+        {"masks cut short",
+         [](BmpLayout& s) {
+             s.bitCount = 16, s.compression = 3, s.masks = kMasks565, s.truncateTo = 60;
+         }},
+        {"pixel offset inside the masks",
+         [](BmpLayout& s) {
+             s.bitCount = 16, s.compression = 3, s.masks = kMasks565, s.pixelOffset = 62;
+         }},
+        {"254 entries behind the masks",
+         [](BmpLayout& s) {
+             s.bitCount = 32, s.compression = 3, s.masks = kMasks565;
+             s.clrUsed = 254, s.tableEntries = 254;
          }},
     };
     // The previous picture: a file of its own, read into owned pixels.
@@ -501,23 +568,73 @@ TEST(DibImage, MapSysColorsTouchesOnlyDeclaredEntriesAndEachOnce) {
     EXPECT_EQ(Bytes(EntryOf(image, 2), EntryOf(image, 256)), Bytes(254 * 4, 0));
 }
 
-TEST(DibImage, AttachCopiesAtMostTheBufferOfColours) {
-    // A 24-bit header declaring 1000 entries, handed over with room for 256 only:
-    // reading more would run past this buffer.
-    Bytes info = InfoBuffer(dib::kHeaderBufferSize, 24, 1000);
-    for (std::size_t i = 40; i < info.size(); ++i)
-        info[i] = static_cast<std::uint8_t>(i * 3);
-    const std::uint8_t bits[24] = {1, 2, 3};
+TEST(DibImage, AttachCopiesOnlyWhatTheHeaderBufferHolds) {
+    // Each header comes in a buffer of the caller that ends where the copy must stop
+    // reading; one that declares more entries than the header buffer holds comes with room
+    // for the header buffer only.
+    struct Case {
+        const char* name;
+        std::uint16_t bitCount;
+        std::uint32_t compression;
+        std::uint32_t clrUsed;
+        std::size_t given;
+        std::uint32_t colors;
+    };
+    const Case cases[] = {
+        {"24 bit declaring 1000", 24, 0, 1000, 1064, 256},
+        {"bit fields declaring 1000: 253 fit behind the masks", 32, 3, 1000, 1064, 253},
+        {"16-bit bit fields declaring 256", 16, 3, 256, 1064, 253},
+        {"bit fields with 2 entries", 16, 3, 2, 60, 2},
+        {"bit fields without a table", 32, 3, 0, 52, 0},
+        {"8 bit with 4 entries", 8, 0, 4, 56, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes info = InfoBuffer(c.given, c.bitCount, c.clrUsed, c.compression);
+        for (std::size_t i = 40; i < info.size(); ++i)
+            info[i] = static_cast<std::uint8_t>(i * 3);
+        const std::uint8_t bits[24] = {1, 2, 3};
 
-    DibImage image;
-    ASSERT_TRUE(image.Attach(info.data(), bits));
-    EXPECT_EQ(image.NumColors(), 256u);
-    EXPECT_EQ(HeaderOf(image).clrUsed, 256u) << "the copy declares only what it holds";
-    EXPECT_EQ(Bytes(image.GetInfo() + 40, image.GetInfo() + dib::kHeaderBufferSize),
-              Bytes(info.begin() + 40, info.end()));
-    EXPECT_EQ(image.GetBits(), bits);
-    EXPECT_FALSE(image.OwnsBits());
-    image.MapSysColors({});
+        DibImage image;
+        ASSERT_TRUE(image.Attach(info.data(), bits));
+        EXPECT_EQ(image.NumColors(), c.colors);
+        EXPECT_EQ(HeaderOf(image).clrUsed, std::min(c.clrUsed, c.colors))
+            << "the copy declares only what it holds";
+        EXPECT_EQ(Bytes(image.GetInfo() + 40, image.GetInfo() + c.given),
+                  Bytes(info.begin() + 40, info.end()))
+            << "masks and colour table copied";
+        EXPECT_EQ(image.GetBits(), bits);
+        EXPECT_FALSE(image.OwnsBits());
+        image.MapSysColors({});
+    }
+}
+
+TEST(DibImage, MapSysColorsRecoloursTheTableBehindTheMasksOnly) {
+    // 32-bit bit fields; the red mask's bytes read as a black entry, the table behind the
+    // masks holds white with reserved byte 0x11 and grey 128.
+    BmpLayout s;
+    s.bitCount = 32;
+    s.compression = 3;
+    s.masks = {0xFF000000, 0x00FF0000, 0x0000FF00};
+    s.clrUsed = 2;
+    s.tableEntries = 2;
+    BuiltBmp bmp = Build(s);
+    const std::uint8_t table[] = {255, 255, 255, 0x11, 128, 128, 128, 0};
+    std::copy(std::begin(table), std::end(table), bmp.bytes.begin() + 14 + 40 + 12);
+    const Bytes masks(bmp.bytes.begin() + 14 + 40, bmp.bytes.begin() + 14 + 40 + 12);
+    const dib::SysColors colors = {0x00102030, 0x00405060, 0x00708090, 0x00A0B0C0};
+
+    DibImage read;
+    ASSERT_TRUE(ReadBytes(read, bmp.bytes));
+    DibImage attached;
+    ASSERT_TRUE(attached.AttachFile(bmp.bytes.data(), bmp.bytes.size()));
+    for (DibImage* image : {&read, &attached}) {
+        image->MapSysColors(colors);
+        EXPECT_EQ(Bytes(image->GetInfo() + 40, image->GetInfo() + 52), masks);
+        EXPECT_EQ(Bytes(EntryOf(*image, 0), EntryOf(*image, 0) + 4),
+                  Bytes({0x40, 0x50, 0x60, 0x11}));
+        EXPECT_EQ(Bytes(EntryOf(*image, 1), EntryOf(*image, 1) + 4), Bytes({0x70, 0x80, 0x90, 0}));
+    }
 }
 
 TEST(DibImage, EveryChangeOfTheColoursRebuildsThePalette) {

@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 #include <vector>
-#include "maindlg/core/ByteSource.h"
-#include "maindlg/core/DibFormat.h"
-#include "maindlg/core/DibImage.h"
+#include "dib/ByteSource.h"
+#include "dib/DibFormat.h"
+#include "dib/DibImage.h"
 #include "tools/art/Rle4.h"
 
 namespace {

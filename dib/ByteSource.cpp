@@ -1,4 +1,4 @@
-#include "maindlg/core/ByteSource.h"
+#include "dib/ByteSource.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,6 +11,8 @@ constexpr std::size_t kCoreHeaderSize = 12;
 constexpr std::size_t kMaxColors = 256;
 constexpr std::size_t kColorEntrySize = 4;
 constexpr std::size_t kCoreColorEntrySize = 3;
+// The red, green and blue masks of 4 bytes each that follow a bit-field header.
+constexpr std::size_t kBitFieldMasksSize = 12;
 // The info header followed by room for the largest colour table.
 constexpr std::size_t kHeaderBufferSize = kInfoHeaderSize + kMaxColors * kColorEntrySize;
 
@@ -25,8 +27,6 @@ using HeaderBuffer = std::array<std::uint8_t, kHeaderBufferSize>;
 struct FileHeader {
     std::uint16_t type = 0;
     std::uint32_t fileSize = 0;
-    std::uint16_t reserved1 = 0;
-    std::uint16_t reserved2 = 0;
     std::uint32_t pixelOffset = 0;
 };
 
@@ -70,6 +70,16 @@ InfoHeader ToInfoHeader(const CoreHeader& core);
 // field is taken without a bound, so the result may exceed kMaxColors.
 std::uint32_t NumColors(const InfoHeader& header);
 std::uint32_t NumColors(const CoreHeader& header);
+
+// Bytes from the start of the info header to its colour table, as a BITMAPINFO lays them
+// out: the masks of a bit-field picture lie between.
+std::size_t ColorTableOffset(const InfoHeader& header);
+// Colour entries that fit into the header buffer behind the header and its masks.
+std::uint32_t ColorTableCapacity(const InfoHeader& header);
+
+// Whether the system draws pixels of this bit count and compression: each encoding has
+// its own bit counts, and other encodings draw nothing.
+bool IsDrawableFormat(const InfoHeader& header);
 
 // Whether `available` bytes of pixel data hold what the header describes: padded rows
 // for uncompressed data, the image size (at least an end-of-bitmap code) when encoded.

@@ -1,4 +1,4 @@
-#include "maindlg/core/DibImage.h"
+#include "dib/DibImage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,9 +25,10 @@ std::unique_ptr<HeaderBuffer> NewHeaderBuffer() {
     return std::unique_ptr<HeaderBuffer>(new (std::nothrow) HeaderBuffer{});
 }
 
-// Reads the file header, the info or core header and the colour table from the start
-// of the file onwards. The pixel data is only checked against the header here: it must
-// begin after the colour table and be large enough for what the header describes.
+// Reads the file header, the info or core header, the masks of a bit-field picture and the
+// colour table from the start of the file onwards. The pixel data is only checked against
+// the header here: it must begin after the colour table and be large enough for what the
+// header describes.
 std::optional<ParsedHeaders> ReadHeaders(ByteSource& file) {
     std::uint8_t fileBytes[kFileHeaderSize];
     if (!ReadFull(file, fileBytes, sizeof fileBytes))
@@ -58,10 +59,12 @@ std::optional<ParsedHeaders> ReadHeaders(ByteSource& file) {
     } else {
         return std::nullopt;
     }
-    if (colors > kMaxColors)
+    if (!IsDrawableFormat(info) || colors > ColorTableCapacity(info))
         return std::nullopt;
 
-    const std::uint64_t tableEnd = kFileHeaderSize + core.size + std::uint64_t{colors} * entrySize;
+    const std::size_t masks = ColorTableOffset(info) - kInfoHeaderSize;
+    const std::uint64_t tableEnd =
+        kFileHeaderSize + core.size + masks + std::uint64_t{colors} * entrySize;
     if (fileHeader.pixelOffset < tableEnd || fileHeader.pixelOffset > fileHeader.fileSize)
         return std::nullopt;
     const std::uint32_t pixelSize = fileHeader.fileSize - fileHeader.pixelOffset;
@@ -75,7 +78,8 @@ std::optional<ParsedHeaders> ReadHeaders(ByteSource& file) {
     WriteInfoHeader(info, parsed.info->data());
     std::uint8_t* table = parsed.info->data() + kInfoHeaderSize;
     if (entrySize == kColorEntrySize) {
-        if (!ReadFull(file, table, colors * kColorEntrySize))
+        // Masks and colour table lie in the file as in the buffer, one after the other.
+        if (!ReadFull(file, table, masks + colors * kColorEntrySize))
             return std::nullopt;
     } else {
         for (std::uint32_t i = 0; i < colors; ++i) {
@@ -141,6 +145,10 @@ std::uint32_t DibImage::NumColors() const {
     return m_pInfo ? dib::NumColors(Header()) : 0;
 }
 
+const std::uint8_t* DibImage::GetColorTable() const {
+    return m_pInfo ? m_pInfo->data() + ColorTableOffset(Header()) : nullptr;
+}
+
 void DibImage::Replace(std::unique_ptr<HeaderBuffer> info,
                        std::unique_ptr<std::uint8_t[]> ownedBits,
                        const std::uint8_t* borrowedBits) {
@@ -169,13 +177,14 @@ bool DibImage::Attach(const std::uint8_t* info, const std::uint8_t* bits) {
         return false;
     InfoHeader header = ReadInfoHeader(info);
     const std::uint32_t colors = dib::NumColors(header);
+    const std::uint32_t capacity = ColorTableCapacity(header);
     std::memcpy(buffer->data(), info,
-                kInfoHeaderSize + std::min<std::size_t>(colors, kMaxColors) * kColorEntrySize);
-    // Only above 8 bits per pixel can a header declare more entries than the buffer
-    // holds; the copy declares as many as it has, so no reader of the table, the
-    // system's drawing included, goes past the buffer.
-    if (colors > kMaxColors) {
-        header.clrUsed = kMaxColors;
+                ColorTableOffset(header) + std::min(colors, capacity) * kColorEntrySize);
+    // Above 8 bits per pixel, or with masks in front of the table, a header can declare
+    // more entries than the buffer holds; the copy declares as many as it has, so no reader
+    // of the table, the system's drawing included, goes past the buffer.
+    if (colors > capacity) {
+        header.clrUsed = capacity;
         WriteInfoHeader(header, buffer->data());
     }
     Replace(std::move(buffer), nullptr, bits);
@@ -220,7 +229,7 @@ void DibImage::MapSysColors(const SysColors& colors) {
                {255, colors.btnHighlight},
                {128, colors.btnShadow},
                {192, colors.btnFace}};
-    std::uint8_t* table = m_pInfo->data() + kInfoHeaderSize;
+    std::uint8_t* table = m_pInfo->data() + ColorTableOffset(Header());
     const std::uint32_t count = NumColors();
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint8_t* entry = table + i * kColorEntrySize;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "maindlg/core/ByteSource.h"
-#include "maindlg/core/DibFormat.h"
+#include "dib/ByteSource.h"
+#include "dib/DibFormat.h"
 
 namespace dib {
 
@@ -35,15 +35,15 @@ public:
 
     // An 8-bit picture over a grey ramp with all pixels 0. On failure no picture is left.
     bool CreateEmpty(std::int32_t width, std::int32_t height);
-    // Copies the info header and its colour table (at most kMaxColors entries) and
-    // refers to the pixels where they lie. The caller keeps both buffers; the pixels
-    // must outlive the picture.
+    // Copies the info header, the masks of a bit-field picture and the colour table (as
+    // many entries as the header buffer holds) and refers to the pixels where they lie.
+    // The caller keeps both buffers; the pixels must outlive the picture.
     bool Attach(const std::uint8_t* info, const std::uint8_t* bits);
     // A whole BMP file in memory, a "DIB" resource: checked as Read checks a file,
     // then attached so that the pixels are used in place.
     bool AttachFile(const std::uint8_t* data, std::size_t size);
 
-    // Colour entries of the own header; never more than kMaxColors.
+    // Colour entries of the own header; never more than the header buffer holds.
     std::uint32_t NumColors() const;
     // Black, white, grey 128 and grey 192 entries of the colour table take the given
     // colours; the reserved byte and all other entries stay.
@@ -54,6 +54,8 @@ public:
 
     // The 1064-byte header buffer, or null when there is no picture.
     const std::uint8_t* GetInfo() const { return m_pInfo ? m_pInfo->data() : nullptr; }
+    // The colour table in the header buffer, behind the masks of a bit-field picture.
+    const std::uint8_t* GetColorTable() const;
     const std::uint8_t* GetBits() const { return m_pBits; }
     bool OwnsBits() const { return m_bOwnBits; }
 
