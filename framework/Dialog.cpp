@@ -1,5 +1,6 @@
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
+#include <cstdlib>
 
 namespace fw {
 
@@ -33,8 +34,11 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value) {
 }
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
-    if (control.m_hWnd == nullptr)
-        control.Attach(pDX->m_pDlgWnd->GetDlgItem(id));
+    if (control.m_hWnd != nullptr)
+        return;
+    control.Attach(pDX->m_pDlgWnd->GetDlgItem(id));
+    if (control.m_hWnd != nullptr)
+        pDX->m_pDlgWnd->m_attached.push_back(&control);
 }
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nTemplateId(templateId), m_pParentWnd(parent) {}
@@ -58,17 +62,30 @@ HWND CDialog::OwnerForModal() const {
 }
 
 INT_PTR CDialog::DoModal() {
-    return DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(m_nTemplateId), OwnerForModal(),
-                           &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    if (RunFailed())
+        return -1;
+    INT_PTR result =
+        DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(m_nTemplateId), OwnerForModal(),
+                        &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    if (RunFailed()) {
+        // The system's loop ends on the quit message with a result of its own; whether or
+        // not it posted the message again, the loop around this one must end too.
+        PostQuitMessage(EXIT_FAILURE);
+        return -1;
+    }
+    return result;
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    if (RunFailed())
+        return FALSE;
     m_nTemplateId = templateId;
     m_pParentWnd = parent;
     HWND hwnd = CreateDialogParamA(GetResourceHandle(), MAKEINTRESOURCEA(templateId),
                                    parent != nullptr ? parent->m_hWnd : nullptr,
                                    &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
-    return hwnd != nullptr;
+    // A window whose initialisation was cut short is no usable dialog.
+    return hwnd != nullptr && !RunFailed();
 }
 
 BOOL CDialog::DestroyWindow() {
@@ -106,18 +123,25 @@ void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
-bool CDialog::OnCommand(WORD id, WORD code, HWND) {
-    if (code != BN_CLICKED)
+bool CDialog::IsChildDialog() const {
+    return (GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD) != 0;
+}
+
+bool CDialog::OnCommand(WORD id, WORD code, HWND control) {
+    if (code != BN_CLICKED || (id != IDOK && id != IDCANCEL))
         return false;
-    if (id == IDOK) {
+    if (IsChildDialog()) {
+        // Enter and Escape inside a child reach it, not its host: a rich edit posts
+        // WM_CLOSE to its parent on Escape, which the dialog manager turns into IDCANCEL.
+        ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, MAKEWPARAM(id, code),
+                       reinterpret_cast<LPARAM>(control));
+        return true;
+    }
+    if (id == IDOK)
         OnOK();
-        return true;
-    }
-    if (id == IDCANCEL) {
+    else
         OnCancel();
-        return true;
-    }
-    return false;
+    return true;
 }
 
 bool CDialog::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
@@ -172,16 +196,25 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
 
     LRESULT result = 0;
     bool handled = false;
-    // Nothing may unwind through the system's dialog manager.
-    try {
-        handled = self->OnMessage(msg, wp, lp, result);
-    } catch (...) {
-        handled = false;
+    // After a handler was cut short its objects are half-changed: no handler runs again, and
+    // the system's default handling takes the windows down.
+    if (!RunFailed()) {
+        // Nothing may unwind through the system's dialog manager.
+        try {
+            handled = self->OnMessage(msg, wp, lp, result);
+        } catch (...) {
+            FailRun();
+            handled = false;
+        }
     }
 
     if (msg == WM_NCDESTROY) {
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
         self->m_hWnd = nullptr;
+        // The controls are gone; a later run attaches the views to its own.
+        for (CWnd* view : self->m_attached)
+            view->Detach();
+        self->m_attached.clear();
     }
     if (!handled)
         return FALSE;

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Wnd.h"
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -27,16 +28,19 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 // Index of the checked button in the radio group that starts at control id <-> int member
 // (-1: none checked).
 void DDX_Radio(CDataExchange* pDX, int id, int& value);
-// Makes the window object a view of the control (once; later exchanges keep it).
+// Makes the window object a view of the control (once; later exchanges keep it) until the
+// dialog's window is destroyed.
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 
 // A dialog from a template, modal (DoModal) or modeless (Create). Messages reach one
 // virtual handler, OnMessage, which derived classes override and chain to their base.
+// A child dialog hands OK and Cancel to the dialog that hosts it and never ends itself.
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     ~CDialog() override;
 
+    // The result of EndDialog; -1 when the dialog could not run or the run has failed.
     INT_PTR DoModal();
     // Creates the dialog as a modeless window (a child when its template says so).
     BOOL Create(UINT templateId, CWnd* parent = nullptr);
@@ -49,8 +53,6 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-    UINT GetTemplateId() const { return m_nTemplateId; }
-
 protected:
     // Handles one message; returns true when handled and puts the message's answer in result.
     // Unhandled messages get the dialog manager's default handling.
@@ -62,8 +64,14 @@ protected:
     CWnd* m_pParentWnd;
 
 private:
+    friend void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     HWND OwnerForModal() const;
+    bool IsChildDialog() const;
+
+    // Views attached by data exchange: they name controls of this window only.
+    std::vector<CWnd*> m_attached;
 };
 
 } // namespace fw

@@ -4,7 +4,8 @@
 
 namespace fw {
 
-std::string LoadStr(HINSTANCE module, UINT id) {
+std::string LoadStr(UINT id) {
+    HINSTANCE module = GetResourceHandle();
     // LoadStringA cuts to the buffer silently; a result that fills the buffer may be cut, so grow.
     for (int size = 256; size <= 65536; size *= 4) {
         std::vector<char> buffer(static_cast<size_t>(size));
@@ -15,10 +16,6 @@ std::string LoadStr(HINSTANCE module, UINT id) {
             return std::string(buffer.data(), static_cast<size_t>(n));
     }
     return std::string();
-}
-
-std::string LoadStr(UINT id) {
-    return LoadStr(GetResourceHandle(), id);
 }
 
 bool FormatStr(const std::string& format, const std::vector<std::string>& inserts,

@@ -7,8 +7,6 @@ namespace fw {
 
 // The string-table entry of the id from the program's resources; empty when there is none.
 std::string LoadStr(UINT id);
-// The same from a given module.
-std::string LoadStr(HINSTANCE module, UINT id);
 
 // The format with its numbered inserts ("%1!4s!") replaced by the texts, as the system's
 // message formatting does; false, leaving result alone, when the system cannot format it.

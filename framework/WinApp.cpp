@@ -1,11 +1,13 @@
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
+#include <cstdlib>
 
 namespace fw {
 
 namespace {
 CWinApp* g_app = nullptr;
-}
+bool g_runFailed = false;
+} // namespace
 
 CWinApp::CWinApp() {
     g_app = this;
@@ -28,19 +30,16 @@ BOOL CWinApp::InitInstance() {
 int CWinApp::Run() {
     // Without a main window there is nothing to wait for: the program ends at once.
     if (m_pMainWnd == nullptr || m_pMainWnd->m_hWnd == nullptr)
-        return ExitInstance();
+        return 0;
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
-    ExitInstance();
     return static_cast<int>(msg.wParam);
 }
 
-int CWinApp::ExitInstance() {
-    return 0;
-}
+void CWinApp::OnFatalError() {}
 
 CWinApp* GetApp() {
     return g_app;
@@ -55,13 +54,40 @@ HINSTANCE GetResourceHandle() {
 int RunApplication(HINSTANCE instance) {
     CWinApp* app = GetApp();
     if (app == nullptr)
-        return 1;
+        return EXIT_FAILURE;
     app->m_hInstance = instance;
-    if (!app->InitApplication())
-        return 0;
-    if (!app->InitInstance())
-        return app->ExitInstance();
-    return app->Run();
+    g_runFailed = false;
+    int exitCode = 0;
+    // Nothing may unwind into the runtime's start-up code.
+    try {
+        if (app->InitApplication() && app->InitInstance())
+            exitCode = app->Run();
+    } catch (...) {
+        FailRun();
+    }
+    if (!g_runFailed)
+        return exitCode;
+    // The quit message that ended the loops would end the hook's message box at once.
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    try {
+        app->OnFatalError();
+    } catch (...) {
+        // Already failing: the exit code says so.
+    }
+    g_runFailed = false;
+    return EXIT_FAILURE;
+}
+
+void FailRun() {
+    g_runFailed = true;
+    // Every modal loop ends on the quit message and posts it again for the loop around it.
+    PostQuitMessage(EXIT_FAILURE);
+}
+
+bool RunFailed() {
+    return g_runFailed;
 }
 
 } // namespace fw

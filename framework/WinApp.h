@@ -21,7 +21,9 @@ public:
     virtual BOOL InitInstance();
     // The message loop after a successful start-up; returns the exit code.
     virtual int Run();
-    virtual int ExitInstance();
+    // Told once, after every modal loop has ended, that a handler was cut short (out of
+    // memory); the program then ends with EXIT_FAILURE. It may show message boxes, no dialogs.
+    virtual void OnFatalError();
 
     HINSTANCE m_hInstance = nullptr;
     CWnd* m_pMainWnd = nullptr;
@@ -33,7 +35,15 @@ CWinApp* GetApp();
 // The module that holds the program's resources (the exe, also inside test programs).
 HINSTANCE GetResourceHandle();
 
-// The entry point's work: InitApplication, InitInstance, Run.
+// The entry point's work: InitApplication, InitInstance, Run, and OnFatalError when the run
+// has failed.
 int RunApplication(HINSTANCE instance);
+
+// Records that the run has failed and ends every modal loop: called where an exception
+// would otherwise unwind through the system.
+void FailRun();
+// True from a failure until RunApplication has told the application: no handler runs and no
+// dialog opens.
+bool RunFailed();
 
 } // namespace fw

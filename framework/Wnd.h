@@ -28,11 +28,10 @@ public:
     }
     std::string GetDlgItemText(int id) const;
     BOOL ShowWindow(int cmd) const { return ::ShowWindow(m_hWnd, cmd); }
-    BOOL EnableWindow(BOOL enable) const { return ::EnableWindow(m_hWnd, enable); }
     BOOL SetWindowPos(HWND after, int x, int y, int cx, int cy, UINT flags) const {
         return ::SetWindowPos(m_hWnd, after, x, y, cx, cy, flags);
     }
-    void GetWindowRect(RECT* rect) const { ::GetWindowRect(m_hWnd, rect); }
+    BOOL GetWindowRect(RECT* rect) const { return ::GetWindowRect(m_hWnd, rect); }
     void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
     void ScreenToClient(RECT* rect) const {
         MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(rect), 2);

@@ -48,13 +48,17 @@ BOOL CWizardDlg::OnInitDialog() {
     fw::CDialog::OnInitDialog();
     SetIcon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST)), FALSE);
 
+    // A run of the same object again starts with no page shown.
+    m_current = -1;
     if (!m_pages.empty()) {
-        RECT area;
-        m_frame.GetWindowRect(&area);
-        ScreenToClient(&area);
+        RECT area = {};
+        // Without the page area the pages keep the place their templates give them.
+        const bool placed = m_frame.GetWindowRect(&area) != FALSE;
+        if (placed)
+            ScreenToClient(&area);
         for (size_t i = 0; i < m_pages.size(); ++i) {
             fw::CDialog* page = m_pages[i];
-            if (page != nullptr && page->Create(m_templateIds[i], this))
+            if (page != nullptr && page->Create(m_templateIds[i], this) && placed)
                 page->SetWindowPos(nullptr, area.left, area.top, area.right - area.left,
                                    area.bottom - area.top, SWP_NOZORDER);
         }
@@ -64,18 +68,20 @@ BOOL CWizardDlg::OnInitDialog() {
     SetWindowText(m_title);
     SetDlgItemText(IDC_WIZARD_BACK, m_backText);
     SetDlgItemText(IDCANCEL, m_cancelText);
-    ::EnableWindow(GetDlgItem(IDC_WIZARD_BACK), FALSE);
-    SetDlgItemText(IDOK, GetPageCount() > 1 ? m_nextText : m_endText);
+    ShowButtonsForPosition();
     return TRUE;
+}
+
+void CWizardDlg::ShowButtonsForPosition() {
+    ::EnableWindow(GetDlgItem(IDC_WIZARD_BACK), m_current > 0);
+    SetDlgItemText(IDOK, m_current == GetPageCount() - 1 ? m_endText : m_nextText);
 }
 
 void CWizardDlg::OnOK() {
     const int count = GetPageCount();
     if (m_current < count - 1) {
         ActivatePage(m_current + 1);
-        if (m_current == count - 1)
-            SetDlgItemText(IDOK, m_endText);
-        ::EnableWindow(GetDlgItem(IDC_WIZARD_BACK), TRUE);
+        ShowButtonsForPosition();
         return;
     }
     for (fw::CDialog* page : m_pages)
@@ -86,15 +92,11 @@ void CWizardDlg::OnOK() {
 
 void CWizardDlg::OnBack() {
     if (m_current > 0) {
-        const int left = m_current;
         ActivatePage(m_current - 1);
-        // Only a move away from the last page makes OK mean Next again; a page that
-        // refuses to be left keeps its caption.
-        if (left == GetPageCount() - 1 && m_current != left)
-            SetDlgItemText(IDOK, m_nextText);
-    }
-    if (m_current <= 0)
+        ShowButtonsForPosition();
+    } else {
         ::EnableWindow(GetDlgItem(IDC_WIZARD_BACK), FALSE);
+    }
 }
 
 void CWizardDlg::OnCancel() {

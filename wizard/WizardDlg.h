@@ -37,6 +37,8 @@ public:
 
 protected:
     bool OnCommand(WORD id, WORD code, HWND control) override;
+    // Back enabled past the first page, OK labelled with the end text on the last one.
+    void ShowButtonsForPosition();
 
     CWizardFrame m_frame;
     std::vector<fw::CDialog*> m_pages;

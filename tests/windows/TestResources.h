@@ -21,3 +21,12 @@
 #define IDC_TEST_RADIO_A3 9213
 #define IDC_TEST_RADIO_B1 9221
 #define IDC_TEST_RADIO_B2 9222
+
+// A wizard page whose text area is a read-only multi-line rich edit, as every page has.
+#define IDD_TEST_PAGE_TEXT 9103
+#define IDC_TEST_PAGE_TEXT 9111
+
+// Commands of the fatal-path test dialogs: one whose handler runs out of memory, one
+// queued behind it.
+#define IDC_TEST_FAIL 9301
+#define IDC_TEST_LATER 9302

@@ -1,10 +1,18 @@
-// The framework layer: data exchange in both directions, dispatch to the class's handler,
-// modeless dialogs and the owning handles.
+// The framework layer: data exchange in both directions, dispatch to the class's handler and
+// its direct answers, modeless dialogs, the owning handles, and the one fatal path: a handler
+// cut short ends every modal loop, and the application hears of it once.
 #include "TestResources.h"
 #include "framework/Dialog.h"
 #include "framework/Handle.h"
 #include "framework/StringTable.h"
+#include "framework/WinApp.h"
 #include <gtest/gtest.h>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -95,6 +103,55 @@ TEST(Dispatch, ADestroyedObjectNeverSeesLaterMessages) {
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
+// A child page that colours its controls and its background with brushes of its own.
+class ColouringPage : public fw::CDialog {
+public:
+    ColouringPage() : fw::CDialog(IDD_TEST_PAGE_1) {}
+    bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
+        if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORDLG) {
+            result = m_answer;
+            return true;
+        }
+        return fw::CDialog::OnMessage(msg, wp, lp, result);
+    }
+    LRESULT m_answer = 0;
+};
+
+TEST(Dispatch, ControlColourAnswersReachTheSenderWhole) {
+    ExchangeDialog host;
+    ASSERT_TRUE(host.Create(IDD_TEST_EXCHANGE));
+    ColouringPage page;
+    ASSERT_TRUE(page.Create(IDD_TEST_PAGE_1, &host));
+    HWND label = GetWindow(page.m_hWnd, GW_CHILD);
+    ASSERT_NE(label, nullptr);
+    fw::OwnedBrush brush(CreateSolidBrush(RGB(1, 2, 3)));
+    ASSERT_TRUE(brush);
+    HDC dc = GetDC(page.m_hWnd);
+    struct Case {
+        UINT msg;
+        HWND control;
+        LRESULT answer;
+    };
+    const Case cases[] = {
+        {WM_CTLCOLORSTATIC, label, reinterpret_cast<LRESULT>(brush.Get())},
+        {WM_CTLCOLORDLG, page.m_hWnd, reinterpret_cast<LRESULT>(brush.Get())},
+        // only the dialog procedure's return value carries all 64 bits; a value passed
+        // through DWLP_MSGRESULT would arrive as TRUE
+        {WM_CTLCOLORSTATIC, label, static_cast<LRESULT>(UINT64_C(0x123456789ABCDEF0))},
+        {WM_CTLCOLORDLG, page.m_hWnd, static_cast<LRESULT>(UINT64_C(0xFEDCBA9876543210))},
+    };
+    for (const Case& c : cases) {
+        page.m_answer = c.answer;
+        const LRESULT got = SendMessageA(page.m_hWnd, c.msg, reinterpret_cast<WPARAM>(dc),
+                                         reinterpret_cast<LPARAM>(c.control));
+        EXPECT_EQ(static_cast<std::uint64_t>(got), static_cast<std::uint64_t>(c.answer))
+            << std::hex << "message 0x" << c.msg;
+    }
+    ReleaseDC(page.m_hWnd, dc);
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
+
 TEST(OwnedHandles, ReleaseExactlyOnceAndMoveOwnership) {
     fw::OwnedBrush brush(CreateSolidBrush(RGB(251, 253, 255)));
     ASSERT_TRUE(brush);
@@ -111,6 +168,158 @@ TEST(OwnedHandles, ReleaseExactlyOnceAndMoveOwnership) {
     EXPECT_TRUE(images);
     fw::OwnedModule module(LoadLibraryA("shell32.dll"));
     EXPECT_TRUE(module);
+}
+
+// The result a dialog gets when the watchdog has to end it: its loop did not end by itself.
+constexpr INT_PTR kStuck = -7;
+
+// Ends every dialog still open after a generous time, so that a loop that fails to end
+// fails the test instead of hanging the program. Its timer is the thread's own: it runs
+// also when the dialogs no longer hand messages to their handlers.
+class Watchdog {
+public:
+    Watchdog() { m_timer = SetTimer(nullptr, 0, 20000, &Watchdog::Fire); }
+    ~Watchdog() {
+        KillTimer(nullptr, m_timer);
+        s_open.clear();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    static void Opened(HWND hwnd) { s_open.push_back(hwnd); }
+
+private:
+    static void CALLBACK Fire(HWND, UINT, UINT_PTR, DWORD) {
+        for (HWND hwnd : s_open)
+            if (IsWindow(hwnd))
+                EndDialog(hwnd, kStuck);
+    }
+    static std::vector<HWND> s_open;
+    UINT_PTR m_timer = 0;
+};
+std::vector<HWND> Watchdog::s_open;
+
+// A modal dialog that, once open, runs a command whose handler fails: it queues one more
+// command, then opens the inner dialog if it has one, else throws.
+class FailingDialog : public fw::CDialog {
+public:
+    FailingDialog(std::function<void()> thrower, FailingDialog* inner)
+        : fw::CDialog(IDD_TEST_EXCHANGE), m_thrower(std::move(thrower)), m_inner(inner) {}
+    BOOL OnInitDialog() override {
+        ++m_opened;
+        Watchdog::Opened(m_hWnd);
+        PostMessageA(m_hWnd, WM_COMMAND, IDC_TEST_FAIL, 0);
+        return fw::CDialog::OnInitDialog();
+    }
+    bool OnCommand(WORD id, WORD code, HWND control) override {
+        if (id == IDC_TEST_LATER) {
+            m_laterRan = true;
+            return true;
+        }
+        if (id != IDC_TEST_FAIL)
+            return fw::CDialog::OnCommand(id, code, control);
+        PostMessageA(m_hWnd, WM_COMMAND, IDC_TEST_LATER, 0);
+        if (m_inner != nullptr)
+            m_innerResult = m_inner->DoModal();
+        else
+            m_thrower();
+        m_handlerEnded = true;
+        return true;
+    }
+
+    std::function<void()> m_thrower;
+    FailingDialog* m_inner;
+    int m_opened = 0;
+    bool m_handlerEnded = false;
+    bool m_laterRan = false;
+    INT_PTR m_innerResult = 0;
+};
+
+// An application object whose start-up is the test's and that counts the fatal hook.
+class TestApp : public fw::CWinApp {
+public:
+    explicit TestApp(std::function<void()> start) : m_start(std::move(start)) {}
+    BOOL InitInstance() override {
+        m_start();
+        return FALSE;
+    }
+    void OnFatalError() override {
+        ++m_fatalCalls;
+        MSG quit;
+        m_quitInHook = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+    }
+
+    std::function<void()> m_start;
+    int m_fatalCalls = 0;
+    bool m_quitInHook = false;
+};
+
+bool QuitPending() {
+    MSG quit;
+    return PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+}
+
+TEST(FatalPath, AHandlerCutShortEndsEveryModalLoopAndTellsTheApplicationOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> thrower;
+        bool nested;
+    };
+    const Case cases[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, false},
+        {"out of memory in a dialog inside a dialog", [] { throw std::bad_alloc(); }, true},
+        // none should exist; if one does, it ends the run the same way
+        {"another standard exception", [] { throw std::runtime_error("x"); }, false},
+        {"not a standard exception", [] { throw 42; }, true},
+    };
+    for (const Case& c : cases) {
+        Watchdog watchdog;
+        FailingDialog inner(c.thrower, nullptr);
+        FailingDialog outer(c.thrower, c.nested ? &inner : nullptr);
+        FailingDialog& failing = c.nested ? inner : outer;
+        FailingDialog afterwards(c.thrower, nullptr);
+        INT_PTR outerResult = 0;
+        INT_PTR afterResult = 0;
+        TestApp app([&] {
+            outerResult = outer.DoModal();
+            afterResult = afterwards.DoModal();
+        });
+        EXPECT_EQ(fw::RunApplication(GetModuleHandleA(nullptr)), EXIT_FAILURE) << c.name;
+        EXPECT_EQ(app.m_fatalCalls, 1) << c.name;
+        EXPECT_FALSE(app.m_quitInHook) << c.name << ": the quit message would end the hook's box";
+        EXPECT_FALSE(QuitPending()) << c.name;
+        EXPECT_EQ(outerResult, -1) << c.name;
+        if (c.nested) {
+            EXPECT_EQ(outer.m_innerResult, -1) << c.name;
+            EXPECT_EQ(inner.m_opened, 1) << c.name;
+        }
+        EXPECT_EQ(failing.m_opened, 1) << c.name;
+        EXPECT_FALSE(failing.m_handlerEnded) << c.name << ": the handler went on after the throw";
+        EXPECT_FALSE(failing.m_laterRan) << c.name << ": a handler ran after the failure";
+        EXPECT_EQ(afterResult, -1) << c.name;
+        EXPECT_EQ(afterwards.m_opened, 0) << c.name << ": a dialog opened after the failure";
+        EXPECT_EQ(outer.m_hWnd, nullptr) << c.name;
+    }
+}
+
+TEST(FatalPath, AThrowInTheStartUpFailsTheRunAndTheNextRunStartsClean) {
+    {
+        TestApp app([] { throw std::bad_alloc(); });
+        EXPECT_EQ(fw::RunApplication(GetModuleHandleA(nullptr)), EXIT_FAILURE);
+        EXPECT_EQ(app.m_fatalCalls, 1);
+        EXPECT_FALSE(app.m_quitInHook);
+    }
+    EXPECT_FALSE(QuitPending());
+    EXPECT_FALSE(fw::RunFailed());
+    // Its dialogs open and answer, and the hook stays silent.
+    LRESULT answer = 0;
+    TestApp app([&] {
+        ExchangeDialog dlg;
+        if (dlg.Create(IDD_TEST_EXCHANGE))
+            answer = SendMessageA(dlg.m_hWnd, WM_APP, 0, 0);
+    });
+    EXPECT_EQ(fw::RunApplication(GetModuleHandleA(nullptr)), 0);
+    EXPECT_EQ(app.m_fatalCalls, 0);
+    EXPECT_EQ(answer, 42);
 }
 
 } // namespace

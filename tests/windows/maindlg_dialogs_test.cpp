@@ -2,19 +2,23 @@
 // the About entry of the system menu over three test pages; commands 16 to 31 open the box.
 // The box's title, version line and notice; its picture, resource 140, loaded in place,
 // recoloured, drawn unstretched and stretched, in the box's lower right corner, also after
-// the system colours change.
+// the system colours change. A wizard run cut short by a page tells the user once.
 #include "app/LanAssistApp.h"
 #include "framework/Handle.h"
 #include "framework/StringTable.h"
+#include "framework/WinApp.h"
 #include "maindlg/AboutDlg.h"
 #include "maindlg/GepDib.h"
 #include "maindlg/LanAssistDlg.h"
 #include "TestResources.h"
 #include "res/resource.h"
+#include "support/MessageBoxDriver.h"
 #include "support/Screenshot.h"
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <set>
 
 namespace {
@@ -483,6 +487,82 @@ TEST_F(MainDialog, OtherSystemCommandsLeaveTheAboutBoxClosed) {
         EXPECT_EQ(watcher.Seen(), 0) << "command " << command;
     }
     EXPECT_TRUE(IsWindowVisible(m_dialog.m_hWnd));
+}
+
+// A page whose handler runs out of memory as soon as the wizard's loop runs. Should that loop
+// not end, a timer of the thread's own ends the wizard after a generous time.
+class CFailingPage : public fw::CDialog {
+public:
+    static constexpr INT_PTR kStuck = -7;
+
+    CFailingPage() : fw::CDialog(IDD_TEST_PAGE_2) {}
+    ~CFailingPage() override { KillTimer(nullptr, m_guard); }
+    BOOL OnInitDialog() override {
+        s_wizardWindow = GetParent(m_hWnd);
+        m_guard = SetTimer(nullptr, 0, 20000, &CFailingPage::EndStuckWizard);
+        PostMessageA(m_hWnd, WM_COMMAND, IDC_TEST_FAIL, 0);
+        return fw::CDialog::OnInitDialog();
+    }
+    bool OnCommand(WORD id, WORD code, HWND control) override {
+        if (id == IDC_TEST_FAIL)
+            throw std::bad_alloc();
+        return fw::CDialog::OnCommand(id, code, control);
+    }
+    static HWND s_wizardWindow;
+
+private:
+    static void CALLBACK EndStuckWizard(HWND, UINT, UINT_PTR, DWORD) {
+        if (IsWindow(s_wizardWindow))
+            ::EndDialog(s_wizardWindow, kStuck);
+    }
+    UINT_PTR m_guard = 0;
+};
+HWND CFailingPage::s_wizardWindow = nullptr;
+
+// The program's application object whose start-up runs the main wizard over that page.
+class CFailingRunApp : public CLanAssistApp {
+public:
+    // The program's global object has registered the instance class already.
+    BOOL InitApplication() override { return TRUE; }
+    BOOL InitInstance() override {
+        m_wizard.AddPage(&m_page, IDD_TEST_PAGE_1);
+        m_wizard.AddPage(&m_failing, IDD_TEST_PAGE_2);
+        m_pMainWnd = &m_wizard;
+        m_result = m_wizard.DoModal();
+        m_wizard.DestroyPages();
+        return FALSE;
+    }
+    void OnFatalError() override {
+        m_wizardUpInHook = IsWindow(CFailingPage::s_wizardWindow) != FALSE;
+        // A second call would show a second box that nobody answers.
+        if (++m_fatalCalls == 1)
+            CLanAssistApp::OnFatalError();
+    }
+
+    fw::CDialog m_page{IDD_TEST_PAGE_1};
+    CFailingPage m_failing;
+    CLanAssistDlg m_wizard;
+    INT_PTR m_result = 0;
+    int m_fatalCalls = 0;
+    bool m_wizardUpInHook = true;
+};
+
+TEST(FatalError, ShowsMessage1011OnceWithoutOwnerAfterTheWizardHasGone) {
+    testing_support::MessageBoxDriver driver(IDOK);
+    CFailingRunApp app;
+    EXPECT_EQ(fw::RunApplication(GetModuleHandleA(nullptr)), EXIT_FAILURE);
+    const testing_support::SeenBox seen = driver.Wait();
+    EXPECT_EQ(app.m_result, -1);
+    EXPECT_EQ(app.m_fatalCalls, 1);
+    EXPECT_NE(CFailingPage::s_wizardWindow, nullptr);
+    EXPECT_FALSE(app.m_wizardUpInHook);
+    ASSERT_TRUE(seen.found) << "no message box";
+    EXPECT_EQ(seen.text, fw::LoadStr(IDS_ERR_UNKNOWN));
+    EXPECT_EQ(seen.title, fw::LoadStr(IDS_APP_TITLE));
+    EXPECT_EQ(seen.owner, nullptr);
+    EXPECT_TRUE(seen.hasOk);
+    EXPECT_FALSE(seen.hasCancel || seen.hasYes || seen.hasNo);
+    EXPECT_EQ(seen.icon, LoadIconA(nullptr, IDI_HAND));
 }
 
 } // namespace

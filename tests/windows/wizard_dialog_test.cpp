@@ -1,7 +1,9 @@
 // The generic wizard on template 101 with small test pages: page creation and layout, Back
 // and OK at every position, the finished state, pages that refuse to be left, entries kept
-// while a page is hidden, and the teardown of the page windows, modeless and in a modal run.
+// while a page is hidden, the teardown of the page windows, modeless and in a modal run, a
+// second run of the same object, and Escape and Enter inside a page's text area.
 #include "app/LanAssistApp.h"
+#include "framework/RichEdit.h"
 #include "wizard/WizardDlg.h"
 #include "TestResources.h"
 #include "res/resource.h"
@@ -81,6 +83,33 @@ struct Step {
     const char* ok;
 };
 
+// The index of the one visible page, -1 for none.
+int ShownPage(const CTestWizard& wizard) {
+    int shown = -1;
+    for (int i = 0; i < wizard.GetPageCount(); ++i) {
+        fw::CDialog* page = wizard.GetPage(i);
+        if (page != nullptr && page->GetSafeHwnd() != nullptr &&
+            IsWindowVisible(page->GetSafeHwnd())) {
+            EXPECT_EQ(shown, -1) << "two pages shown at once";
+            shown = i;
+        }
+    }
+    return shown;
+}
+
+void ExpectWizardState(const CTestWizard& wizard, const Step& s, const std::string& where) {
+    EXPECT_EQ(wizard.m_current, s.current) << where;
+    EXPECT_EQ(ShownPage(wizard), s.shown) << where;
+    EXPECT_EQ(IsWindowEnabled(wizard.GetDlgItem(IDC_WIZARD_BACK)) != FALSE, s.backEnabled) << where;
+    EXPECT_EQ(wizard.GetDlgItemText(IDOK), s.ok) << where;
+    EXPECT_TRUE(IsWindowVisible(wizard.m_hWnd)) << where << ": the wizard closed itself";
+}
+
+void Press(const fw::CWnd& wizard, int id) {
+    wizard.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(wizard.GetDlgItem(id)));
+}
+
 // Test pages in a modeless wizard, driven by the commands its buttons send.
 class Bench {
 public:
@@ -95,33 +124,12 @@ public:
     }
     void Do(Act act) {
         if (act == Act::Next)
-            Press(IDOK);
+            Press(wizard, IDOK);
         else if (act == Act::Back)
-            Press(IDC_WIZARD_BACK);
-    }
-    void Press(int id) {
-        wizard.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(wizard.GetDlgItem(id)));
-    }
-    int ShownPage() const {
-        int shown = -1;
-        for (int i = 0; i < wizard.GetPageCount(); ++i) {
-            fw::CDialog* page = wizard.GetPage(i);
-            if (page != nullptr && page->GetSafeHwnd() != nullptr &&
-                IsWindowVisible(page->GetSafeHwnd())) {
-                EXPECT_EQ(shown, -1) << "two pages shown at once";
-                shown = i;
-            }
-        }
-        return shown;
+            Press(wizard, IDC_WIZARD_BACK);
     }
     void ExpectState(const Step& s, const std::string& where) const {
-        EXPECT_EQ(wizard.m_current, s.current) << where;
-        EXPECT_EQ(ShownPage(), s.shown) << where;
-        EXPECT_EQ(IsWindowEnabled(wizard.GetDlgItem(IDC_WIZARD_BACK)) != FALSE, s.backEnabled)
-            << where;
-        EXPECT_EQ(wizard.GetDlgItemText(IDOK), s.ok) << where;
-        EXPECT_TRUE(IsWindowVisible(wizard.m_hWnd)) << where << ": the wizard closed itself";
+        ExpectWizardState(wizard, s, where);
     }
 
     std::array<CTestPage, 3> pages;
@@ -244,24 +252,29 @@ TEST(Wizard, APageWithoutObjectOrWindowIsSkippedAndDoesNotHoldTheWizard) {
 
 TEST(Wizard, APageThatRefusesKeepsTheWizardOnIt) {
     struct Case {
+        int pages;
         int refusing; // also the page the wizard is on when it refuses
         Act act;
+        bool backEnabled;
         const char* ok;
     };
     const Case cases[] = {
-        {1, Act::Next, kNext},
-        {1, Act::Back, kNext},
-        {2, Act::Back, kEnd}, // the last page keeps its Finish caption
+        // the first page keeps Back disabled, also when the next page would be the last
+        {3, 0, Act::Next, false, kNext},
+        {2, 0, Act::Next, false, kNext},
+        {3, 1, Act::Next, true, kNext}, // the next page would be the last: no end text yet
+        {3, 1, Act::Back, true, kNext},
+        {3, 2, Act::Back, true, kEnd}, // the last page keeps its Finish caption
     };
     for (const Case& c : cases) {
         Bench bench;
-        ASSERT_TRUE(bench.Open(3));
+        ASSERT_TRUE(bench.Open(c.pages));
         for (int i = 0; i < c.refusing; ++i)
             bench.Do(Act::Next);
         bench.pages[static_cast<size_t>(c.refusing)].m_bRefuse = true;
         bench.Do(c.act);
-        bench.ExpectState({c.act, c.refusing, c.refusing, true, c.ok},
-                          "page " + std::to_string(c.refusing));
+        bench.ExpectState({c.act, c.refusing, c.refusing, c.backEnabled, c.ok},
+                          std::to_string(c.pages) + " pages, page " + std::to_string(c.refusing));
     }
 }
 
@@ -356,6 +369,128 @@ TEST(Wizard, InTheModalRunEnterMovesOnAndEscapeCancels) {
     EXPECT_EQ(pages[1].GetSafeHwnd(), nullptr);
     wizard.DestroyPages(); // as the start-up does after the run
     EXPECT_EQ(pages[0].GetSafeHwnd(), nullptr);
+}
+
+// Where one modal run laid its pages, read inside the run.
+struct Layout {
+    RECT frame = {};
+    bool frameAttached = false;
+    std::vector<RECT> pages;
+};
+
+Layout ReadLayout(const CTestWizard& wizard) {
+    Layout layout;
+    HWND frame = wizard.GetDlgItem(IDC_WIZARD_FRAME);
+    GetWindowRect(frame, &layout.frame);
+    layout.frameAttached = wizard.m_frame.GetSafeHwnd() == frame;
+    for (int i = 0; i < wizard.GetPageCount(); ++i) {
+        RECT r = {};
+        GetWindowRect(wizard.GetPage(i)->GetSafeHwnd(), &r);
+        layout.pages.push_back(r);
+    }
+    return layout;
+}
+
+std::string Text(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right) +
+           "," + std::to_string(r.bottom);
+}
+
+// The wizard's views of its controls end with its window, so a second run of the same object
+// finds its own page area; and it opens on the first page whatever page the first run left.
+TEST(Wizard, ASecondModalRunOfTheSameObjectWorksLikeTheFirst) {
+    std::array<CTestPage, 3> pages;
+    CTestWizard wizard;
+    for (size_t i = 0; i < pages.size(); ++i)
+        wizard.AddPage(&pages[i], IDD_TEST_PAGE_1 + static_cast<int>(i));
+    Layout runs[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string where = "run " + std::to_string(run + 1);
+        wizard.m_step = 0;
+        wizard.m_script = {
+            [&](CTestWizard& w) {
+                ExpectWizardState(w, {Act::Init, 0, 0, false, kNext}, where);
+                runs[run] = ReadLayout(w);
+                Press(w, IDOK);
+            },
+            [&](CTestWizard& w) { Press(w, IDCANCEL); },
+        };
+        EXPECT_EQ(wizard.DoModal(), IDCANCEL) << where;
+        EXPECT_EQ(wizard.m_frame.GetSafeHwnd(), nullptr) << where << ": a view of a dead window";
+        // The page the run ended on would refuse to be left, if it were asked.
+        pages[1].m_bRefuse = true;
+    }
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_TRUE(runs[run].frameAttached) << "run " << run + 1;
+        ASSERT_EQ(runs[run].pages.size(), 3u) << "run " << run + 1;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_TRUE(EqualRect(&runs[run].pages[i], &runs[run].frame))
+                << "run " << run + 1 << ", page " << i << " at " << Text(runs[run].pages[i])
+                << ", frame at " << Text(runs[run].frame);
+    }
+    EXPECT_TRUE(EqualRect(&runs[0].frame, &runs[1].frame))
+        << Text(runs[0].frame) << " then " << Text(runs[1].frame);
+}
+
+// A wizard that only counts OK and Cancel, so that the run goes on after either.
+class CCountingWizard : public CTestWizard {
+public:
+    void OnOK() override { ++m_oks; }
+    void OnCancel() override { ++m_cancels; }
+    int m_oks = 0;
+    int m_cancels = 0;
+};
+
+// Keys pressed inside the read-only multi-line text area of a page reach the page first;
+// the page must neither end itself nor keep the wizard's commands.
+TEST(Wizard, EscapeAndEnterInAPagesTextAreaLeaveThePageUp) {
+    ASSERT_TRUE(fw::InitRichEdit());
+    struct Case {
+        const char* name;
+        WPARAM key;
+        int cancels;
+        int oks;
+    };
+    const Case cases[] = {
+        // the rich edit posts WM_CLOSE to the page, whose dialog manager makes it IDCANCEL
+        {"Escape", VK_ESCAPE, 1, 0},
+        // the rich edit asks the page for its default button, and a page has none
+        {"Enter", VK_RETURN, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::array<CTestPage, 2> pages;
+        CCountingWizard wizard;
+        wizard.AddPage(&pages[0], IDD_TEST_PAGE_TEXT);
+        wizard.AddPage(&pages[1], IDD_TEST_PAGE_2);
+        HWND text = nullptr;
+        bool focused = false;
+        bool pageShown = false;
+        int current = -1;
+        wizard.m_script = {
+            [&](CTestWizard&) {
+                text = pages[0].GetDlgItem(IDC_TEST_PAGE_TEXT);
+                SetFocus(text);
+                focused = text != nullptr && GetFocus() == text;
+            },
+            [&](CTestWizard&) {
+                HWND target = GetFocus();
+                PostMessageA(target, WM_KEYDOWN, c.key, 1);
+                PostMessageA(target, WM_CHAR, c.key, 1);
+                PostMessageA(target, WM_KEYUP, c.key, 0xC0000001);
+            },
+            [&](CTestWizard& w) {
+                pageShown = IsWindowVisible(pages[0].GetSafeHwnd()) != FALSE;
+                current = w.m_current;
+                w.EndDialog(IDABORT);
+            },
+        };
+        EXPECT_EQ(wizard.DoModal(), IDABORT) << c.name;
+        ASSERT_TRUE(focused) << c.name;
+        EXPECT_TRUE(pageShown) << c.name << ": the page ended itself";
+        EXPECT_EQ(current, 0) << c.name;
+        EXPECT_EQ(wizard.m_cancels, c.cancels) << c.name;
+        EXPECT_EQ(wizard.m_oks, c.oks) << c.name;
+    }
 }
 
 } // namespace
