@@ -2,17 +2,9 @@
 
 namespace app {
 
-bool SystemComCtlVersionSource::IsLoaded() const {
-    return GetModuleHandleA("COMCTL32.DLL") != nullptr;
-}
+namespace {
 
-DllGetVersionFn SystemComCtlVersionSource::GetDllGetVersion() const {
-    HMODULE module = GetModuleHandleA("COMCTL32.DLL");
-    if (module == nullptr)
-        return nullptr;
-    return reinterpret_cast<DllGetVersionFn>(
-        reinterpret_cast<void*>(GetProcAddress(module, "DllGetVersion")));
-}
+constexpr const char* kComCtlLibrary = "COMCTL32.DLL";
 
 DWORD QueryComCtlVersion(const ComCtlVersionSource& source) {
     DllGetVersionFn getVersion = source.GetDllGetVersion();
@@ -23,6 +15,20 @@ DWORD QueryComCtlVersion(const ComCtlVersionSource& source) {
     if (FAILED(getVersion(&info)))
         return kComCtlVersionUnknown;
     return (static_cast<DWORD>(LOWORD(info.dwMajorVersion)) << 16) | LOWORD(info.dwMinorVersion);
+}
+
+} // namespace
+
+bool SystemComCtlVersionSource::IsLoaded() const {
+    return GetModuleHandleA(kComCtlLibrary) != nullptr;
+}
+
+DllGetVersionFn SystemComCtlVersionSource::GetDllGetVersion() const {
+    HMODULE module = GetModuleHandleA(kComCtlLibrary);
+    if (module == nullptr)
+        return nullptr;
+    return reinterpret_cast<DllGetVersionFn>(
+        reinterpret_cast<void*>(GetProcAddress(module, "DllGetVersion")));
 }
 
 DWORD ComCtlVersionCache::Get(const ComCtlVersionSource& source) {

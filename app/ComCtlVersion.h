@@ -26,11 +26,9 @@ public:
     DllGetVersionFn GetDllGetVersion() const override;
 };
 
-// Asks the source once: major version in the high 16 bits, minor in the low 16 bits,
-// kComCtlVersionUnknown when it cannot be determined.
-DWORD QueryComCtlVersion(const ComCtlVersionSource& source);
-
-// Remembers a determined version; an undetermined one is asked for again on the next call.
+// The version as the source answers it: major version in the high 16 bits, minor in the low
+// 16 bits, kComCtlVersionUnknown when undetermined. A determined version is remembered; an
+// undetermined one is asked for again on the next call.
 class ComCtlVersionCache {
 public:
     DWORD Get(const ComCtlVersionSource& source);

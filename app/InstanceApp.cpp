@@ -1,6 +1,4 @@
 #include "app/InstanceApp.h"
-#include "app/ComCtlVersion.h"
-#include "config/win/FolderPath.h"
 #include "framework/RichEdit.h"
 #include "res/resource.h"
 
@@ -47,50 +45,4 @@ BOOL CInstanceApp::InitInstance() {
 DWORD CInstanceApp::GetComCtlVersion() {
     static app::ComCtlVersionCache cache;
     return cache.Get(app::SystemComCtlVersionSource());
-}
-
-int CInstanceApp::ReadStringValue(config::Hive hive, const std::string& keyPath,
-                                  const std::string& valueName, std::string& text,
-                                  int& errorId) const {
-    return m_registry.ReadStringValue(hive, keyPath, valueName, text, errorId);
-}
-
-int CInstanceApp::ReadDwordValue(config::Hive hive, const std::string& keyPath,
-                                 const std::string& valueName, std::uint32_t& number,
-                                 int& errorId) const {
-    return m_registry.ReadDwordValue(hive, keyPath, valueName, number, errorId);
-}
-
-bool CInstanceApp::WriteStringValue(const std::string& keyPath, const std::string& valueName,
-                                    const std::string& text) const {
-    return m_registry.WriteStringValue(keyPath, valueName, text);
-}
-
-bool CInstanceApp::WriteDwordValue(const std::string& keyPath, const std::string& valueName,
-                                   std::uint32_t number) const {
-    return m_registry.WriteDwordValue(keyPath, valueName, number);
-}
-
-std::string CInstanceApp::ReadString(const std::string& keyPath, const std::string& valueName,
-                                     int& errorId, const std::string& defaultText) const {
-    return m_registry.ReadString(keyPath, valueName, errorId, defaultText);
-}
-
-std::uint32_t CInstanceApp::ReadDword(const std::string& keyPath, const std::string& valueName,
-                                      int& errorId, std::uint32_t defaultNumber) const {
-    return m_registry.ReadDword(keyPath, valueName, errorId, defaultNumber);
-}
-
-bool CInstanceApp::WriteString(const std::string& keyPath, const std::string& valueName,
-                               const std::string& text) const {
-    return m_registry.WriteString(keyPath, valueName, text);
-}
-
-bool CInstanceApp::WriteDword(const std::string& keyPath, const std::string& valueName,
-                              std::uint32_t number) const {
-    return m_registry.WriteDword(keyPath, valueName, number);
-}
-
-std::string CInstanceApp::GetFolderPath(int folderId) const {
-    return config::GetFolderPath(folderId);
 }

@@ -5,23 +5,7 @@
 #include "res/resource.h"
 #include <commctrl.h>
 
-namespace {
-
-// Hands the settings code's messages to the application's message boxes.
-class AppMessageShower : public config::MessageShower {
-public:
-    explicit AppMessageShower(CLanAssistApp& app) : m_app(app) {}
-    int Show(unsigned stringId, unsigned flags) override {
-        return m_app.ShowMessage(stringId, flags);
-    }
-
-private:
-    CLanAssistApp& m_app;
-};
-
-} // namespace
-
-CLanAssistApp::CLanAssistApp() : CInstanceApp("GEP_KAPLO_LAN_Vezodeviz") {}
+CLanAssistApp::CLanAssistApp() : CInstanceApp(INSTANCE_CLASS_NAME) {}
 
 BOOL CLanAssistApp::InitInstance() {
     if (!IsFirstInstance())
@@ -29,24 +13,24 @@ BOOL CLanAssistApp::InitInstance() {
     InitCommonControls();
     if (!CInstanceApp::InitInstance())
         return FALSE;
-    if (!LoadStartupSettings())
+    if (!LoadSettings(m_strAddressBook, m_strJournalDir, m_nRole, m_nChannels))
         return FALSE; // the user has seen why
+    config::PrepareCopies(*this, fw::LoadStr(IDS_PROMPT_JOURNAL),
+                          fw::LoadStr(IDS_PROMPT_ADDRESSBOOK));
     RunWizard();
     return FALSE;
 }
 
-bool CLanAssistApp::LoadStartupSettings() {
-    if (!LoadSettings(m_strAddressBook, m_strJournalDir, m_nRole, m_nChannels))
-        return false;
-    config::PrepareCopies(*this, fw::LoadStr(IDS_PROMPT_JOURNAL),
-                          fw::LoadStr(IDS_PROMPT_ADDRESSBOOK));
-    return true;
-}
-
 void CLanAssistApp::RunWizard() {}
 
-int CLanAssistApp::ShowMessage(UINT id, UINT flags) {
-    std::string text = fw::LoadStr(id);
+void CLanAssistApp::OnFatalError() {
+    // The wizard's window has ended with the loops, and its object may have too.
+    m_pMainWnd = nullptr;
+    ShowMessage(IDS_ERR_UNKNOWN, MB_ICONERROR | MB_OK);
+}
+
+int CLanAssistApp::ShowMessage(unsigned stringId, unsigned flags) {
+    std::string text = fw::LoadStr(stringId);
     std::string title = fw::LoadStr(IDS_APP_TITLE);
     HWND owner = nullptr;
     if (m_pMainWnd != nullptr)
@@ -56,8 +40,7 @@ int CLanAssistApp::ShowMessage(UINT id, UINT flags) {
 
 bool CLanAssistApp::LoadSettings(std::string& addressBook, std::string& journalDir, int& role,
                                  int& channels) {
-    AppMessageShower messages(*this);
-    return config::LoadSettings(GetRegistry(), messages, addressBook, journalDir, role, channels);
+    return config::LoadSettings(GetRegistry(), *this, addressBook, journalDir, role, channels);
 }
 
 bool CLanAssistApp::SaveSettings(const std::string& addressBook, const std::string& journalDir,
@@ -71,8 +54,4 @@ std::string CLanAssistApp::GetDefaultJournalDir() const {
 
 std::string CLanAssistApp::GetDefaultAddressBook() const {
     return config::GetDefaultAddressBook(*this);
-}
-
-CLanAssistApp* GetLanAssistApp() {
-    return static_cast<CLanAssistApp*>(fw::GetApp());
 }

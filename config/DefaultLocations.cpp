@@ -1,4 +1,5 @@
 #include "config/DefaultLocations.h"
+#include "paths/PathChecks.h"
 
 namespace config {
 
@@ -7,7 +8,7 @@ std::string GetDefaultJournalDir(const FolderLookup& folders) {
 }
 
 std::string GetDefaultAddressBook(const FolderLookup& folders) {
-    return folders.GetFolderPath(kAppDataFolderId) + "\\KaploAdr.dbf";
+    return folders.GetFolderPath(kAppDataFolderId) + "\\" + paths::kBookFileName;
 }
 
 } // namespace config

@@ -16,7 +16,7 @@ public:
 
 // The application-data folder followed by "\KAPLO!\Fax"; looked up anew on each call.
 std::string GetDefaultJournalDir(const FolderLookup& folders);
-// The application-data folder followed by "\KaploAdr.dbf".
+// The application-data folder followed by the address book's default file name.
 std::string GetDefaultAddressBook(const FolderLookup& folders);
 
 } // namespace config

@@ -44,18 +44,12 @@ void LanSettings::SetAddressBookServer(const std::string& text) {
     m_strAddressBookServer = paths::Trim(text);
 }
 
-void ApplyPromptTexts(std::string& journalDir, std::string& addressBook,
-                      const std::string& journalDirPrompt, const std::string& addressBookPrompt) {
-    if (addressBook.empty())
-        addressBook = addressBookPrompt;
-    if (journalDir.empty())
-        journalDir = journalDirPrompt;
-}
-
 void PrepareCopies(LanSettings& settings, const std::string& journalDirPrompt,
                    const std::string& addressBookPrompt) {
-    ApplyPromptTexts(settings.m_strJournalDir, settings.m_strAddressBook, journalDirPrompt,
-                     addressBookPrompt);
+    if (settings.m_strAddressBook.empty())
+        settings.m_strAddressBook = addressBookPrompt;
+    if (settings.m_strJournalDir.empty())
+        settings.m_strJournalDir = journalDirPrompt;
     settings.m_strAddressBookAtStart = settings.m_strAddressBook;
     settings.m_strJournalDirAtStart = settings.m_strJournalDir;
     settings.m_strJournalDirClient = settings.m_strJournalDir;

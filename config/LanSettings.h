@@ -3,17 +3,16 @@
 
 namespace config {
 
-// String ids of the prompt texts that stand for a path not entered yet.
-constexpr unsigned kJournalDirPromptId = 550;
-constexpr unsigned kAddressBookPromptId = 551;
+// What the two loaded paths hold before the settings are loaded.
+constexpr const char* kUnknownPath = "<unbekannt>";
 
 // The settings held for the whole run: the loaded role, channel choice and paths, the paths as
 // the wizard started, and one working pair of paths per role. The accessors trim.
 struct LanSettings {
     int m_nRole = 0;
     int m_nChannels = 0;
-    std::string m_strJournalDir = "<unbekannt>";
-    std::string m_strAddressBook = "<unbekannt>";
+    std::string m_strJournalDir = kUnknownPath;
+    std::string m_strAddressBook = kUnknownPath;
     std::string m_strJournalDirAtStart;
     std::string m_strAddressBookAtStart;
     std::string m_strJournalDirClient;
@@ -34,10 +33,6 @@ struct LanSettings {
     void SetAddressBookClient(const std::string& text);
     void SetAddressBookServer(const std::string& text);
 };
-
-// Puts the prompt texts (strings 550 and 551) into the paths that are empty.
-void ApplyPromptTexts(std::string& journalDir, std::string& addressBook,
-                      const std::string& journalDirPrompt, const std::string& addressBookPrompt);
 
 // The start-up step after loading: the prompt texts into empty loaded paths, then the loaded
 // paths into the two start values and the four working copies.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include "config/RegistryLayout.h"
 #include "paths/Trim.h"
+#include "res/resource.h"
 
 namespace config {
 
@@ -19,7 +20,7 @@ int RegistryAccess::QueryValue(Hive hive, const std::string& keyPath, const std:
                                int& errorId) const {
     std::unique_ptr<RegistryKey> key = m_store.OpenForQuery(hive, keyPath);
     if (!key) {
-        errorId = kErrorKeyNotOpened;
+        errorId = IDS_ERR_NO_INSTALLATION;
         return kStatusKeyNotOpened;
     }
     return key->QueryValue(valueName, type, data, size);
@@ -35,7 +36,7 @@ int RegistryAccess::ReadStringValue(Hive hive, const std::string& keyPath,
     if (code != kErrorSuccess)
         return code;
     if (type != kRegSz) {
-        errorId = kErrorWrongType;
+        errorId = IDS_ERR_WRONG_TYPE;
         return kStatusWrongType;
     }
     // The data need not end in a zero byte; never read past what was returned.
@@ -43,7 +44,7 @@ int RegistryAccess::ReadStringValue(Hive hive, const std::string& keyPath,
     std::size_t length = std::min<std::size_t>(size, kStringBufferBytes);
     text.assign(chars, std::find(chars, chars + length, '\0'));
     if (text.empty()) {
-        errorId = kErrorEmptyString;
+        errorId = IDS_ERR_EMPTY_ENTRY;
         return kStatusEmptyString;
     }
     return kErrorSuccess;
@@ -60,7 +61,7 @@ int RegistryAccess::ReadDwordValue(Hive hive, const std::string& keyPath,
     if (code != kErrorSuccess)
         return code;
     if (type != kRegDword) {
-        errorId = kErrorWrongType;
+        errorId = IDS_ERR_WRONG_TYPE;
         return kStatusWrongType;
     }
     number = DwordFromBytes(buffer.data());

@@ -14,11 +14,12 @@ public:
     RegistryAccess(RegistryStore& store, const paths::CodePage& codePage)
         : m_store(store), m_codePage(codePage) {}
 
-    // 0, -1 (key not opened, 1012), -2 (not REG_SZ, 1013), -3 (empty, 1014) or the code of the
-    // failed query. The error id is only ever set, never cleared.
+    // 0, -1 (key not opened), -2 (not REG_SZ), -3 (empty) or the code of the failed query. The
+    // first three record the string id of their message (IDS_ERR_NO_INSTALLATION,
+    // IDS_ERR_WRONG_TYPE, IDS_ERR_EMPTY_ENTRY) in the error id, which is never cleared.
     int ReadStringValue(Hive hive, const std::string& keyPath, const std::string& valueName,
                         std::string& text, int& errorId) const;
-    // 0, -1 (1012), -2 (not REG_DWORD, 1013) or the code of the failed query.
+    // 0, -1 (key not opened), -2 (not REG_DWORD) or the code of the failed query.
     int ReadDwordValue(Hive hive, const std::string& keyPath, const std::string& valueName,
                        std::uint32_t& number, int& errorId) const;
     // Writes under the current user, creating missing keys; the text is cut to 255 bytes.
@@ -38,7 +39,8 @@ public:
                     std::uint32_t number) const;
 
 private:
-    // -1 (recording 1012) when the key cannot be opened, else the code of the value's query.
+    // -1 (recording IDS_ERR_NO_INSTALLATION) when the key cannot be opened, else the code of
+    // the value's query.
     int QueryValue(Hive hive, const std::string& keyPath, const std::string& valueName,
                    std::uint32_t& type, unsigned char* data, std::uint32_t& size,
                    int& errorId) const;

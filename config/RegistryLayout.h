@@ -1,13 +1,14 @@
 #pragma once
 #include <cstddef>
+#include <string>
 
 namespace config {
 
-// The keys and values shared with the installed fax suite.
+// The keys and values shared with the installed fax suite; every key lies below the base key.
 constexpr const char* kBaseKey = "Software\\GEP\\KAPLO! 2.0";
-constexpr const char* kInstallKey = "Software\\GEP\\KAPLO! 2.0\\KAPLO!";
-constexpr const char* kAddressBookKey = "Software\\GEP\\KAPLO! 2.0\\Adr";
-constexpr const char* kFaxKey = "Software\\GEP\\KAPLO! 2.0\\Fax";
+inline const std::string kInstallKey = std::string(kBaseKey) + "\\KAPLO!";
+inline const std::string kAddressBookKey = std::string(kBaseKey) + "\\Adr";
+inline const std::string kFaxKey = std::string(kBaseKey) + "\\Fax";
 
 constexpr const char* kSystemDirValue = "SystemDir";
 constexpr const char* kAddressBookValue = "Dateiname";
@@ -16,11 +17,6 @@ constexpr const char* kReceive1Value = "Empfangen1";
 constexpr const char* kReceive2Value = "Empfangen2";
 constexpr const char* kSend1Value = "Senden1";
 constexpr const char* kSend2Value = "Senden2";
-
-// Error ids of the reads; they are the string ids of the messages that report them.
-constexpr int kErrorKeyNotOpened = 1012;
-constexpr int kErrorWrongType = 1013;
-constexpr int kErrorEmptyString = 1014;
 
 // Statuses of the value reads besides 0 and the registry's own codes.
 constexpr int kStatusKeyNotOpened = -1;

@@ -4,12 +4,12 @@
 
 namespace config {
 
-bool LoadSettings(const RegistryAccess& registry, MessageShower& messages, std::string& addressBook,
-                  std::string& journalDir, int& role, int& channels) {
+bool LoadSettings(const RegistryAccess& registry, base::Messages& messages,
+                  std::string& addressBook, std::string& journalDir, int& role, int& channels) {
     int errorId = 0;
     registry.ReadString(kInstallKey, kSystemDirValue, errorId, "");
     if (errorId != 0) {
-        messages.Show(static_cast<unsigned>(errorId), kInstallMessageFlags);
+        messages.ShowMessage(static_cast<unsigned>(errorId), base::kMbIconExclamation);
         return false;
     }
     addressBook = registry.ReadString(kAddressBookKey, kAddressBookValue, errorId, "");

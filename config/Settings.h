@@ -1,25 +1,16 @@
 #pragma once
 #include <string>
+#include "base/Messages.h"
 #include "config/RegistryAccess.h"
 
 namespace config {
-
-// Shows a message from the string table and answers the button that was pressed.
-class MessageShower {
-public:
-    virtual ~MessageShower() = default;
-    virtual int Show(unsigned stringId, unsigned flags) = 0;
-};
-
-// Flags of the installation messages: exclamation icon, OK button only.
-constexpr unsigned kInstallMessageFlags = 0x30;
 
 // Checks the installation key and reads the stored settings. False, after the message of the
 // last recorded error id, when the installation key is missing or broken; then nothing is
 // changed. Otherwise the paths and the role are written, and channels becomes 1 for a server
 // on both B-channels or keeps its value.
-bool LoadSettings(const RegistryAccess& registry, MessageShower& messages, std::string& addressBook,
-                  std::string& journalDir, int& role, int& channels);
+bool LoadSettings(const RegistryAccess& registry, base::Messages& messages,
+                  std::string& addressBook, std::string& journalDir, int& role, int& channels);
 
 // Writes both paths, and the four channel values when writeChannels is set, under the current
 // user; false at the first write that fails. A path too long to be stored whole writes nothing.

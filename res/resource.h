@@ -1,6 +1,10 @@
 // Resource ids of LanAssist.exe; the installed suite and the page templates rely on these numbers.
 #pragma once
 
+// Window class of the running wizard, registered under the instance name: the guard of a
+// second start looks for it
+#define INSTANCE_CLASS_NAME "GEP_KAPLO_LAN_Vezodeviz"
+
 // Icon and pictures
 #define IDI_LANASSIST 128
 #define IDB_ABOUT_DIB 140

@@ -11,6 +11,13 @@ HKEY RootOf(Hive hive) {
     return hive == Hive::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
 }
 
+// The suite is a 32-bit program, so Windows keeps its per-machine keys in the 32-bit view of
+// the registry, also for a 64-bit build of this program; the per-user keys are shared by both
+// views.
+REGSAM ViewOf(Hive hive) {
+    return hive == Hive::LocalMachine ? KEY_WOW64_32KEY : 0;
+}
+
 // An open key of the Windows registry, closed when the object goes.
 class WinRegistryKey : public RegistryKey {
 public:
@@ -41,7 +48,8 @@ private:
 
 std::unique_ptr<RegistryKey> WinRegistryStore::OpenForQuery(Hive hive, const std::string& path) {
     HKEY handle = nullptr;
-    if (RegOpenKeyExA(RootOf(hive), path.c_str(), 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS)
+    if (RegOpenKeyExA(RootOf(hive), path.c_str(), 0, KEY_QUERY_VALUE | ViewOf(hive), &handle) !=
+        ERROR_SUCCESS)
         return nullptr;
     // Owned before anything else can fail, so the key is closed on every path.
     fw::OwnedKey key(handle);
@@ -50,9 +58,8 @@ std::unique_ptr<RegistryKey> WinRegistryStore::OpenForQuery(Hive hive, const std
 
 std::unique_ptr<RegistryKey> WinRegistryStore::CreateForWrite(Hive hive, const std::string& path) {
     HKEY handle = nullptr;
-    DWORD disposition = 0;
-    if (RegCreateKeyExA(RootOf(hive), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
-                        nullptr, &handle, &disposition) != ERROR_SUCCESS)
+    if (RegCreateKeyExA(RootOf(hive), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_WRITE | ViewOf(hive), nullptr, &handle, nullptr) != ERROR_SUCCESS)
         return nullptr;
     fw::OwnedKey key(handle);
     return std::make_unique<WinRegistryKey>(std::move(key));

@@ -1,7 +1,10 @@
-// Start-up of the real LanAssist.exe with a missing or broken installation key: the program
-// shows the refusal without an owner, ends with exit code 0 after OK and writes nothing.
+// Start-up of the real LanAssist.exe: with a missing or broken installation key it shows the
+// refusal without an owner, ends with exit code 0 after OK and writes nothing; with the
+// suite's per-machine installation, which lies in the 32-bit view, it goes on without a word.
 #include "config/RegistryLayout.h"
+#include "framework/Handle.h"
 #include "framework/StringTable.h"
+#include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Screenshot.h"
 #include "support/RegistrySandbox.h"
@@ -23,66 +26,62 @@ public:
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         std::string commandLine = "\"" + path + "\"";
-        m_started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
-                                   nullptr, nullptr, &startup, &m_process) != FALSE;
+        PROCESS_INFORMATION started = {};
+        if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, &startup, &started))
+            return;
+        m_process.Reset(started.hProcess);
+        m_thread.Reset(started.hThread);
+        m_processId = started.dwProcessId;
     }
     ~RunningProgram() {
-        if (!m_started)
-            return;
-        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(m_process.hProcess, 99);
-        CloseHandle(m_process.hThread);
-        CloseHandle(m_process.hProcess);
+        if (m_process && !HasEnded())
+            TerminateProcess(m_process.Get(), 99);
     }
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
-    bool Started() const { return m_started; }
+    bool Started() const { return static_cast<bool>(m_process); }
+    bool HasEnded() const { return WaitForSingleObject(m_process.Get(), 0) == WAIT_OBJECT_0; }
 
-    // A visible message box of this process, polled for up to the given time.
+    // A visible message box of the program, or nullptr.
+    HWND FindBox() const { return testing_support::FindMessageBox(m_processId); }
+
+    // The wizard: a window of the instance class that belongs to the program, or nullptr.
+    HWND Wizard() const {
+        for (HWND window = FindWindowExA(nullptr, nullptr, INSTANCE_CLASS_NAME, nullptr);
+             window != nullptr;
+             window = FindWindowExA(nullptr, window, INSTANCE_CLASS_NAME, nullptr)) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(window, &pid);
+            if (pid == m_processId)
+                return window;
+        }
+        return nullptr;
+    }
+
+    // A message box of the program, polled for up to the given time.
     HWND WaitForMessageBox(DWORD timeoutMs) const {
-        Search search{m_process.dwProcessId, nullptr};
-        testing_support::WaitFor(
-            [&] {
-                EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
-                return search.box != nullptr;
-            },
-            timeoutMs);
-        return search.box;
+        HWND box = nullptr;
+        testing_support::WaitFor([&] { return (box = FindBox()) != nullptr; }, timeoutMs);
+        return box;
     }
 
     // The exit code, or nothing when the program is still running after the given time.
     bool WaitForExit(DWORD timeoutMs, DWORD& exitCode) const {
-        if (WaitForSingleObject(m_process.hProcess, timeoutMs) != WAIT_OBJECT_0)
+        if (WaitForSingleObject(m_process.Get(), timeoutMs) != WAIT_OBJECT_0)
             return false;
-        return GetExitCodeProcess(m_process.hProcess, &exitCode) != FALSE;
+        return GetExitCodeProcess(m_process.Get(), &exitCode) != FALSE;
     }
 
 private:
-    struct Search {
-        DWORD processId;
-        HWND box;
-    };
-    static BOOL CALLBACK FindBox(HWND hwnd, LPARAM lp) {
-        auto* search = reinterpret_cast<Search*>(lp);
-        DWORD pid = 0;
-        GetWindowThreadProcessId(hwnd, &pid);
-        char cls[16] = {};
-        GetClassNameA(hwnd, cls, sizeof cls);
-        if (pid != search->processId || !IsWindowVisible(hwnd) || lstrcmpA(cls, "#32770") != 0 ||
-            GetDlgItem(hwnd, testing_support::kMessageTextId) == nullptr)
-            return TRUE;
-        search->box = hwnd;
-        return FALSE;
-    }
-
-    bool m_started = false;
-    PROCESS_INFORMATION m_process = {};
+    fw::OwnedKernelObject m_process;
+    fw::OwnedKernelObject m_thread;
+    DWORD m_processId = 0;
 };
 
 Entry MachineInstallation() {
-    return Sz(HKEY_LOCAL_MACHINE, config::kInstallKey, config::kSystemDirValue,
-              "C:\\Programme\\KAPLO! 32");
+    return Sz(kMachine32, config::kInstallKey, config::kSystemDirValue, "C:\\Programme\\KAPLO! 32");
 }
 
 struct Scenario {
@@ -97,34 +96,35 @@ TEST(StartUpRefusal, ShowsTheMessageWithoutOwnerEndsWithZeroAndWritesNothing) {
     const Scenario scenarios[] = {
         {"no per-user installation key, although the per-machine one is valid",
          {MachineInstallation()},
-         1012,
+         IDS_ERR_NO_INSTALLATION,
          "e2e_refusal_1012"},
         {"per-user SystemDir of type REG_EXPAND_SZ",
-         {MachineInstallation(),
-          Raw(HKEY_CURRENT_USER, config::kInstallKey, config::kSystemDirValue, REG_EXPAND_SZ,
-              SzData("%ProgramFiles%\\KAPLO! 32"))},
-         1013,
+         {MachineInstallation(), Raw(kUser, config::kInstallKey, config::kSystemDirValue,
+                                     REG_EXPAND_SZ, SzData("%ProgramFiles%\\KAPLO! 32"))},
+         IDS_ERR_WRONG_TYPE,
          nullptr},
         {"per-user SystemDir empty, per-machine installation key without it",
-         {KeyOnly(HKEY_LOCAL_MACHINE, config::kInstallKey),
-          Sz(HKEY_CURRENT_USER, config::kInstallKey, config::kSystemDirValue, "")},
-         1014,
+         {KeyOnly(kMachine32, config::kInstallKey),
+          Sz(kUser, config::kInstallKey, config::kSystemDirValue, "")},
+         IDS_ERR_EMPTY_ENTRY,
          nullptr},
     };
     for (const Scenario& s : scenarios) {
         RegistrySandbox sandbox;
+        ASSERT_TRUE(sandbox.Ready()) << s.what;
         ASSERT_TRUE(PutAll(s.seed)) << s.what;
-        const Snapshot userBefore = TakeSnapshot(HKEY_CURRENT_USER, kSandboxedKey);
-        const Snapshot machineBefore = TakeSnapshot(HKEY_LOCAL_MACHINE, kSandboxedKey);
+        const Snapshot userBefore = TakeSnapshot(kUser, kSandboxedKey);
+        const Snapshot machine32Before = TakeSnapshot(kMachine32, kSandboxedKey);
+        const Snapshot machine64Before = TakeSnapshot(kMachine64, kSandboxedKey);
 
         RunningProgram program(g_programPath);
         ASSERT_TRUE(program.Started()) << g_programPath;
         HWND box = program.WaitForMessageBox(15000);
         ASSERT_NE(box, nullptr) << s.what << ": no message box appeared";
-        Sleep(100); // let the box finish its set-up before reading it
+        testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
         SeenBox seen = testing_support::ReadMessageBox(box);
         EXPECT_EQ(seen.text, fw::LoadStr(s.messageId)) << s.what;
-        EXPECT_EQ(seen.title, "KAPLO! LAN Vezodeviz") << s.what;
+        EXPECT_EQ(seen.title, fw::LoadStr(IDS_APP_TITLE)) << s.what;
         EXPECT_EQ(seen.owner, nullptr) << s.what;
         EXPECT_TRUE(seen.hasOk && !seen.hasCancel && !seen.hasYes && !seen.hasNo) << s.what;
         if (s.screenshot != nullptr) {
@@ -135,8 +135,43 @@ TEST(StartUpRefusal, ShowsTheMessageWithoutOwnerEndsWithZeroAndWritesNothing) {
         DWORD exitCode = 0;
         ASSERT_TRUE(program.WaitForExit(10000, exitCode)) << s.what << ": still running after OK";
         EXPECT_EQ(exitCode, 0u) << s.what;
-        EXPECT_EQ(TakeSnapshot(HKEY_CURRENT_USER, kSandboxedKey), userBefore) << s.what;
-        EXPECT_EQ(TakeSnapshot(HKEY_LOCAL_MACHINE, kSandboxedKey), machineBefore) << s.what;
+        EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), userBefore) << s.what;
+        EXPECT_EQ(TakeSnapshot(kMachine32, kSandboxedKey), machine32Before) << s.what;
+        EXPECT_EQ(TakeSnapshot(kMachine64, kSandboxedKey), machine64Before) << s.what;
+    }
+}
+
+// The suite is a 32-bit program, so its per-machine installation lies in the 32-bit view; the
+// 64-bit view holds one that would be refused, were it read.
+TEST(StartUp, GoesOnWithThePerMachineInstallationOfThe32BitView) {
+    ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
+    RegistrySandbox sandbox;
+    ASSERT_TRUE(sandbox.Ready());
+    ASSERT_TRUE(PutAll({KeyOnly(kUser, config::kInstallKey), MachineInstallation(),
+                        Sz(kMachine64, config::kInstallKey, config::kSystemDirValue, "")}));
+
+    RunningProgram program(g_programPath);
+    ASSERT_TRUE(program.Started()) << g_programPath;
+    HWND box = nullptr;
+    HWND wizard = nullptr;
+    ASSERT_TRUE(testing_support::WaitFor(
+        [&] {
+            box = program.FindBox();
+            wizard = program.Wizard();
+            return box != nullptr || wizard != nullptr || program.HasEnded();
+        },
+        15000))
+        << "neither a box, nor the wizard, nor the end";
+    if (box != nullptr) {
+        testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
+        ADD_FAILURE() << "refused: " << testing_support::ReadMessageBox(box).text;
+        testing_support::AnswerMessageBox(box, IDOK);
+    } else if (wizard != nullptr) {
+        EXPECT_TRUE(testing_support::SaveScreenshot(wizard, "e2e_startup_wizard"));
+    } else {
+        DWORD exitCode = 99;
+        ASSERT_TRUE(program.WaitForExit(0, exitCode));
+        EXPECT_EQ(exitCode, 0u);
     }
 }
 

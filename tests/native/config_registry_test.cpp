@@ -5,14 +5,15 @@
 #include "config/MemoryRegistryStore.h"
 #include "config/RegistryAccess.h"
 #include "config/RegistryLayout.h"
+#include "res/resource.h"
 
 using config::Hive;
 using config::MemoryRegistryStore;
 
 namespace {
 
-const char* const kKey = "Software\\GEP\\KAPLO! 2.0\\Fax";
-const char* const kValue = "DatenDir";
+const char* const kKey = "Software\\GEP\\Test\\Tiefer";
+const char* const kValue = "Wert";
 // An id that no read records: it stays unless a read records another.
 constexpr int kEarlierId = 99;
 
@@ -47,7 +48,7 @@ struct Seeded {
 TEST_F(RegistryTest, QueryMirrorsTheAnsiRegistryFunction) {
     store.PutString(Hive::CurrentUser, kKey, "Long", std::string(299, 'x'));
     store.PutValue(Hive::CurrentUser, kKey, "Bare", config::kRegSz, Bytes("12345678"));
-    auto key = store.OpenForQuery(Hive::CurrentUser, "SOFTWARE\\gep\\kaplo! 2.0\\FAX");
+    auto key = store.OpenForQuery(Hive::CurrentUser, "SOFTWARE\\gep\\test\\TIEFER");
     ASSERT_TRUE(key) << "key paths match without regard to case";
 
     unsigned char buffer[256] = {'u'};
@@ -86,13 +87,13 @@ TEST_F(RegistryTest, ReadStringValue) {
     };
     const std::string full(255, 'p');
     const std::vector<Case> cases = {
-        {"key missing", [](auto&) {}, -1, "old", 1012},
+        {"key missing", [](auto&) {}, -1, "old", IDS_ERR_NO_INSTALLATION},
         {"key not readable",
          [](auto& s) {
              s.PutString(Hive::CurrentUser, kKey, kValue, "X:\\Fax");
              s.FailOpen(Hive::CurrentUser, kKey);
          },
-         -1, "old", 1012},
+         -1, "old", IDS_ERR_NO_INSTALLATION},
         {"value missing", [](auto& s) { s.AddKey(Hive::CurrentUser, kKey); }, 2, "old", kEarlierId},
         {"string", [](auto& s) { s.PutString(Hive::CurrentUser, kKey, kValue, "X:\\Fax"); }, 0,
          "X:\\Fax", kEarlierId},
@@ -100,13 +101,13 @@ TEST_F(RegistryTest, ReadStringValue) {
          " X: ", kEarlierId},
         {"expandable string",
          [](auto& s) { PutUserRaw(s, config::kRegExpandSz, std::string("%TEMP%\0", 7)); }, -2,
-         "old", 1013},
+         "old", IDS_ERR_WRONG_TYPE},
         {"number", [](auto& s) { s.PutDword(Hive::CurrentUser, kKey, kValue, 1); }, -2, "old",
-         1013},
+         IDS_ERR_WRONG_TYPE},
         {"empty string", [](auto& s) { s.PutString(Hive::CurrentUser, kKey, kValue, ""); }, -3, "",
-         1014},
+         IDS_ERR_EMPTY_ENTRY},
         {"empty without zero byte", [](auto& s) { PutUserRaw(s, config::kRegSz, ""); }, -3, "",
-         1014},
+         IDS_ERR_EMPTY_ENTRY},
         {"up to the first zero byte",
          [](auto& s) { PutUserRaw(s, config::kRegSz, std::string("AB\0CD", 6)); }, 0, "AB",
          kEarlierId},
@@ -142,14 +143,14 @@ TEST_F(RegistryTest, ReadDwordValue) {
         int errorId;
     };
     const std::vector<Case> cases = {
-        {"key missing", [](auto&) {}, -1, 7, 1012},
+        {"key missing", [](auto&) {}, -1, 7, IDS_ERR_NO_INSTALLATION},
         {"value missing", [](auto& s) { s.AddKey(Hive::CurrentUser, kKey); }, 2, 7, kEarlierId},
         {"number", [](auto& s) { s.PutDword(Hive::CurrentUser, kKey, kValue, 0x01020304); }, 0,
          0x01020304, kEarlierId},
         {"four bytes of another type",
-         [](auto& s) { PutUserRaw(s, 3, std::string("\1\0\0\0", 4)); }, -2, 7, 1013},
+         [](auto& s) { PutUserRaw(s, 3, std::string("\1\0\0\0", 4)); }, -2, 7, IDS_ERR_WRONG_TYPE},
         {"string of four bytes", [](auto& s) { s.PutString(Hive::CurrentUser, kKey, kValue, "1"); },
-         -2, 7, 1013},
+         -2, 7, IDS_ERR_WRONG_TYPE},
         {"longer than four bytes", [](auto& s) { PutUserRaw(s, 3, "12345678"); }, 234, 7,
          kEarlierId},
         {"number of two bytes", [](auto& s) { PutUserRaw(s, config::kRegDword, "\2\1"); }, 0,
@@ -184,20 +185,20 @@ TEST_F(RegistryTest, ReadStringLooksUpUserThenMachineThenDefault) {
              s.AddKey(Hive::LocalMachine, kKey);
          },
          "Default", 0},
-        {"nothing at all", [](auto&) {}, "Default", 1012},
-        {"user key missing", machine, "M:\\Fax", 1012},
+        {"nothing at all", [](auto&) {}, "Default", IDS_ERR_NO_INSTALLATION},
+        {"user key missing", machine, "M:\\Fax", IDS_ERR_NO_INSTALLATION},
         {"user value expandable",
          [&](auto& s) {
              machine(s);
              PutUserRaw(s, config::kRegExpandSz, "%APPDATA%");
          },
-         "M:\\Fax", 1013},
+         "M:\\Fax", IDS_ERR_WRONG_TYPE},
         {"user value empty",
          [&](auto& s) {
              machine(s);
              s.PutString(Hive::CurrentUser, kKey, kValue, "");
          },
-         "M:\\Fax", 1014},
+         "M:\\Fax", IDS_ERR_EMPTY_ENTRY},
         {"user value too long",
          [&](auto& s) {
              machine(s);
@@ -224,7 +225,7 @@ TEST_F(RegistryTest, ReadStringLooksUpUserThenMachineThenDefault) {
              s.AddKey(Hive::CurrentUser, kKey);
              s.PutValue(Hive::LocalMachine, kKey, kValue, config::kRegExpandSz, Bytes("x"));
          },
-         "Default", 1013},
+         "Default", IDS_ERR_WRONG_TYPE},
     };
     for (const Case& c : cases) {
         Seeded row(c.seed);
@@ -243,16 +244,16 @@ TEST_F(RegistryTest, ReadDwordLooksUpUserThenMachineThenDefault) {
     };
     auto machine = [](auto& s) { s.PutDword(Hive::LocalMachine, kKey, kValue, 5); };
     const std::vector<Case> cases = {
-        {"nothing at all", [](auto&) {}, 9, 1012},
-        {"user key missing", machine, 5, 1012},
+        {"nothing at all", [](auto&) {}, 9, IDS_ERR_NO_INSTALLATION},
+        {"user key missing", machine, 5, IDS_ERR_NO_INSTALLATION},
         {"user value of wrong type",
          [&](auto& s) {
              machine(s);
              s.PutString(Hive::CurrentUser, kKey, kValue, "1");
          },
-         5, 1013},
+         5, IDS_ERR_WRONG_TYPE},
         {"user value missing, machine key missing",
-         [](auto& s) { s.AddKey(Hive::CurrentUser, kKey); }, 9, 1012},
+         [](auto& s) { s.AddKey(Hive::CurrentUser, kKey); }, 9, IDS_ERR_NO_INSTALLATION},
         {"user value wins",
          [&](auto& s) {
              machine(s);
@@ -273,27 +274,27 @@ TEST_F(RegistryTest, ErrorIdIsSharedAndNeverReset) {
     store.PutString(Hive::CurrentUser, kKey, "Empty", "");
     int errorId = 0;
     registry.ReadString("Software\\Missing", kValue, errorId, "");
-    EXPECT_EQ(errorId, 1012);
+    EXPECT_EQ(errorId, IDS_ERR_NO_INSTALLATION);
     EXPECT_EQ(registry.ReadString(kKey, "Good", errorId, ""), "G");
-    EXPECT_EQ(errorId, 1012) << "a later success leaves the id";
+    EXPECT_EQ(errorId, IDS_ERR_NO_INSTALLATION) << "a later success leaves the id";
     std::uint32_t number = 0;
     registry.ReadDwordValue(Hive::CurrentUser, kKey, "Good", number, errorId);
-    EXPECT_EQ(errorId, 1013) << "the last failure of any read wins";
+    EXPECT_EQ(errorId, IDS_ERR_WRONG_TYPE) << "the last failure of any read wins";
     std::string text;
     registry.ReadStringValue(Hive::CurrentUser, kKey, "Empty", text, errorId);
-    EXPECT_EQ(errorId, 1014);
+    EXPECT_EQ(errorId, IDS_ERR_EMPTY_ENTRY);
 }
 
 TEST_F(RegistryTest, WritesGoToTheUserOnlyAndCreateTheKeys) {
     store.PutString(Hive::LocalMachine, kKey, kValue, "M:\\Fax");
-    store.PutDword(Hive::LocalMachine, kKey, "Senden1", 1);
+    store.PutDword(Hive::LocalMachine, kKey, "Zahl", 1);
     EXPECT_TRUE(registry.WriteString(kKey, kValue, "U:\\Fax"));
-    EXPECT_TRUE(registry.WriteDword(kKey, "Senden1", 0));
+    EXPECT_TRUE(registry.WriteDword(kKey, "Zahl", 0));
     EXPECT_EQ(store.StringAt(Hive::CurrentUser, kKey, kValue), "U:\\Fax");
-    EXPECT_EQ(store.DwordAt(Hive::CurrentUser, kKey, "Senden1"), 0u);
+    EXPECT_EQ(store.DwordAt(Hive::CurrentUser, kKey, "Zahl"), 0u);
     EXPECT_TRUE(store.HasKey(Hive::CurrentUser, "Software\\GEP"));
     EXPECT_EQ(store.StringAt(Hive::LocalMachine, kKey, kValue), "M:\\Fax");
-    EXPECT_EQ(store.DwordAt(Hive::LocalMachine, kKey, "Senden1"), 1u);
+    EXPECT_EQ(store.DwordAt(Hive::LocalMachine, kKey, "Zahl"), 1u);
     const MemoryRegistryStore::Value* stored = store.Find(Hive::CurrentUser, kKey, kValue);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->data, Bytes(std::string("U:\\Fax\0", 7))) << "stored with its zero byte";

@@ -9,23 +9,26 @@
 #include "config/MemoryRegistryStore.h"
 #include "config/RegistryLayout.h"
 #include "config/Settings.h"
+#include "paths/PathChecks.h"
+#include "res/resource.h"
 
 using config::Hive;
 using config::MemoryRegistryStore;
 
 namespace {
 
-const char* const kJournalPrompt =
-    ">> Verzeichnis des KAPLO!faxJournals des KAPLO!fax Servers eingeben<<";
-const char* const kAddressPrompt = ">> KAPLO! Adressbuch ausw\xE4hlen <<";
-const char* const kChannelValues[] = {"Empfangen1", "Empfangen2", "Senden1", "Senden2"};
+// Stand-ins for the prompt texts of the string table.
+const char* const kJournalPrompt = ">> Journal eingeben <<";
+const char* const kAddressPrompt = ">> Adressbuch ausw\xE4hlen <<";
+const char* const kChannelValues[] = {config::kReceive1Value, config::kReceive2Value,
+                                      config::kSend1Value, config::kSend2Value};
 
 // Records every message instead of showing it.
-class RecordingMessages : public config::MessageShower {
+class RecordingMessages : public base::Messages {
 public:
-    int Show(unsigned stringId, unsigned flags) override {
+    int ShowMessage(unsigned stringId, unsigned flags) override {
         shown.push_back({stringId, flags});
-        return 1;
+        return base::kIdOk;
     }
     std::vector<std::pair<unsigned, unsigned>> shown;
 };
@@ -34,7 +37,7 @@ public:
 class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest() {
-        store.PutString(Hive::CurrentUser, config::kInstallKey, "SystemDir", "C:\\K");
+        store.PutString(Hive::CurrentUser, config::kInstallKey, config::kSystemDirValue, "C:\\K");
     }
     void TearDown() override { EXPECT_EQ(store.OpenKeys(), 0) << "a key was not closed"; }
 
@@ -43,7 +46,7 @@ protected:
                                     settings.m_strJournalDir, settings.m_nRole,
                                     settings.m_nChannels);
     }
-    std::optional<std::uint32_t> UserDword(const char* name) const {
+    std::optional<std::uint32_t> UserDword(const std::string& name) const {
         return store.DwordAt(Hive::CurrentUser, config::kFaxKey, name);
     }
 
@@ -57,7 +60,7 @@ protected:
 enum class Install { NoKey, NoValue, Valid, Empty, Expandable, TooLong, Unreadable };
 
 void Seed(MemoryRegistryStore& store, Hive hive, Install state) {
-    const char* key = config::kInstallKey;
+    const std::string& key = config::kInstallKey;
     switch (state) {
     case Install::NoKey:
         break;
@@ -65,19 +68,20 @@ void Seed(MemoryRegistryStore& store, Hive hive, Install state) {
         store.AddKey(hive, key);
         break;
     case Install::Valid:
-        store.PutString(hive, key, "SystemDir", "C:\\KAPLO");
+        store.PutString(hive, key, config::kSystemDirValue, "C:\\KAPLO");
         break;
     case Install::Empty:
-        store.PutString(hive, key, "SystemDir", "");
+        store.PutString(hive, key, config::kSystemDirValue, "");
         break;
     case Install::Expandable:
-        store.PutValue(hive, key, "SystemDir", config::kRegExpandSz, {'%', 'X', '%', 0});
+        store.PutValue(hive, key, config::kSystemDirValue, config::kRegExpandSz,
+                       {'%', 'X', '%', 0});
         break;
     case Install::TooLong:
-        store.PutString(hive, key, "SystemDir", std::string(256, 'k'));
+        store.PutString(hive, key, config::kSystemDirValue, std::string(256, 'k'));
         break;
     case Install::Unreadable:
-        store.PutString(hive, key, "SystemDir", "C:\\KAPLO");
+        store.PutString(hive, key, config::kSystemDirValue, "C:\\KAPLO");
         store.FailOpen(hive, key);
         break;
     }
@@ -92,23 +96,23 @@ TEST(InstallationCheck, ShowsTheLastRecordedErrorOrGoesOn) {
         unsigned message; // 0: the program goes on
     };
     const std::vector<Case> cases = {
-        {Install::NoKey, Install::Valid, 1012},
-        {Install::NoKey, Install::NoKey, 1012},
-        {Install::Unreadable, Install::Valid, 1012},
-        {Install::Expandable, Install::Valid, 1013},
-        {Install::Expandable, Install::NoValue, 1013},
-        {Install::Expandable, Install::NoKey, 1012},
-        {Install::Empty, Install::Valid, 1014},
-        {Install::Empty, Install::NoValue, 1014},
-        {Install::Empty, Install::NoKey, 1012},
+        {Install::NoKey, Install::Valid, IDS_ERR_NO_INSTALLATION},
+        {Install::NoKey, Install::NoKey, IDS_ERR_NO_INSTALLATION},
+        {Install::Unreadable, Install::Valid, IDS_ERR_NO_INSTALLATION},
+        {Install::Expandable, Install::Valid, IDS_ERR_WRONG_TYPE},
+        {Install::Expandable, Install::NoValue, IDS_ERR_WRONG_TYPE},
+        {Install::Expandable, Install::NoKey, IDS_ERR_NO_INSTALLATION},
+        {Install::Empty, Install::Valid, IDS_ERR_EMPTY_ENTRY},
+        {Install::Empty, Install::NoValue, IDS_ERR_EMPTY_ENTRY},
+        {Install::Empty, Install::NoKey, IDS_ERR_NO_INSTALLATION},
         {Install::NoValue, Install::NoValue, 0},
         {Install::NoValue, Install::Valid, 0},
         {Install::NoValue, Install::TooLong, 0},
-        {Install::NoValue, Install::NoKey, 1012},
-        {Install::NoValue, Install::Expandable, 1013},
-        {Install::NoValue, Install::Empty, 1014},
+        {Install::NoValue, Install::NoKey, IDS_ERR_NO_INSTALLATION},
+        {Install::NoValue, Install::Expandable, IDS_ERR_WRONG_TYPE},
+        {Install::NoValue, Install::Empty, IDS_ERR_EMPTY_ENTRY},
         {Install::TooLong, Install::Valid, 0},
-        {Install::TooLong, Install::NoKey, 1012},
+        {Install::TooLong, Install::NoKey, IDS_ERR_NO_INSTALLATION},
         {Install::Valid, Install::NoKey, 0},
         {Install::Valid, Install::Expandable, 0},
     };
@@ -116,11 +120,11 @@ TEST(InstallationCheck, ShowsTheLastRecordedErrorOrGoesOn) {
         MemoryRegistryStore store;
         Seed(store, Hive::CurrentUser, c.user);
         Seed(store, Hive::LocalMachine, c.machine);
-        store.PutString(Hive::CurrentUser, config::kFaxKey, "DatenDir", "X:\\Fax");
+        store.PutString(Hive::CurrentUser, config::kFaxKey, config::kJournalDirValue, "X:\\Fax");
         config::RegistryAccess registry(store, paths::CodePage1252());
         RecordingMessages messages;
-        std::string addressBook = "<unbekannt>";
-        std::string journalDir = "<unbekannt>";
+        std::string addressBook = config::kUnknownPath;
+        std::string journalDir = config::kUnknownPath;
         int role = 7;
         int channels = 7;
         const std::string row =
@@ -136,9 +140,9 @@ TEST(InstallationCheck, ShowsTheLastRecordedErrorOrGoesOn) {
         }
         ASSERT_EQ(messages.shown.size(), 1u) << row;
         EXPECT_EQ(messages.shown[0].first, c.message) << row;
-        EXPECT_EQ(messages.shown[0].second, 0x30u) << row;
-        EXPECT_EQ(addressBook, "<unbekannt>") << row << ": nothing changes";
-        EXPECT_EQ(journalDir, "<unbekannt>") << row;
+        EXPECT_EQ(messages.shown[0].second, base::kMbIconExclamation) << row;
+        EXPECT_EQ(addressBook, config::kUnknownPath) << row << ": nothing changes";
+        EXPECT_EQ(journalDir, config::kUnknownPath) << row;
         EXPECT_EQ(role, 7) << row;
         EXPECT_EQ(channels, 7) << row;
     }
@@ -169,7 +173,7 @@ TEST_F(SettingsTest, ChannelValuesGiveRoleAndChannelChoice) {
     };
     for (const Case& c : cases) {
         MemoryRegistryStore s;
-        s.PutString(Hive::CurrentUser, config::kInstallKey, "SystemDir", "C:\\K");
+        s.PutString(Hive::CurrentUser, config::kInstallKey, config::kSystemDirValue, "C:\\K");
         const int values[] = {c.receive1, c.receive2, c.send1, c.send2};
         std::string row;
         for (int i = 0; i < 4; ++i) {
@@ -189,12 +193,14 @@ TEST_F(SettingsTest, ChannelValuesGiveRoleAndChannelChoice) {
 }
 
 TEST_F(SettingsTest, LoadReadsTrimmedPathsPerUserThenPerMachine) {
-    store.PutString(Hive::CurrentUser, config::kFaxKey, "DatenDir", "");
-    store.PutString(Hive::LocalMachine, config::kFaxKey, "DatenDir", "  M:\\Fax\t");
-    store.PutString(Hive::CurrentUser, config::kAddressBookKey, "Dateiname", " U:\\Adr.dbf ");
-    store.PutString(Hive::LocalMachine, config::kAddressBookKey, "Dateiname", "M:\\Adr.dbf");
-    store.PutDword(Hive::LocalMachine, config::kFaxKey, "Empfangen2", 0);
-    store.PutDword(Hive::LocalMachine, config::kFaxKey, "Senden1", 0);
+    store.PutString(Hive::CurrentUser, config::kFaxKey, config::kJournalDirValue, "");
+    store.PutString(Hive::LocalMachine, config::kFaxKey, config::kJournalDirValue, "  M:\\Fax\t");
+    store.PutString(Hive::CurrentUser, config::kAddressBookKey, config::kAddressBookValue,
+                    " U:\\Adr.dbf ");
+    store.PutString(Hive::LocalMachine, config::kAddressBookKey, config::kAddressBookValue,
+                    "M:\\Adr.dbf");
+    store.PutDword(Hive::LocalMachine, config::kFaxKey, config::kReceive2Value, 0);
+    store.PutDword(Hive::LocalMachine, config::kFaxKey, config::kSend1Value, 0);
     ASSERT_TRUE(Load());
     EXPECT_EQ(settings.m_strJournalDir, "M:\\Fax");
     EXPECT_EQ(settings.m_strAddressBook, "U:\\Adr.dbf");
@@ -223,16 +229,24 @@ TEST_F(SettingsTest, SaveWritesTheChannelValuesOfRoleAndChoice) {
 
         EXPECT_TRUE(config::SaveSettings(access, "X:\\A.dbf", "X:\\Fax", true, c.role, c.both))
             << row;
-        EXPECT_EQ(s.StringAt(Hive::CurrentUser, config::kAddressBookKey, "Dateiname"), "X:\\A.dbf")
+        EXPECT_EQ(s.StringAt(Hive::CurrentUser, config::kAddressBookKey, config::kAddressBookValue),
+                  "X:\\A.dbf")
             << row;
-        EXPECT_EQ(s.StringAt(Hive::CurrentUser, config::kFaxKey, "DatenDir"), "X:\\Fax") << row;
-        EXPECT_EQ(s.DwordAt(Hive::CurrentUser, config::kFaxKey, "Empfangen1"), c.receive1) << row;
-        EXPECT_EQ(s.DwordAt(Hive::CurrentUser, config::kFaxKey, "Senden1"), c.send1) << row;
-        EXPECT_EQ(s.DwordAt(Hive::CurrentUser, config::kFaxKey, "Empfangen2"), c.receive2) << row;
-        EXPECT_EQ(s.DwordAt(Hive::CurrentUser, config::kFaxKey, "Senden2"), c.send2) << row;
+        EXPECT_EQ(s.StringAt(Hive::CurrentUser, config::kFaxKey, config::kJournalDirValue),
+                  "X:\\Fax")
+            << row;
+        EXPECT_EQ(s.DwordAt(Hive::CurrentUser, config::kFaxKey, config::kReceive1Value), c.receive1)
+            << row;
+        EXPECT_EQ(s.DwordAt(Hive::CurrentUser, config::kFaxKey, config::kSend1Value), c.send1)
+            << row;
+        EXPECT_EQ(s.DwordAt(Hive::CurrentUser, config::kFaxKey, config::kReceive2Value), c.receive2)
+            << row;
+        EXPECT_EQ(s.DwordAt(Hive::CurrentUser, config::kFaxKey, config::kSend2Value), c.send2)
+            << row;
         for (const char* name : kChannelValues)
             EXPECT_EQ(s.DwordAt(Hive::LocalMachine, config::kFaxKey, name), 2u) << row << name;
-        EXPECT_FALSE(s.Find(Hive::CurrentUser, config::kInstallKey, "SystemDir")) << row;
+        EXPECT_FALSE(s.Find(Hive::CurrentUser, config::kInstallKey, config::kSystemDirValue))
+            << row;
     }
 }
 
@@ -240,17 +254,21 @@ TEST_F(SettingsTest, SaveWithChannelsUnchangedWritesOnlyThePaths) {
     for (const char* name : kChannelValues)
         store.PutDword(Hive::CurrentUser, config::kFaxKey, name, 2);
     EXPECT_TRUE(config::SaveSettings(registry, "X:\\A.dbf", "X:\\Fax", false, 0, 0));
-    EXPECT_EQ(store.StringAt(Hive::CurrentUser, config::kFaxKey, "DatenDir"), "X:\\Fax");
+    EXPECT_EQ(store.StringAt(Hive::CurrentUser, config::kFaxKey, config::kJournalDirValue),
+              "X:\\Fax");
     for (const char* name : kChannelValues)
         EXPECT_EQ(UserDword(name), 2u) << name;
 }
 
 // A failed write ends the save at once; what was written before it stays.
 TEST(SettingsSave, StopsAtTheFirstFailedWrite) {
-    const std::vector<std::pair<const char*, const char*>> order = {
-        {config::kAddressBookKey, "Dateiname"}, {config::kFaxKey, "DatenDir"},
-        {config::kFaxKey, "Empfangen1"},        {config::kFaxKey, "Senden1"},
-        {config::kFaxKey, "Empfangen2"},        {config::kFaxKey, "Senden2"},
+    const std::vector<std::pair<std::string, std::string>> order = {
+        {config::kAddressBookKey, config::kAddressBookValue},
+        {config::kFaxKey, config::kJournalDirValue},
+        {config::kFaxKey, config::kReceive1Value},
+        {config::kFaxKey, config::kSend1Value},
+        {config::kFaxKey, config::kReceive2Value},
+        {config::kFaxKey, config::kSend2Value},
     };
     for (std::size_t failing = 0; failing < order.size(); ++failing) {
         MemoryRegistryStore store;
@@ -286,9 +304,10 @@ TEST_F(SettingsTest, SaveOfAnOverlongPathWritesNothing) {
     };
     for (const Case& c : cases) {
         MemoryRegistryStore s;
-        s.PutString(Hive::CurrentUser, config::kAddressBookKey, "Dateiname", "old.dbf");
-        s.PutString(Hive::CurrentUser, config::kFaxKey, "DatenDir", "old");
-        s.PutDword(Hive::CurrentUser, config::kFaxKey, "Empfangen1", 2);
+        s.PutString(Hive::CurrentUser, config::kAddressBookKey, config::kAddressBookValue,
+                    "old.dbf");
+        s.PutString(Hive::CurrentUser, config::kFaxKey, config::kJournalDirValue, "old");
+        s.PutDword(Hive::CurrentUser, config::kFaxKey, config::kReceive1Value, 2);
         config::RegistryAccess access(s, paths::CodePage1252());
         const std::string addressBook(c.addressBookBytes, 'a');
         const std::string journalDir(c.journalDirBytes, 'j');
@@ -297,13 +316,14 @@ TEST_F(SettingsTest, SaveOfAnOverlongPathWritesNothing) {
 
         EXPECT_EQ(config::SaveSettings(access, addressBook, journalDir, true, 0, 0), c.saved)
             << row;
-        EXPECT_EQ(s.StringAt(Hive::CurrentUser, config::kAddressBookKey, "Dateiname"),
+        EXPECT_EQ(s.StringAt(Hive::CurrentUser, config::kAddressBookKey, config::kAddressBookValue),
                   c.saved ? addressBook : "old.dbf")
             << row;
-        EXPECT_EQ(s.StringAt(Hive::CurrentUser, config::kFaxKey, "DatenDir"),
+        EXPECT_EQ(s.StringAt(Hive::CurrentUser, config::kFaxKey, config::kJournalDirValue),
                   c.saved ? journalDir : "old")
             << row;
-        EXPECT_EQ(s.DwordAt(Hive::CurrentUser, config::kFaxKey, "Empfangen1"), c.saved ? 0u : 2u)
+        EXPECT_EQ(s.DwordAt(Hive::CurrentUser, config::kFaxKey, config::kReceive1Value),
+                  c.saved ? 0u : 2u)
             << row;
         EXPECT_EQ(s.ValueCount(), c.saved ? 6u : 3u) << row;
     }
@@ -336,12 +356,13 @@ TEST_F(SettingsTest, StartUpPutsPromptTextsIntoEmptyPaths) {
     };
     for (const Case& c : cases) {
         MemoryRegistryStore s;
-        s.PutString(Hive::CurrentUser, config::kInstallKey, "SystemDir", "C:\\K");
+        s.PutString(Hive::CurrentUser, config::kInstallKey, config::kSystemDirValue, "C:\\K");
         if (c.storedAddressBook)
-            s.PutString(Hive::CurrentUser, config::kAddressBookKey, "Dateiname",
+            s.PutString(Hive::CurrentUser, config::kAddressBookKey, config::kAddressBookValue,
                         *c.storedAddressBook);
         if (c.storedJournalDir)
-            s.PutString(Hive::CurrentUser, config::kFaxKey, "DatenDir", *c.storedJournalDir);
+            s.PutString(Hive::CurrentUser, config::kFaxKey, config::kJournalDirValue,
+                        *c.storedJournalDir);
         config::RegistryAccess access(s, paths::CodePage1252());
         config::LanSettings loaded;
         ASSERT_TRUE(config::LoadSettings(access, messages, loaded.m_strAddressBook,
@@ -355,8 +376,8 @@ TEST_F(SettingsTest, StartUpPutsPromptTextsIntoEmptyPaths) {
 
 TEST(LanSettings, StartUpFillsTheSixCopiesFromTheLoadedPaths) {
     config::LanSettings settings;
-    EXPECT_EQ(settings.m_strJournalDir, "<unbekannt>");
-    EXPECT_EQ(settings.m_strAddressBook, "<unbekannt>");
+    EXPECT_EQ(settings.m_strJournalDir, config::kUnknownPath);
+    EXPECT_EQ(settings.m_strAddressBook, config::kUnknownPath);
     settings.m_strJournalDir = "X:\\Fax";
     settings.m_strAddressBook = "X:\\A.dbf";
     config::PrepareCopies(settings, kJournalPrompt, kAddressPrompt);
@@ -415,7 +436,7 @@ class FixedFolder : public config::FolderLookup {
 public:
     explicit FixedFolder(std::string folder) : m_folder(std::move(folder)) {}
     std::string GetFolderPath(int folderId) const override {
-        return folderId == 0x801A ? m_folder : "wrong id";
+        return folderId == config::kAppDataFolderId ? m_folder : "wrong id";
     }
 
 private:
@@ -430,8 +451,8 @@ TEST(DefaultLocations, AppendToTheApplicationDataFolder) {
     };
     const std::vector<Case> cases = {
         {"C:\\Users\\anna\\AppData\\Roaming", "C:\\Users\\anna\\AppData\\Roaming\\KAPLO!\\Fax",
-         "C:\\Users\\anna\\AppData\\Roaming\\KaploAdr.dbf"},
-        {"", "\\KAPLO!\\Fax", "\\KaploAdr.dbf"},
+         std::string("C:\\Users\\anna\\AppData\\Roaming\\") + paths::kBookFileName},
+        {"", "\\KAPLO!\\Fax", std::string("\\") + paths::kBookFileName},
     };
     for (const Case& c : cases) {
         FixedFolder folders(c.folder);

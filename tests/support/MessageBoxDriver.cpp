@@ -1,5 +1,4 @@
 #include "support/MessageBoxDriver.h"
-#include <vector>
 
 namespace testing_support {
 
@@ -11,14 +10,20 @@ std::string TextOf(HWND hwnd) {
     return buffer;
 }
 
+struct Search {
+    DWORD processId;
+    HWND box;
+};
+
 BOOL CALLBACK FindBoxProc(HWND hwnd, LPARAM lp) {
+    auto* search = reinterpret_cast<Search*>(lp);
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
     char cls[64] = {};
     GetClassNameA(hwnd, cls, sizeof(cls));
-    if (pid == GetCurrentProcessId() && IsWindowVisible(hwnd) && lstrcmpA(cls, "#32770") == 0 &&
+    if (pid == search->processId && IsWindowVisible(hwnd) && lstrcmpA(cls, "#32770") == 0 &&
         GetDlgItem(hwnd, kMessageTextId) != nullptr) {
-        *reinterpret_cast<HWND*>(lp) = hwnd;
+        search->box = hwnd;
         return FALSE;
     }
     return TRUE;
@@ -31,10 +36,17 @@ bool HasButton(HWND box, int id) {
 
 } // namespace
 
-HWND FindMessageBox() {
-    HWND found = nullptr;
-    EnumWindows(FindBoxProc, reinterpret_cast<LPARAM>(&found));
-    return found;
+HWND FindMessageBox(DWORD processId) {
+    Search search{processId, nullptr};
+    EnumWindows(FindBoxProc, reinterpret_cast<LPARAM>(&search));
+    return search.box;
+}
+
+bool IsSetUp(HWND box) {
+    for (int id : {IDOK, IDCANCEL, IDYES, IDNO})
+        if (HasButton(box, id))
+            return true;
+    return false;
 }
 
 SeenBox ReadMessageBox(HWND box) {
@@ -70,7 +82,7 @@ void AnswerMessageBox(HWND box, int answer) {
 
 MessageBoxDriver::MessageBoxDriver(int answer, DWORD timeoutMs)
     : m_answer(answer), m_timeoutMs(timeoutMs) {
-    m_thread = CreateThread(nullptr, 0, &MessageBoxDriver::ThreadMain, this, 0, nullptr);
+    m_thread.Reset(CreateThread(nullptr, 0, &MessageBoxDriver::ThreadMain, this, 0, nullptr));
 }
 
 MessageBoxDriver::~MessageBoxDriver() {
@@ -78,10 +90,9 @@ MessageBoxDriver::~MessageBoxDriver() {
 }
 
 SeenBox MessageBoxDriver::Wait() {
-    if (m_thread != nullptr) {
-        WaitForSingleObject(m_thread, INFINITE);
-        CloseHandle(m_thread);
-        m_thread = nullptr;
+    if (m_thread) {
+        WaitForSingleObject(m_thread.Get(), INFINITE);
+        m_thread.Reset();
     }
     return m_seen;
 }
@@ -91,7 +102,7 @@ DWORD WINAPI MessageBoxDriver::ThreadMain(void* param) {
     HWND box = nullptr;
     if (!WaitFor([&] { return (box = FindMessageBox()) != nullptr; }, self->m_timeoutMs))
         return 0;
-    Sleep(50); // let the box finish its set-up before reading it
+    WaitFor([&] { return IsSetUp(box); }, self->m_timeoutMs);
     self->m_seen = ReadMessageBox(box);
     AnswerMessageBox(box, self->m_answer);
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include "framework/Handle.h"
 
 namespace testing_support {
 
@@ -33,11 +34,13 @@ private:
     int m_answer;
     DWORD m_timeoutMs;
     SeenBox m_seen;
-    HANDLE m_thread = nullptr;
+    fw::OwnedKernelObject m_thread;
 };
 
-// A visible message box (dialog class with the message text static) of this process, or nullptr.
-HWND FindMessageBox();
+// A visible message box (dialog class with the message text static) of the process, or nullptr.
+HWND FindMessageBox(DWORD processId = GetCurrentProcessId());
+// True once the box shows one of its buttons, so that what it shows can be read.
+bool IsSetUp(HWND box);
 // Reads title, text, owner, buttons and icon of a message box.
 SeenBox ReadMessageBox(HWND box);
 // Presses button id of the box (only when the box has it), or closes it for kClose.

@@ -2,34 +2,70 @@
 // both kinds of test program can take it without a library of its own).
 #pragma once
 #include <windows.h>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+#include "framework/Handle.h"
 
 namespace registry_sandbox {
 
+// Where a key lies: a hive, and the view of the registry it is opened in.
+struct Place {
+    HKEY hive;
+    REGSAM view;
+    const char* name;
+};
+
+// The current user's keys are one in both views. The machine's Software key has one per view,
+// and the 32-bit fax suite keeps its keys in the 32-bit one, where the program reads them.
+inline const Place kUser{HKEY_CURRENT_USER, 0, "User"};
+inline const Place kMachine32{HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, "Machine32"};
+inline const Place kMachine64{HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY, "Machine64"};
+
 // The program's keys and those of the suite all lie below this key.
 constexpr const char* kSandboxedKey = "Software\\GEP";
-// Present while a sandbox is active; holds the set-aside keys when there were any.
+// Present while a sandbox is active, one per place, named after it.
 constexpr const char* kBackupKey = "Software\\LanAssistTestBackup";
-constexpr const char* kBackupCopyKey = "Software\\LanAssistTestBackup\\GEP";
 
 // The type and the raw bytes of a value.
 using StoredValue = std::pair<DWORD, std::string>;
 // Every key below a key ("sub\key" -> REG_NONE) and every value ("sub\key|name" -> value).
 using Snapshot = std::map<std::string, StoredValue>;
 
-inline bool HasKey(HKEY hive, const std::string& path) {
+inline fw::OwnedKey OpenKey(const Place& place, const std::string& path, REGSAM access,
+                            LONG* code = nullptr) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(hive, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
+    LONG result = RegOpenKeyExA(place.hive, path.c_str(), 0, access | place.view, &key);
+    if (code != nullptr)
+        *code = result;
+    return fw::OwnedKey(result == ERROR_SUCCESS ? key : nullptr);
 }
 
-inline void CollectKey(HKEY key, const std::string& prefix, Snapshot& out) {
+inline bool HasKey(const Place& place, const std::string& path) {
+    return static_cast<bool>(OpenKey(place, path, KEY_READ));
+}
+
+// True only when the key is known not to exist, not when it merely cannot be opened.
+inline bool IsMissing(const Place& place, const std::string& path) {
+    LONG code = ERROR_SUCCESS;
+    OpenKey(place, path, KEY_READ, &code);
+    return code == ERROR_FILE_NOT_FOUND;
+}
+
+// Creates the key path as needed; empty on failure.
+inline fw::OwnedKey CreateKey(const Place& place, const std::string& path) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(place.hive, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_ALL_ACCESS | place.view, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return fw::OwnedKey();
+    return fw::OwnedKey(key);
+}
+
+inline void CollectKey(HKEY key, REGSAM view, const std::string& prefix, Snapshot& out) {
     char name[16384];
     for (DWORD i = 0;; ++i) {
         DWORD nameLength = sizeof name;
@@ -53,73 +89,65 @@ inline void CollectKey(HKEY key, const std::string& prefix, Snapshot& out) {
         std::string path = prefix.empty() ? name : prefix + "\\" + name;
         out[path] = {REG_NONE, std::string()};
         HKEY sub = nullptr;
-        if (RegOpenKeyExA(key, name, 0, KEY_READ, &sub) == ERROR_SUCCESS) {
-            CollectKey(sub, path, out);
-            RegCloseKey(sub);
+        if (RegOpenKeyExA(key, name, 0, KEY_READ | view, &sub) == ERROR_SUCCESS) {
+            fw::OwnedKey owned(sub);
+            CollectKey(owned.Get(), view, path, out);
         }
     }
 }
 
 // Everything below the key path; empty when the key does not exist.
-inline Snapshot TakeSnapshot(HKEY hive, const std::string& path) {
+inline Snapshot TakeSnapshot(const Place& place, const std::string& path) {
     Snapshot out;
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(hive, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return out;
-    CollectKey(key, "", out);
-    RegCloseKey(key);
+    fw::OwnedKey key = OpenKey(place, path, KEY_READ);
+    if (key)
+        CollectKey(key.Get(), place.view, "", out);
     return out;
 }
 
 // One value as stored, or nothing when the key or the value is missing.
-inline std::optional<StoredValue> ReadRaw(HKEY hive, const std::string& path,
+inline std::optional<StoredValue> ReadRaw(const Place& place, const std::string& path,
                                           const std::string& name) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(hive, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    fw::OwnedKey key = OpenKey(place, path, KEY_QUERY_VALUE);
+    if (!key)
         return std::nullopt;
     DWORD type = 0;
     DWORD size = 0;
-    std::optional<StoredValue> result;
-    if (RegQueryValueExA(key, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
-        std::string data(size, '\0');
-        if (RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data[0]),
-                             &size) == ERROR_SUCCESS) {
-            data.resize(size);
-            result = StoredValue{type, data};
-        }
-    }
-    RegCloseKey(key);
-    return result;
+    if (RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::string data(size, '\0');
+    if (RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data[0]),
+                         &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    data.resize(size);
+    return StoredValue{type, data};
 }
 
-// Creates the key path as needed; the caller closes the key. Null on failure.
-inline HKEY CreateKey(HKEY hive, const std::string& path) {
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(hive, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                        nullptr, &key, nullptr) != ERROR_SUCCESS)
-        return nullptr;
-    return key;
-}
-
-inline bool AddKey(HKEY hive, const std::string& path) {
-    HKEY key = CreateKey(hive, path);
-    if (key == nullptr)
-        return false;
-    RegCloseKey(key);
-    return true;
+inline bool AddKey(const Place& place, const std::string& path) {
+    return static_cast<bool>(CreateKey(place, path));
 }
 
 // Seeding: stores the bytes exactly as given, under any type.
-inline bool Put(HKEY hive, const std::string& path, const std::string& name, DWORD type,
+inline bool Put(const Place& place, const std::string& path, const std::string& name, DWORD type,
                 const std::string& data) {
-    HKEY key = CreateKey(hive, path);
-    if (key == nullptr)
-        return false;
-    LONG code =
-        RegSetValueExA(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
-                       static_cast<DWORD>(data.size()));
-    RegCloseKey(key);
-    return code == ERROR_SUCCESS;
+    fw::OwnedKey key = CreateKey(place, path);
+    return key && RegSetValueExA(key.Get(), name.c_str(), 0, type,
+                                 reinterpret_cast<const BYTE*>(data.data()),
+                                 static_cast<DWORD>(data.size())) == ERROR_SUCCESS;
+}
+
+// Removes the key with everything below it; true when it is gone, or was never there.
+inline bool DeleteTree(const Place& place, const std::string& path) {
+    {
+        LONG code = ERROR_SUCCESS;
+        fw::OwnedKey key = OpenKey(place, path, KEY_ALL_ACCESS, &code);
+        if (!key)
+            return code == ERROR_FILE_NOT_FOUND;
+        // RegDeleteTreeA has no view of its own: it works on the key opened in the view.
+        if (RegDeleteTreeA(key.Get(), nullptr) != ERROR_SUCCESS)
+            return false;
+    }
+    return RegDeleteKeyExA(place.hive, path.c_str(), place.view, 0) == ERROR_SUCCESS;
 }
 
 // The bytes of a string value with its zero byte, and of a 32-bit number.
@@ -132,7 +160,7 @@ inline std::string DwordData(DWORD number) {
 
 // One key or value to seed.
 struct Entry {
-    HKEY hive;
+    Place place;
     std::string key;
     bool keyOnly;
     std::string name;
@@ -140,72 +168,142 @@ struct Entry {
     std::string data;
 };
 
-inline Entry KeyOnly(HKEY hive, const std::string& key) {
-    return {hive, key, true, "", REG_NONE, ""};
+inline Entry KeyOnly(const Place& place, const std::string& key) {
+    return {place, key, true, "", REG_NONE, ""};
 }
-inline Entry Raw(HKEY hive, const std::string& key, const std::string& name, DWORD type,
+inline Entry Raw(const Place& place, const std::string& key, const std::string& name, DWORD type,
                  const std::string& data) {
-    return {hive, key, false, name, type, data};
+    return {place, key, false, name, type, data};
 }
-inline Entry Sz(HKEY hive, const std::string& key, const std::string& name,
+inline Entry Sz(const Place& place, const std::string& key, const std::string& name,
                 const std::string& text) {
-    return Raw(hive, key, name, REG_SZ, SzData(text));
+    return Raw(place, key, name, REG_SZ, SzData(text));
 }
-inline Entry Dword(HKEY hive, const std::string& key, const std::string& name, DWORD number) {
-    return Raw(hive, key, name, REG_DWORD, DwordData(number));
+inline Entry Dword(const Place& place, const std::string& key, const std::string& name,
+                   DWORD number) {
+    return Raw(place, key, name, REG_DWORD, DwordData(number));
 }
 
 // Seeds every entry; false when one could not be stored.
 inline bool PutAll(const std::vector<Entry>& entries) {
     bool ok = true;
     for (const Entry& e : entries)
-        ok = (e.keyOnly ? AddKey(e.hive, e.key) : Put(e.hive, e.key, e.name, e.type, e.data)) && ok;
+        ok = (e.keyOnly ? AddKey(e.place, e.key) : Put(e.place, e.key, e.name, e.type, e.data)) &&
+             ok;
     return ok;
 }
 
-// Sets the keys below Software\GEP of both hives aside for the lifetime of the object, so that a
-// test starts with none of them, and puts them back afterwards, removing whatever the test
-// made there. A backup that an aborted run left behind is put back first.
+// Copies the key from, with everything below it, into the key to of the same place.
+using CopyStep =
+    std::function<bool(const Place& place, const std::string& from, const std::string& to)>;
+
+inline bool CopyTree(const Place& place, const std::string& from, const std::string& to) {
+    fw::OwnedKey source = OpenKey(place, from, KEY_READ);
+    if (!source)
+        return false;
+    fw::OwnedKey target = CreateKey(place, to);
+    return target && RegCopyTreeA(source.Get(), nullptr, target.Get()) == ERROR_SUCCESS;
+}
+
+// Moves one key of one place out of a test's way into a backup key of the same place, and puts
+// it back afterwards. The backup key records in a value what it holds, so that a later run can
+// finish what an aborted one left: the key is deleted only once a whole copy of it is kept,
+// a key that was not there is deleted again on restoring, and a copy that cannot be put back
+// stays in the backup for the next run.
+class KeySetAside {
+public:
+    KeySetAside(const Place& place, std::string key, std::string backup, CopyStep copy = CopyTree)
+        : m_place(place), m_key(std::move(key)), m_backup(std::move(backup)),
+          m_copy(std::move(copy)) {}
+    KeySetAside(const KeySetAside&) = delete;
+    KeySetAside& operator=(const KeySetAside&) = delete;
+
+    // Puts back what a set-aside holds: the copy of the key when it kept one, no key when there
+    // was none, and the key as it is when no copy was completed. True when no backup is left.
+    bool Restore() {
+        fw::OwnedKey backup = OpenKey(m_place, m_backup, KEY_READ);
+        if (!backup)
+            return IsMissing(m_place, m_backup);
+        DWORD state = 0;
+        DWORD size = sizeof state;
+        if (RegQueryValueExA(backup.Get(), kStateValue, nullptr, nullptr,
+                             reinterpret_cast<BYTE*>(&state), &size) != ERROR_SUCCESS)
+            state = 0;
+        backup.Reset();
+        if (state == kCopied && (!DeleteTree(m_place, m_key) || !m_copy(m_place, CopyKey(), m_key)))
+            return false;
+        if (state == kNothingToKeep && !DeleteTree(m_place, m_key))
+            return false;
+        return DeleteTree(m_place, m_backup);
+    }
+
+    // Moves the key out of the way; call it after Restore has answered true. True when the key
+    // is gone, set aside or never there; false when it stays in place.
+    bool SetAside() {
+        const bool missing = IsMissing(m_place, m_key);
+        if (!missing && !HasKey(m_place, m_key))
+            return false;
+        fw::OwnedKey backup = CreateKey(m_place, m_backup);
+        if (!backup)
+            return false;
+        if (missing)
+            return SetState(backup, kNothingToKeep);
+        if (!m_copy(m_place, m_key, CopyKey()) || !SetState(backup, kCopied))
+            return false;
+        return DeleteTree(m_place, m_key);
+    }
+
+private:
+    static constexpr const char* kStateValue = "SetAside";
+    static constexpr DWORD kNothingToKeep = 1;
+    static constexpr DWORD kCopied = 2;
+
+    std::string CopyKey() const { return m_backup + "\\Copy"; }
+    static bool SetState(const fw::OwnedKey& backup, DWORD state) {
+        return RegSetValueExA(backup.Get(), kStateValue, 0, REG_DWORD,
+                              reinterpret_cast<const BYTE*>(&state), sizeof state) == ERROR_SUCCESS;
+    }
+
+    Place m_place;
+    std::string m_key;
+    std::string m_backup;
+    CopyStep m_copy;
+};
+
+// Sets Software\GEP aside in the current user's hive and in both views of the machine's for
+// the lifetime of the object, so that a test starts with none of it, and puts it back
+// afterwards, removing whatever the test made there. Backups that an aborted run left behind
+// are put back first. A test goes on only when Ready.
 class RegistrySandbox {
 public:
-    RegistrySandbox() {
-        for (HKEY hive : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
-            Restore(hive);
-            SetAside(hive);
-        }
+    // Another backup key name lets a sandbox run inside another one.
+    explicit RegistrySandbox(const std::string& backupKey = kBackupKey) {
+        for (const Place* place : {&kUser, &kMachine64, &kMachine32})
+            m_keys.push_back(std::make_unique<KeySetAside>(*place, kSandboxedKey,
+                                                           backupKey + "." + place->name));
+        m_ready = RestoreAll();
+        for (auto& key : m_keys)
+            m_ready = m_ready && key->SetAside();
     }
-    ~RegistrySandbox() {
-        for (HKEY hive : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
-            Restore(hive);
-    }
+    ~RegistrySandbox() { RestoreAll(); }
     RegistrySandbox(const RegistrySandbox&) = delete;
     RegistrySandbox& operator=(const RegistrySandbox&) = delete;
 
+    // True when every place is free of the keys.
+    bool Ready() const { return m_ready; }
+
 private:
-    static bool CopyTree(HKEY hive, const char* from, const char* to) {
-        HKEY source = nullptr;
-        if (RegOpenKeyExA(hive, from, 0, KEY_READ, &source) != ERROR_SUCCESS)
-            return false;
-        HKEY target = CreateKey(hive, to);
-        bool ok = target != nullptr && RegCopyTreeA(source, nullptr, target) == ERROR_SUCCESS;
-        if (target != nullptr)
-            RegCloseKey(target);
-        RegCloseKey(source);
+    // In the reverse order of setting aside: where both views are one key (a system without
+    // a 32-bit view), the first place holds the copy and must be restored last.
+    bool RestoreAll() {
+        bool ok = true;
+        for (auto it = m_keys.rbegin(); it != m_keys.rend(); ++it)
+            ok = (*it)->Restore() && ok;
         return ok;
     }
-    static void SetAside(HKEY hive) {
-        AddKey(hive, kBackupKey);
-        if (HasKey(hive, kSandboxedKey) && CopyTree(hive, kSandboxedKey, kBackupCopyKey))
-            RegDeleteTreeA(hive, kSandboxedKey);
-    }
-    static void Restore(HKEY hive) {
-        if (!HasKey(hive, kBackupKey))
-            return;
-        RegDeleteTreeA(hive, kSandboxedKey);
-        if (HasKey(hive, kBackupCopyKey))
-            CopyTree(hive, kBackupCopyKey, kSandboxedKey);
-        RegDeleteTreeA(hive, kBackupKey);
-    }
+
+    std::vector<std::unique_ptr<KeySetAside>> m_keys;
+    bool m_ready = false;
 };
 
 } // namespace registry_sandbox

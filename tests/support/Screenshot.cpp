@@ -1,15 +1,18 @@
 #include "support/Screenshot.h"
-#include <cstdio>
-#include <vector>
+#include "framework/Handle.h"
 
 namespace testing_support {
 
+namespace {
+
+// This test program's own build folder (win64/ or win32/), from its location: each build
+// keeps its own screenshots, so that the 64-bit and the 32-bit tests do not overwrite them.
 std::string BuildFolder() {
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder = path;
     // <build>\win64\tests\program.exe
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         std::string::size_type slash = folder.find_last_of('\\');
         if (slash == std::string::npos)
             return ".";
@@ -17,6 +20,26 @@ std::string BuildFolder() {
     }
     return folder;
 }
+
+// The screen's device context while the object lives.
+class ScreenDc {
+public:
+    ScreenDc() : m_dc(GetDC(nullptr)) {}
+    ~ScreenDc() { ReleaseDC(nullptr, m_dc); }
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+    HDC Get() const { return m_dc; }
+
+private:
+    HDC m_dc;
+};
+
+bool WriteAll(const fw::OwnedFile& file, const void* data, DWORD size) {
+    DWORD written = 0;
+    return WriteFile(file.Get(), data, size, &written, nullptr) && written == size;
+}
+
+} // namespace
 
 bool SaveScreenshot(HWND window, const std::string& name) {
     // Wine copies a repaint to the screen only while the thread waits for messages, so
@@ -46,36 +69,29 @@ bool SaveScreenshot(HWND window, const std::string& name) {
     header.biBitCount = 24;
     header.biCompression = BI_RGB;
     void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header),
-                                      DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = false;
-    if (bitmap != nullptr) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, screen, rc.left, rc.top, SRCCOPY);
-        SelectObject(memory, old);
-        GdiFlush();
-        DWORD stride = ((static_cast<DWORD>(width) * 3 + 3) & ~3u);
-        DWORD imageSize = stride * static_cast<DWORD>(height);
-        header.biSizeImage = imageSize;
-        BITMAPFILEHEADER file = {};
-        file.bfType = 0x4D42;
-        file.bfOffBits = sizeof(file) + sizeof(header);
-        file.bfSize = file.bfOffBits + imageSize;
-        std::string path = BuildFolder() + "\\screenshots\\" + name + ".bmp";
-        FILE* out = fopen(path.c_str(), "wb");
-        if (out != nullptr) {
-            ok = fwrite(&file, sizeof(file), 1, out) == 1 &&
-                 fwrite(&header, sizeof(header), 1, out) == 1 &&
-                 fwrite(bits, imageSize, 1, out) == 1;
-            fclose(out);
-        }
-        DeleteObject(bitmap);
+    ScreenDc screen;
+    fw::OwnedMemoryDc memory(CreateCompatibleDC(screen.Get()));
+    fw::OwnedBitmap bitmap(CreateDIBSection(screen.Get(), reinterpret_cast<BITMAPINFO*>(&header),
+                                            DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!memory || !bitmap)
+        return false;
+    {
+        fw::SelectedObject selected(memory.Get(), bitmap.Get());
+        BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), rc.left, rc.top, SRCCOPY);
     }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return ok;
+    GdiFlush();
+    DWORD stride = ((static_cast<DWORD>(width) * 3 + 3) & ~3u);
+    DWORD imageSize = stride * static_cast<DWORD>(height);
+    header.biSizeImage = imageSize;
+    BITMAPFILEHEADER fileHeader = {};
+    fileHeader.bfType = 0x4D42;
+    fileHeader.bfOffBits = sizeof(fileHeader) + sizeof(header);
+    fileHeader.bfSize = fileHeader.bfOffBits + imageSize;
+    std::string path = BuildFolder() + "\\screenshots\\" + name + ".bmp";
+    fw::OwnedFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file && WriteAll(file, &fileHeader, sizeof(fileHeader)) &&
+           WriteAll(file, &header, sizeof(header)) && WriteAll(file, bits, imageSize);
 }
 
 } // namespace testing_support

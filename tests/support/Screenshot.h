@@ -8,7 +8,4 @@ namespace testing_support {
 // for a person to look at; the test command turns it into a PNG. True when written.
 bool SaveScreenshot(HWND window, const std::string& name);
 
-// The build folder (the parent of win64/), from this test program's own location.
-std::string BuildFolder();
-
 } // namespace testing_support

@@ -1,10 +1,12 @@
 // The registry operations of the application base against the real registry: per-user and
-// per-machine reads with their failure kinds, writes to the current user only, and every key
-// closed again.
+// per-machine reads with their failure kinds, per-machine values from the 32-bit view, writes
+// to the current user only, every key closed again; and the sandbox that keeps the real keys
+// out of the tests' way without ever losing them.
 #include "app/InstanceApp.h"
 #include "app/LanAssistApp.h"
 #include "config/RegistryLayout.h"
 #include "config/Settings.h"
+#include "res/resource.h"
 #include "support/RegistrySandbox.h"
 #include <gtest/gtest.h>
 
@@ -20,17 +22,20 @@ const char kKept[] = "vorher";
 const char kMachineText[] = "  C:\\Maschine\t";
 constexpr std::uint32_t kKeptNumber = 77;
 constexpr std::uint32_t kMachineNumber = 5;
+// What the 64-bit view of the machine holds beside it; the program never reads that view.
+const char kOtherViewText[] = "C:\\Falsche Ansicht";
+constexpr std::uint32_t kOtherViewNumber = 64;
 
 // The per-user side of a row: no key, the key without the value, or a value as stored.
 enum class UserSeed { NoKey, NoValue, Value };
 
 std::vector<Entry> SeedRow(UserSeed seed, DWORD type, const std::string& data,
-                           const Entry& machine) {
-    std::vector<Entry> entries = {machine};
+                           const std::vector<Entry>& machine) {
+    std::vector<Entry> entries = machine;
     if (seed == UserSeed::NoValue)
-        entries.push_back(KeyOnly(HKEY_CURRENT_USER, kKey));
+        entries.push_back(KeyOnly(kUser, kKey));
     if (seed == UserSeed::Value)
-        entries.push_back(Raw(HKEY_CURRENT_USER, kKey, kValue, type, data));
+        entries.push_back(Raw(kUser, kKey, kValue, type, data));
     return entries;
 }
 
@@ -49,10 +54,11 @@ template <typename T> struct ReadCase {
 };
 
 template <typename T, typename ValueRead, typename SettingRead>
-void RunReadTable(const std::vector<ReadCase<T>>& cases, const Entry& machine, const T& kept,
-                  ValueRead readValue, SettingRead readSetting) {
+void RunReadTable(const std::vector<ReadCase<T>>& cases, const std::vector<Entry>& machine,
+                  const T& kept, ValueRead readValue, SettingRead readSetting) {
     for (const ReadCase<T>& c : cases) {
         RegistrySandbox sandbox;
+        ASSERT_TRUE(sandbox.Ready()) << c.what;
         ASSERT_TRUE(PutAll(SeedRow(c.seed, c.type, c.data, machine))) << c.what;
         T value = kept;
         int errorId = 0;
@@ -77,7 +83,7 @@ TEST(RegistryRead, StringPerUserThenPerMachine) {
         {"cp1252 bytes come back as stored", UserSeed::Value, REG_SZ, SzData(books), 0, 0, books,
          books},
         {"REG_EXPAND_SZ is the wrong type", UserSeed::Value, REG_EXPAND_SZ,
-         SzData("%SystemRoot%\\Fax"), -2, 1013, kKept, machine},
+         SzData("%SystemRoot%\\Fax"), -2, IDS_ERR_WRONG_TYPE, kKept, machine},
         {"300 bytes do not fit into the buffer", UserSeed::Value, REG_SZ,
          SzData(std::string(299, 'x')), ERROR_MORE_DATA, 0, kKept, machine},
         {"256 bytes without a zero byte do not fit once it is added", UserSeed::Value, REG_SZ,
@@ -85,17 +91,22 @@ TEST(RegistryRead, StringPerUserThenPerMachine) {
         {"255 characters with the zero byte just fit", UserSeed::Value, REG_SZ, SzData(x255), 0, 0,
          x255, x255},
         {"255 bytes without a zero byte fit", UserSeed::Value, REG_SZ, x255, 0, 0, x255, x255},
-        {"an empty string is refused", UserSeed::Value, REG_SZ, SzData(""), -3, 1014, "", machine},
-        {"missing per-user key", UserSeed::NoKey, 0, "", -1, 1012, kKept, machine},
+        {"an empty string is refused", UserSeed::Value, REG_SZ, SzData(""), -3, IDS_ERR_EMPTY_ENTRY,
+         "", machine},
+        {"missing per-user key", UserSeed::NoKey, 0, "", -1, IDS_ERR_NO_INSTALLATION, kKept,
+         machine},
         {"missing value", UserSeed::NoValue, 0, "", ERROR_FILE_NOT_FOUND, 0, kKept, machine},
     };
     CInstanceApp app("LanAssistTest");
+    const config::RegistryAccess& registry = app.GetRegistry();
     RunReadTable<std::string>(
-        cases, Sz(HKEY_LOCAL_MACHINE, kKey, kValue, kMachineText), kKept,
+        cases,
+        {Sz(kMachine32, kKey, kValue, kMachineText), Sz(kMachine64, kKey, kValue, kOtherViewText)},
+        kKept,
         [&](std::string& text, int& errorId) {
-            return app.ReadStringValue(Hive::CurrentUser, kKey, kValue, text, errorId);
+            return registry.ReadStringValue(Hive::CurrentUser, kKey, kValue, text, errorId);
         },
-        [&](int& errorId) { return app.ReadString(kKey, kValue, errorId, "Vorgabe"); });
+        [&](int& errorId) { return registry.ReadString(kKey, kValue, errorId, "Vorgabe"); });
 }
 
 TEST(RegistryRead, DwordPerUserThenPerMachine) {
@@ -107,83 +118,131 @@ TEST(RegistryRead, DwordPerUserThenPerMachine) {
         {"a REG_DWORD with 8 bytes does not fit either", UserSeed::Value, REG_DWORD, eightBytes,
          ERROR_MORE_DATA, 0, kKeptNumber, kMachineNumber},
         {"4 bytes of another type are the wrong type", UserSeed::Value, REG_BINARY, DwordData(1),
-         -2, 1013, kKeptNumber, kMachineNumber},
-        {"missing per-user key", UserSeed::NoKey, 0, "", -1, 1012, kKeptNumber, kMachineNumber},
+         -2, IDS_ERR_WRONG_TYPE, kKeptNumber, kMachineNumber},
+        {"missing per-user key", UserSeed::NoKey, 0, "", -1, IDS_ERR_NO_INSTALLATION, kKeptNumber,
+         kMachineNumber},
         {"missing value", UserSeed::NoValue, 0, "", ERROR_FILE_NOT_FOUND, 0, kKeptNumber,
          kMachineNumber},
     };
     CInstanceApp app("LanAssistTest");
+    const config::RegistryAccess& registry = app.GetRegistry();
     RunReadTable<std::uint32_t>(
-        cases, Dword(HKEY_LOCAL_MACHINE, kKey, kValue, kMachineNumber), kKeptNumber,
+        cases,
+        {Dword(kMachine32, kKey, kValue, kMachineNumber),
+         Dword(kMachine64, kKey, kValue, kOtherViewNumber)},
+        kKeptNumber,
         [&](std::uint32_t& number, int& errorId) {
-            return app.ReadDwordValue(Hive::CurrentUser, kKey, kValue, number, errorId);
+            return registry.ReadDwordValue(Hive::CurrentUser, kKey, kValue, number, errorId);
         },
-        [&](int& errorId) { return app.ReadDword(kKey, kValue, errorId, 9); });
+        [&](int& errorId) { return registry.ReadDword(kKey, kValue, errorId, 9); });
+}
+
+// The suite is a 32-bit program: its per-machine keys are in the 32-bit view, and so are the
+// ones a 64-bit build of this program reads.
+TEST(RegistryRead, PerMachineValuesComeFromThe32BitView) {
+    struct Case {
+        const char* what;
+        std::vector<Entry> seed;
+        int status;
+        int errorId;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"only in the 32-bit view", {Sz(kMachine32, kKey, kValue, "C:\\32")}, 0, 0, "C:\\32"},
+        {"in both views",
+         {Sz(kMachine32, kKey, kValue, "C:\\32"), Sz(kMachine64, kKey, kValue, kOtherViewText)},
+         0,
+         0,
+         "C:\\32"},
+        {"only in the 64-bit view",
+         {Sz(kMachine64, kKey, kValue, kOtherViewText)},
+         -1,
+         IDS_ERR_NO_INSTALLATION,
+         kKept},
+    };
+    CInstanceApp app("LanAssistTest");
+    for (const Case& c : cases) {
+        RegistrySandbox sandbox;
+        ASSERT_TRUE(sandbox.Ready()) << c.what;
+        ASSERT_TRUE(PutAll(c.seed)) << c.what;
+        std::string text = kKept;
+        int errorId = 0;
+        EXPECT_EQ(
+            app.GetRegistry().ReadStringValue(Hive::LocalMachine, kKey, kValue, text, errorId),
+            c.status)
+            << c.what;
+        EXPECT_EQ(errorId, c.errorId) << c.what;
+        EXPECT_EQ(text, c.text) << c.what;
+    }
 }
 
 TEST(RegistryRead, NeitherHiveGivesTheDefaultTrimmed) {
     RegistrySandbox sandbox;
-    ASSERT_TRUE(PutAll({KeyOnly(HKEY_CURRENT_USER, kKey), KeyOnly(HKEY_LOCAL_MACHINE, kKey)}));
+    ASSERT_TRUE(sandbox.Ready());
+    ASSERT_TRUE(PutAll({KeyOnly(kUser, kKey), KeyOnly(kMachine32, kKey)}));
     CInstanceApp app("LanAssistTest");
     int errorId = 0;
-    EXPECT_EQ(app.ReadString(kKey, kValue, errorId, " Vorgabe "), "Vorgabe");
-    EXPECT_EQ(app.ReadDword(kKey, kValue, errorId, 9), 9u);
+    EXPECT_EQ(app.GetRegistry().ReadString(kKey, kValue, errorId, " Vorgabe "), "Vorgabe");
+    EXPECT_EQ(app.GetRegistry().ReadDword(kKey, kValue, errorId, 9), 9u);
     EXPECT_EQ(errorId, 0) << "a missing value records no error id";
 }
 
 TEST(RegistryWrite, GoesToTheCurrentUserCreatingTheKeys) {
     RegistrySandbox sandbox;
+    ASSERT_TRUE(sandbox.Ready());
     CInstanceApp app("LanAssistTest");
+    const config::RegistryAccess& registry = app.GetRegistry();
     const std::string deepKey = std::string(kKey) + "\\Neu\\Tiefer";
     const std::string text300 = std::string(300, 'a');
 
-    EXPECT_TRUE(app.WriteString(deepKey, "Lang", text300));
-    EXPECT_TRUE(app.WriteStringValue(deepKey, "Kurz", "N:\\Journal"));
-    EXPECT_TRUE(app.WriteDword(deepKey, "Zahl", 1));
-    EXPECT_TRUE(app.WriteDwordValue(deepKey, "Null", 0));
+    EXPECT_TRUE(registry.WriteString(deepKey, "Lang", text300));
+    EXPECT_TRUE(registry.WriteStringValue(deepKey, "Kurz", "N:\\Journal"));
+    EXPECT_TRUE(registry.WriteDword(deepKey, "Zahl", 1));
+    EXPECT_TRUE(registry.WriteDwordValue(deepKey, "Null", 0));
 
-    EXPECT_EQ(ReadRaw(HKEY_CURRENT_USER, deepKey, "Lang"),
-              StoredValue(REG_SZ, SzData(text300.substr(0, 255))));
-    EXPECT_EQ(ReadRaw(HKEY_CURRENT_USER, deepKey, "Kurz"),
-              StoredValue(REG_SZ, SzData("N:\\Journal")));
-    EXPECT_EQ(ReadRaw(HKEY_CURRENT_USER, deepKey, "Zahl"), StoredValue(REG_DWORD, DwordData(1)));
-    EXPECT_EQ(ReadRaw(HKEY_CURRENT_USER, deepKey, "Null"), StoredValue(REG_DWORD, DwordData(0)));
-    EXPECT_FALSE(HasKey(HKEY_LOCAL_MACHINE, kKey));
+    EXPECT_EQ(ReadRaw(kUser, deepKey, "Lang"), StoredValue(REG_SZ, SzData(text300.substr(0, 255))));
+    EXPECT_EQ(ReadRaw(kUser, deepKey, "Kurz"), StoredValue(REG_SZ, SzData("N:\\Journal")));
+    EXPECT_EQ(ReadRaw(kUser, deepKey, "Zahl"), StoredValue(REG_DWORD, DwordData(1)));
+    EXPECT_EQ(ReadRaw(kUser, deepKey, "Null"), StoredValue(REG_DWORD, DwordData(0)));
+    EXPECT_FALSE(HasKey(kMachine32, kKey));
+    EXPECT_FALSE(HasKey(kMachine64, kKey));
 }
 
 // The installation and a full set of settings per machine, the installation key per user.
 std::vector<Entry> MachineLayout() {
-    return {Sz(HKEY_CURRENT_USER, config::kInstallKey, config::kSystemDirValue, "C:\\KAPLO"),
-            Sz(HKEY_LOCAL_MACHINE, config::kInstallKey, config::kSystemDirValue, "C:\\KAPLO"),
-            Sz(HKEY_LOCAL_MACHINE, config::kAddressBookKey, config::kAddressBookValue,
-               "N:\\Maschine.dbf"),
-            Sz(HKEY_LOCAL_MACHINE, config::kFaxKey, config::kJournalDirValue, "N:\\Maschine"),
-            Dword(HKEY_LOCAL_MACHINE, config::kFaxKey, config::kReceive1Value, 1),
-            Dword(HKEY_LOCAL_MACHINE, config::kFaxKey, config::kReceive2Value, 1),
-            Dword(HKEY_LOCAL_MACHINE, config::kFaxKey, config::kSend1Value, 1),
-            Dword(HKEY_LOCAL_MACHINE, config::kFaxKey, config::kSend2Value, 1)};
+    return {Sz(kUser, config::kInstallKey, config::kSystemDirValue, "C:\\KAPLO"),
+            Sz(kMachine32, config::kInstallKey, config::kSystemDirValue, "C:\\KAPLO"),
+            Sz(kMachine32, config::kAddressBookKey, config::kAddressBookValue, "N:\\Maschine.dbf"),
+            Sz(kMachine32, config::kFaxKey, config::kJournalDirValue, "N:\\Maschine"),
+            Dword(kMachine32, config::kFaxKey, config::kReceive1Value, 1),
+            Dword(kMachine32, config::kFaxKey, config::kReceive2Value, 1),
+            Dword(kMachine32, config::kFaxKey, config::kSend1Value, 1),
+            Dword(kMachine32, config::kFaxKey, config::kSend2Value, 1),
+            Sz(kMachine64, config::kFaxKey, config::kJournalDirValue, kOtherViewText)};
 }
 
 TEST(RegistryWrite, SavingNeverTouchesThePerMachineHive) {
     RegistrySandbox sandbox;
+    ASSERT_TRUE(sandbox.Ready());
     ASSERT_TRUE(PutAll(MachineLayout()));
-    const Snapshot machineBefore = TakeSnapshot(HKEY_LOCAL_MACHINE, kSandboxedKey);
+    const Snapshot machine32Before = TakeSnapshot(kMachine32, kSandboxedKey);
+    const Snapshot machine64Before = TakeSnapshot(kMachine64, kSandboxedKey);
 
     CLanAssistApp app;
     ASSERT_TRUE(app.SaveSettings("N:\\Adr\\Kunden.dbf", "N:\\Journal", true, 1, 0));
 
-    EXPECT_EQ(TakeSnapshot(HKEY_LOCAL_MACHINE, kSandboxedKey), machineBefore);
+    EXPECT_EQ(TakeSnapshot(kMachine32, kSandboxedKey), machine32Before);
+    EXPECT_EQ(TakeSnapshot(kMachine64, kSandboxedKey), machine64Before);
     const std::pair<const char*, std::uint32_t> channels[] = {{config::kReceive1Value, 1},
                                                               {config::kSend1Value, 1},
                                                               {config::kReceive2Value, 0},
                                                               {config::kSend2Value, 0}};
     for (const auto& [name, number] : channels)
-        EXPECT_EQ(ReadRaw(HKEY_CURRENT_USER, config::kFaxKey, name),
-                  StoredValue(REG_DWORD, DwordData(number)))
+        EXPECT_EQ(ReadRaw(kUser, config::kFaxKey, name), StoredValue(REG_DWORD, DwordData(number)))
             << name;
-    EXPECT_EQ(ReadRaw(HKEY_CURRENT_USER, config::kAddressBookKey, config::kAddressBookValue),
+    EXPECT_EQ(ReadRaw(kUser, config::kAddressBookKey, config::kAddressBookValue),
               StoredValue(REG_SZ, SzData("N:\\Adr\\Kunden.dbf")));
-    EXPECT_EQ(ReadRaw(HKEY_CURRENT_USER, config::kFaxKey, config::kJournalDirValue),
+    EXPECT_EQ(ReadRaw(kUser, config::kFaxKey, config::kJournalDirValue),
               StoredValue(REG_SZ, SzData("N:\\Journal")));
 }
 
@@ -233,19 +292,20 @@ private:
 };
 
 // Shows nothing; the installation is present in the test below.
-class NoMessages : public config::MessageShower {
+class NoMessages : public base::Messages {
 public:
-    int Show(unsigned, unsigned) override { return IDOK; }
+    int ShowMessage(unsigned, unsigned) override { return base::kIdOk; }
 };
 
 TEST(RegistryKeys, EveryKeyIsClosedAfterLoadingAndSaving) {
     RegistrySandbox sandbox;
+    ASSERT_TRUE(sandbox.Ready());
     std::vector<Entry> seed = MachineLayout();
     // Reads that fail in each way on the per-user side before the per-machine side answers.
-    seed.push_back(Raw(HKEY_CURRENT_USER, config::kFaxKey, config::kJournalDirValue, REG_EXPAND_SZ,
-                       SzData("%TEMP%")));
-    seed.push_back(Raw(HKEY_CURRENT_USER, config::kFaxKey, config::kReceive1Value, REG_QWORD,
-                       std::string(8, '\0')));
+    seed.push_back(
+        Raw(kUser, config::kFaxKey, config::kJournalDirValue, REG_EXPAND_SZ, SzData("%TEMP%")));
+    seed.push_back(
+        Raw(kUser, config::kFaxKey, config::kReceive1Value, REG_QWORD, std::string(8, '\0')));
     ASSERT_TRUE(PutAll(seed));
 
     CountingStore store;
@@ -261,6 +321,104 @@ TEST(RegistryKeys, EveryKeyIsClosedAfterLoadingAndSaving) {
 
     ASSERT_TRUE(config::SaveSettings(registry, addressBook, journalDir, true, role, channels));
     EXPECT_EQ(store.m_open, 0) << "a key of saving was not closed";
+}
+
+// What the copy step of a set-aside does each time it is asked.
+enum class Copying { Works, FailsAtOnce, FailsHalfway, FailsBack };
+
+CopyStep StepFor(Copying copying, int& calls) {
+    return [copying, &calls](const Place& place, const std::string& from, const std::string& to) {
+        ++calls;
+        switch (copying) {
+        case Copying::Works:
+            return CopyTree(place, from, to);
+        case Copying::FailsAtOnce:
+            return false;
+        case Copying::FailsHalfway:
+            Put(place, to + "\\Teil", "Wert", REG_SZ, SzData("halb"));
+            return false;
+        case Copying::FailsBack:
+            return calls == 1 && CopyTree(place, from, to);
+        }
+        return false;
+    };
+}
+
+// Run on a real PC, the sandbox must never lose the suite's settings: a key it could not copy
+// stays where it is, and a copy it could not put back stays for the next run to put back.
+TEST(RegistrySandbox, NeverLosesAKeyItSetsAside) {
+    const std::string original = std::string(kSandboxedKey) + "\\Echt";
+    const std::string backup = std::string(kSandboxedKey) + "\\EchtBackup";
+    struct Case {
+        const char* what;
+        bool hadKey;
+        Copying copying;
+        bool setAside;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"a whole copy kept: the key goes and comes back", true, Copying::Works, true, true},
+        {"the copy fails: the key stays", true, Copying::FailsAtOnce, false, true},
+        {"the copy fails halfway: the key stays, the half copy goes", true, Copying::FailsHalfway,
+         false, true},
+        {"the copy cannot be put back: the backup stays", true, Copying::FailsBack, true, false},
+        {"no key: what the test made goes", false, Copying::Works, true, true},
+    };
+    for (const Place* place : {&kUser, &kMachine32, &kMachine64}) {
+        for (const Case& c : cases) {
+            const std::string row = std::string(place->name) + ", " + c.what;
+            RegistrySandbox sandbox;
+            ASSERT_TRUE(sandbox.Ready()) << row;
+            if (c.hadKey) {
+                ASSERT_TRUE(PutAll({Sz(*place, original + "\\Tiefer", "Name", "echt"),
+                                    Dword(*place, original, "Zahl", 7)}))
+                    << row;
+            }
+            const Snapshot before = TakeSnapshot(*place, original);
+            int calls = 0;
+            {
+                KeySetAside aside(*place, original, backup, StepFor(c.copying, calls));
+                ASSERT_TRUE(aside.Restore()) << row << ": nothing was left over";
+                EXPECT_EQ(aside.SetAside(), c.setAside) << row;
+                EXPECT_EQ(HasKey(*place, original), !c.setAside) << row;
+                EXPECT_EQ(TakeSnapshot(*place, original), c.setAside ? Snapshot() : before) << row;
+                if (c.setAside) { // what a test makes there
+                    ASSERT_TRUE(PutAll({Sz(*place, original, "Name", "vom Test")})) << row;
+                }
+                EXPECT_EQ(aside.Restore(), c.restored) << row;
+            }
+            EXPECT_EQ(HasKey(*place, backup), !c.restored) << row;
+            if (!c.restored) {
+                KeySetAside nextRun(*place, original, backup);
+                EXPECT_TRUE(nextRun.Restore()) << row;
+                EXPECT_FALSE(HasKey(*place, backup)) << row;
+            }
+            EXPECT_EQ(HasKey(*place, original), c.hadKey) << row;
+            EXPECT_EQ(TakeSnapshot(*place, original), before) << row;
+        }
+    }
+}
+
+TEST(RegistrySandbox, SetsAsideTheUsersKeysAndBothViewsOfTheMachines) {
+    RegistrySandbox outer;
+    ASSERT_TRUE(outer.Ready());
+    const Place* places[] = {&kUser, &kMachine32, &kMachine64};
+    const std::string probe = std::string(kSandboxedKey) + "\\Probe";
+    for (const Place* place : places)
+        ASSERT_TRUE(PutAll({Sz(*place, probe, place->name, "vorher")})) << place->name;
+    std::map<const Place*, Snapshot> before;
+    for (const Place* place : places)
+        before[place] = TakeSnapshot(*place, kSandboxedKey);
+    {
+        RegistrySandbox inner("Software\\LanAssistTestInnerBackup");
+        ASSERT_TRUE(inner.Ready());
+        for (const Place* place : places) {
+            EXPECT_FALSE(HasKey(*place, kSandboxedKey)) << place->name;
+            EXPECT_TRUE(PutAll({Sz(*place, probe, place->name, "vom Test")})) << place->name;
+        }
+    }
+    for (const Place* place : places)
+        EXPECT_EQ(TakeSnapshot(*place, kSandboxedKey), before[place]) << place->name;
 }
 
 } // namespace

@@ -1,9 +1,13 @@
-// Start-up through the settings against the real registry: the six copies that the wizard
-// starts from, and the default data locations below the real application-data folder.
+// The start-up sequence of the application object against the real registry: the guard before
+// everything, a refused installation that never reaches the wizard, the six copies that the
+// wizard starts from, and the default data locations below the real application-data folder.
 #include "app/LanAssistApp.h"
 #include "config/RegistryLayout.h"
 #include "framework/StringTable.h"
+#include "paths/PathChecks.h"
+#include "res/resource.h"
 #include "support/RegistrySandbox.h"
+#include "TestResources.h"
 #include <shlobj.h>
 #include <gtest/gtest.h>
 
@@ -17,27 +21,110 @@ struct Copies {
 };
 
 // The six copies that start-up fills, as the wizard reads them.
-void ExpectSixCopies(CLanAssistApp& app, const Copies& expected, const char* what) {
-    EXPECT_EQ(app.GetJournalDirAtStart(), expected.journalDir) << what;
-    EXPECT_EQ(app.GetJournalDirClient(), expected.journalDir) << what;
-    EXPECT_EQ(app.GetJournalDirServer(), expected.journalDir) << what;
-    EXPECT_EQ(app.GetAddressBookAtStart(), expected.addressBook) << what;
-    EXPECT_EQ(app.GetAddressBookClient(), expected.addressBook) << what;
-    EXPECT_EQ(app.GetAddressBookServer(), expected.addressBook) << what;
+struct SixCopies {
+    std::string journalDirAtStart, journalDirClient, journalDirServer;
+    std::string addressBookAtStart, addressBookClient, addressBookServer;
+};
+
+SixCopies CopiesOf(CLanAssistApp& app) {
+    return {app.GetJournalDirAtStart(),  app.GetJournalDirClient(),  app.GetJournalDirServer(),
+            app.GetAddressBookAtStart(), app.GetAddressBookClient(), app.GetAddressBookServer()};
 }
 
+void ExpectSixCopies(const SixCopies& seen, const Copies& expected, const std::string& what) {
+    EXPECT_EQ(seen.journalDirAtStart, expected.journalDir) << what;
+    EXPECT_EQ(seen.journalDirClient, expected.journalDir) << what;
+    EXPECT_EQ(seen.journalDirServer, expected.journalDir) << what;
+    EXPECT_EQ(seen.addressBookAtStart, expected.addressBook) << what;
+    EXPECT_EQ(seen.addressBookClient, expected.addressBook) << what;
+    EXPECT_EQ(seen.addressBookServer, expected.addressBook) << what;
+}
+
+// The real start-up with the wizard and the message boxes replaced by records of them.
+class RecordingApp : public CLanAssistApp {
+public:
+    int ShowMessage(unsigned stringId, unsigned flags) override {
+        m_shown.push_back({stringId, flags});
+        return base::kIdOk;
+    }
+
+    std::vector<std::pair<unsigned, unsigned>> m_shown;
+    int m_wizardRuns = 0;
+    SixCopies m_wizardCopies;
+    int m_wizardRole = -1;
+    int m_wizardChannels = -1;
+
+protected:
+    void RunWizard() override {
+        ++m_wizardRuns;
+        m_wizardCopies = CopiesOf(*this);
+        m_wizardRole = m_nRole;
+        m_wizardChannels = m_nChannels;
+    }
+};
+
 Entry UserInstallation() {
-    return Sz(HKEY_CURRENT_USER, config::kInstallKey, config::kSystemDirValue,
-              "C:\\Programme\\KAPLO! 32");
+    return Sz(kUser, config::kInstallKey, config::kSystemDirValue, "C:\\Programme\\KAPLO! 32");
 }
 
 Entry UserChannel(const char* name, DWORD number) {
-    return Dword(HKEY_CURRENT_USER, config::kFaxKey, name, number);
+    return Dword(kUser, config::kFaxKey, name, number);
 }
 
-TEST(StartUp, FillsTheSixCopiesFromTheStoredSettings) {
-    const std::string journalPrompt = fw::LoadStr(550);
-    const std::string bookPrompt = fw::LoadStr(551);
+INT_PTR CALLBACK PlainProc(HWND, UINT msg, WPARAM, LPARAM) {
+    return msg == WM_INITDIALOG;
+}
+
+TEST(StartUpSequence, ASecondStartRestoresTheRunningWizardBeforeLookingForTheInstallation) {
+    RegistrySandbox sandbox; // no installation key at all, which would be refused
+    ASSERT_TRUE(sandbox.Ready());
+    RecordingApp app;
+    WNDCLASSA registered = {};
+    ASSERT_TRUE(GetClassInfoA(app.m_hInstance, INSTANCE_CLASS_NAME, &registered) ||
+                app.InitApplication());
+    HWND running = CreateDialogParamA(app.m_hInstance, MAKEINTRESOURCEA(IDD_TEST_INSTANCE), nullptr,
+                                      PlainProc, 0);
+    ASSERT_NE(running, nullptr);
+    ShowWindow(running, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(running));
+
+    EXPECT_EQ(app.InitInstance(), TRUE) << "the framework's loop ends at once without a window";
+    EXPECT_TRUE(app.m_shown.empty()) << "a second start shows nothing";
+    EXPECT_EQ(app.m_wizardRuns, 0);
+    EXPECT_FALSE(IsIconic(running)) << "the running wizard is restored";
+    EXPECT_EQ(app.m_strJournalDir, config::kUnknownPath) << "nothing was loaded";
+    DestroyWindow(running);
+}
+
+TEST(StartUpSequence, ARefusedInstallationNeverReachesTheWizard) {
+    struct Case {
+        const char* what;
+        std::vector<Entry> seed;
+        unsigned message;
+    };
+    const Case cases[] = {
+        {"no installation key", {}, IDS_ERR_NO_INSTALLATION},
+        {"an empty per-user SystemDir, the per-machine key without one",
+         {Sz(kUser, config::kInstallKey, config::kSystemDirValue, ""),
+          KeyOnly(kMachine32, config::kInstallKey)},
+         IDS_ERR_EMPTY_ENTRY},
+    };
+    for (const Case& c : cases) {
+        RegistrySandbox sandbox;
+        ASSERT_TRUE(sandbox.Ready()) << c.what;
+        ASSERT_TRUE(PutAll(c.seed)) << c.what;
+        RecordingApp app;
+        EXPECT_EQ(app.InitInstance(), FALSE) << c.what;
+        ASSERT_EQ(app.m_shown.size(), 1u) << c.what;
+        EXPECT_EQ(app.m_shown[0].first, c.message) << c.what;
+        EXPECT_EQ(app.m_shown[0].second, base::kMbIconExclamation) << c.what;
+        EXPECT_EQ(app.m_wizardRuns, 0) << c.what;
+    }
+}
+
+TEST(StartUpSequence, TheWizardStartsWithTheSixCopiesOfTheStoredSettings) {
+    const std::string journalPrompt = fw::LoadStr(IDS_PROMPT_JOURNAL);
+    const std::string bookPrompt = fw::LoadStr(IDS_PROMPT_ADDRESSBOOK);
     ASSERT_FALSE(journalPrompt.empty());
     ASSERT_FALSE(bookPrompt.empty());
     const std::vector<Entry> clientChannels = {
@@ -49,67 +136,77 @@ TEST(StartUp, FillsTheSixCopiesFromTheStoredSettings) {
 
     struct Case {
         const char* what;
-        std::vector<Entry> paths;
-        std::vector<Entry> channels;
+        std::vector<Entry> seed;
         Copies copies;
         int role;
         int channelChoice;
     };
+    const std::vector<Entry> blankPaths = {
+        Sz(kUser, config::kAddressBookKey, config::kAddressBookValue, "   "),
+        Sz(kUser, config::kFaxKey, config::kJournalDirValue, " \t ")};
+    std::vector<Entry> blankClient = blankPaths;
+    blankClient.insert(blankClient.end(), clientChannels.begin(), clientChannels.end());
+    std::vector<Entry> paddedServer = {
+        Sz(kUser, config::kAddressBookKey, config::kAddressBookValue, "  N:\\KAPLO\\Adressen.dbf "),
+        Sz(kUser, config::kFaxKey, config::kJournalDirValue, "\tN:\\KAPLO\\Journal  ")};
+    paddedServer.insert(paddedServer.end(), oneChannel.begin(), oneChannel.end());
+
     const Case cases[] = {
         {"blank-padded paths come back trimmed",
-         {Sz(HKEY_CURRENT_USER, config::kAddressBookKey, config::kAddressBookValue,
-             "  N:\\KAPLO\\Adressen.dbf "),
-          Sz(HKEY_CURRENT_USER, config::kFaxKey, config::kJournalDirValue,
-             "\tN:\\KAPLO\\Journal  ")},
-         oneChannel,
+         paddedServer,
          {"N:\\KAPLO\\Journal", "N:\\KAPLO\\Adressen.dbf"},
          1,
          0},
         {"missing paths become the prompt texts; a loaded client has channels 0",
-         {},
          clientChannels,
          {journalPrompt, bookPrompt},
          0,
          0},
-        {"paths of blanks only count as empty",
-         {Sz(HKEY_CURRENT_USER, config::kAddressBookKey, config::kAddressBookValue, "   "),
-          Sz(HKEY_CURRENT_USER, config::kFaxKey, config::kJournalDirValue, " \t ")},
-         clientChannels,
-         {journalPrompt, bookPrompt},
-         0,
-         0},
-        {"an empty per-user path falls back to the per-machine one; no channel values make a "
-         "server on both channels",
-         {Sz(HKEY_CURRENT_USER, config::kFaxKey, config::kJournalDirValue, ""),
-          Sz(HKEY_LOCAL_MACHINE, config::kFaxKey, config::kJournalDirValue, "N:\\Maschine"),
-          Sz(HKEY_LOCAL_MACHINE, config::kAddressBookKey, config::kAddressBookValue,
-             "N:\\Maschine.dbf")},
-         {},
+        {"paths of blanks only count as empty", blankClient, {journalPrompt, bookPrompt}, 0, 0},
+        {"an empty per-user path falls back to the per-machine one of the 32-bit view; no "
+         "channel values make a server on both channels",
+         {Sz(kUser, config::kFaxKey, config::kJournalDirValue, ""),
+          Sz(kMachine32, config::kFaxKey, config::kJournalDirValue, "N:\\Maschine"),
+          Sz(kMachine32, config::kAddressBookKey, config::kAddressBookValue, "N:\\Maschine.dbf"),
+          Sz(kMachine64, config::kAddressBookKey, config::kAddressBookValue, "N:\\64.dbf")},
          {"N:\\Maschine", "N:\\Maschine.dbf"},
          1,
          1},
     };
     for (const Case& c : cases) {
         RegistrySandbox sandbox;
-        ASSERT_TRUE(PutAll({UserInstallation()}) && PutAll(c.paths) && PutAll(c.channels))
-            << c.what;
-        CLanAssistApp app;
-        ASSERT_TRUE(app.LoadStartupSettings()) << c.what;
-        ExpectSixCopies(app, c.copies, c.what);
-        EXPECT_EQ(app.m_strJournalDir, c.copies.journalDir) << c.what;
-        EXPECT_EQ(app.m_strAddressBook, c.copies.addressBook) << c.what;
-        EXPECT_EQ(app.m_nRole, c.role) << c.what;
-        EXPECT_EQ(app.m_nChannels, c.channelChoice) << c.what;
+        ASSERT_TRUE(sandbox.Ready()) << c.what;
+        ASSERT_TRUE(PutAll({UserInstallation()}) && PutAll(c.seed)) << c.what;
+        RecordingApp app;
+        EXPECT_EQ(app.InitInstance(), FALSE) << c.what << ": the program ends after the wizard";
+        EXPECT_TRUE(app.m_shown.empty()) << c.what;
+        ASSERT_EQ(app.m_wizardRuns, 1) << c.what;
+        ExpectSixCopies(app.m_wizardCopies, c.copies, c.what);
+        EXPECT_EQ(app.m_wizardRole, c.role) << c.what;
+        EXPECT_EQ(app.m_wizardChannels, c.channelChoice) << c.what;
     }
+}
+
+TEST(StartUpSequence, APerMachineInstallationOfThe32BitViewIsAccepted) {
+    RegistrySandbox sandbox;
+    ASSERT_TRUE(sandbox.Ready());
+    // The 64-bit view holds an installation that would be refused, were it read.
+    ASSERT_TRUE(PutAll({KeyOnly(kUser, config::kInstallKey),
+                        Sz(kMachine32, config::kInstallKey, config::kSystemDirValue, "C:\\KAPLO"),
+                        Sz(kMachine64, config::kInstallKey, config::kSystemDirValue, "")}));
+    RecordingApp app;
+    EXPECT_EQ(app.InitInstance(), FALSE);
+    EXPECT_TRUE(app.m_shown.empty());
+    EXPECT_EQ(app.m_wizardRuns, 1);
 }
 
 TEST(StartUp, TheRecordStartsWithTheLoadedPathsUnknown) {
     CLanAssistApp app;
-    EXPECT_EQ(app.m_strJournalDir, "<unbekannt>");
-    EXPECT_EQ(app.m_strAddressBook, "<unbekannt>");
+    EXPECT_EQ(app.m_strJournalDir, config::kUnknownPath);
+    EXPECT_EQ(app.m_strAddressBook, config::kUnknownPath);
     EXPECT_EQ(app.m_nRole, 0);
     EXPECT_EQ(app.m_nChannels, 0);
-    ExpectSixCopies(app, {"", ""}, "before start-up");
+    ExpectSixCopies(CopiesOf(app), {"", ""}, "before start-up");
 }
 
 std::string AppDataFolder() {
@@ -122,12 +219,13 @@ std::string AppDataFolder() {
 TEST(DefaultLocations, LieBelowTheRealApplicationDataFolderAndAreNotCreated) {
     const std::string folder = AppDataFolder();
     ASSERT_FALSE(folder.empty());
+    const std::string book = folder + "\\" + paths::kBookFileName;
     CLanAssistApp app;
-    EXPECT_EQ(app.GetFolderPath(0x801A), folder);
+    EXPECT_EQ(app.GetFolderPath(config::kAppDataFolderId), folder);
     EXPECT_EQ(app.GetDefaultJournalDir(), folder + "\\KAPLO!\\Fax");
-    EXPECT_EQ(app.GetDefaultAddressBook(), folder + "\\KaploAdr.dbf");
+    EXPECT_EQ(app.GetDefaultAddressBook(), book);
     EXPECT_EQ(GetFileAttributesA((folder + "\\KAPLO!").c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_EQ(GetFileAttributesA((folder + "\\KaploAdr.dbf").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA(book.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(DefaultLocations, AnUnknownFolderIdGivesAnEmptyPath) {

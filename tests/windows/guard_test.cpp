@@ -1,6 +1,7 @@
 // The single-instance guard: a second start finds the running wizard by its window class,
 // restores it and brings its popup up after it.
 #include "app/LanAssistApp.h"
+#include "res/resource.h"
 #include "TestResources.h"
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ bool Guard::s_registered = false;
 TEST_F(Guard, RegistersADialogClassUnderTheInstanceName) {
     ASSERT_TRUE(s_registered);
     WNDCLASSA wc = {};
-    ASSERT_TRUE(GetClassInfoA(GetModuleHandleA(nullptr), "GEP_KAPLO_LAN_Vezodeviz", &wc));
+    ASSERT_TRUE(GetClassInfoA(GetModuleHandleA(nullptr), INSTANCE_CLASS_NAME, &wc));
     EXPECT_EQ(reinterpret_cast<void*>(wc.lpfnWndProc), reinterpret_cast<void*>(DefDlgProcA));
     EXPECT_EQ(wc.cbWndExtra, DLGWINDOWEXTRA);
     EXPECT_EQ(wc.style & (CS_HREDRAW | CS_VREDRAW), 0u);
@@ -56,7 +57,7 @@ TEST_F(Guard, FindsAMinimisedWizardAndRestoresIt) {
     ASSERT_NE(wizard, nullptr);
     char cls[64] = {};
     GetClassNameA(wizard, cls, sizeof(cls));
-    EXPECT_STREQ(cls, "GEP_KAPLO_LAN_Vezodeviz");
+    EXPECT_STREQ(cls, INSTANCE_CLASS_NAME);
     ShowWindow(wizard, SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(wizard));
 

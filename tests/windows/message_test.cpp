@@ -3,6 +3,7 @@
 #include "app/LanAssistApp.h"
 #include "framework/StringTable.h"
 #include "framework/Wnd.h"
+#include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@ using testing_support::MessageBoxDriver;
 using testing_support::SeenBox;
 
 namespace {
-
-const char kTitle[] = "KAPLO! LAN Vezodeviz";
 
 struct Combination {
     UINT id;
@@ -24,17 +23,20 @@ struct Combination {
 
 const Combination kCombinations[] = {
     // refusal of an entry: stop icon, OK only
-    {1101, MB_ICONERROR, true, false, false, false, IDI_HAND, IDOK, IDOK},
+    {IDS_JOURNAL_NOT_FOUND, MB_ICONERROR, true, false, false, false, IDI_HAND, IDOK, IDOK},
     // question before a correction: Yes and No
-    {1102, MB_YESNO | MB_ICONQUESTION, false, true, true, false, IDI_QUESTION, IDYES, IDYES},
-    {1122, MB_YESNO | MB_ICONQUESTION, false, true, true, false, IDI_QUESTION, IDNO, IDNO},
+    {IDS_JOURNAL_IS_FILE, MB_YESNO | MB_ICONQUESTION, false, true, true, false, IDI_QUESTION, IDYES,
+     IDYES},
+    {IDS_BOOK_IS_DIRECTORY, MB_YESNO | MB_ICONQUESTION, false, true, true, false, IDI_QUESTION,
+     IDNO, IDNO},
     // the save question: Cancel must come back as such, also from the close box
-    {1020, MB_YESNOCANCEL | MB_ICONQUESTION, false, true, true, true, IDI_QUESTION, IDCANCEL,
-     IDCANCEL},
-    {1020, MB_YESNOCANCEL | MB_ICONQUESTION, false, true, true, true, IDI_QUESTION,
+    {IDS_ASK_SAVE, MB_YESNOCANCEL | MB_ICONQUESTION, false, true, true, true, IDI_QUESTION,
+     IDCANCEL, IDCANCEL},
+    {IDS_ASK_SAVE, MB_YESNOCANCEL | MB_ICONQUESTION, false, true, true, true, IDI_QUESTION,
      testing_support::kClose, IDCANCEL},
     // start-up refusal: exclamation icon, OK only
-    {1012, MB_ICONEXCLAMATION, true, false, false, false, IDI_EXCLAMATION, IDOK, IDOK},
+    {IDS_ERR_NO_INSTALLATION, MB_ICONEXCLAMATION, true, false, false, false, IDI_EXCLAMATION, IDOK,
+     IDOK},
 };
 
 TEST(ShowMessage, ShowsEachCombinationAndReturnsThePressedButton) {
@@ -45,7 +47,7 @@ TEST(ShowMessage, ShowsEachCombinationAndReturnsThePressedButton) {
         SeenBox seen = driver.Wait();
         ASSERT_TRUE(seen.found) << "no box for " << c.id;
         EXPECT_EQ(result, c.expected) << c.id;
-        EXPECT_EQ(seen.title, kTitle);
+        EXPECT_EQ(seen.title, fw::LoadStr(IDS_APP_TITLE));
         EXPECT_EQ(seen.text, fw::LoadStr(c.id));
         EXPECT_EQ(seen.hasOk, c.ok) << c.id;
         EXPECT_EQ(seen.hasYes, c.yes) << c.id;
@@ -59,7 +61,7 @@ TEST(ShowMessage, HasNoOwnerBeforeTheMainWindowAndTheMainWindowAfter) {
     CLanAssistApp app;
     {
         MessageBoxDriver driver(IDOK);
-        app.ShowMessage(1012, MB_ICONEXCLAMATION);
+        app.ShowMessage(IDS_ERR_NO_INSTALLATION, MB_ICONEXCLAMATION);
         EXPECT_EQ(driver.Wait().owner, nullptr);
     }
     fw::CWnd main;
@@ -69,7 +71,7 @@ TEST(ShowMessage, HasNoOwnerBeforeTheMainWindowAndTheMainWindowAfter) {
     app.m_pMainWnd = &main;
     {
         MessageBoxDriver driver(IDOK);
-        app.ShowMessage(1101, MB_ICONERROR);
+        app.ShowMessage(IDS_JOURNAL_NOT_FOUND, MB_ICONERROR);
         EXPECT_EQ(driver.Wait().owner, main.m_hWnd);
     }
     app.m_pMainWnd = nullptr;
@@ -83,7 +85,7 @@ TEST(ShowMessage, AnIdWithoutEntryShowsAnEmptyText) {
     SeenBox seen = driver.Wait();
     EXPECT_TRUE(seen.found);
     EXPECT_EQ(seen.text, "");
-    EXPECT_EQ(seen.title, kTitle);
+    EXPECT_EQ(seen.title, fw::LoadStr(IDS_APP_TITLE));
 }
 
 } // namespace

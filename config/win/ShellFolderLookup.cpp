@@ -1,4 +1,4 @@
-#include "config/win/FolderPath.h"
+#include "config/win/ShellFolderLookup.h"
 #include <cstring>
 #include "framework/SystemLibrary.h"
 
@@ -16,7 +16,7 @@ GetFolderPathFunction FindGetFolderPath(const fw::OwnedModule& library) {
 
 } // namespace
 
-std::string GetFolderPath(int folderId) {
+std::string ShellFolderLookup::GetFolderPath(int folderId) const {
     std::string result;
     fw::OwnedModule library = fw::LoadSystemLibrary("Shell32.dll");
     if (!library)
