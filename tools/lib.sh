@@ -1,15 +1,19 @@
-# Shared by the run and test commands: paths, packages, Wine and the virtual display.
+# Shared by the run and test commands: paths, packages, builds, Wine and the virtual display.
 # shellcheck shell=bash
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
-WINE_BIN=/usr/lib/wine/wine64
+# The loaders by path: once wine32 is installed, /usr/bin/wine is the 32-bit one. The one
+# server serves both in a prefix.
+WINE64_BIN=/usr/lib/wine/wine64
+WINE32_BIN=/usr/lib/wine/wine
 WINESERVER_BIN=/usr/lib/wine/wineserver
 
 # Debian packages the project needs; installed when missing, so both commands work on a
-# fresh Debian 12 machine run as root.
+# fresh Debian 12 machine run as root. wine32 comes from Debian's i386 architecture and runs
+# the 32-bit build.
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64
-    binutils-mingw-w64-i686 wine wine64 fonts-wine xvfb xauth imagemagick)
+    binutils-mingw-w64-i686 wine wine64 wine32:i386 fonts-wine xvfb xauth imagemagick)
 
 log() { printf '== %s\n' "$*" >&2; }
 
@@ -27,8 +31,33 @@ ensure_packages() {
         return 1
     fi
     export DEBIAN_FRONTEND=noninteractive
+    case " ${missing[*]}" in *:i386*)
+        dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 ;;
+    esac
     apt-get update -qq >/dev/null
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# configure_build NAME DIR [cmake arguments]: the cmake step of one build folder. The two
+# Windows builds, win64 and win32, bring their own toolchain and build type.
+configure_build() {
+    local name="$1" dir="$2"
+    shift 2
+    case "$name" in
+        win64) set -- -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+            -DCMAKE_BUILD_TYPE=Release "$@" ;;
+        win32) set -- -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-i686.cmake" \
+            -DCMAKE_BUILD_TYPE=Release "$@" ;;
+    esac
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+}
+
+# wine_loader ARCH: the loader for the programs of the win64 or the win32 build.
+wine_loader() {
+    case "$1" in
+        win32) echo "$WINE32_BIN" ;;
+        *) echo "$WINE64_BIN" ;;
+    esac
 }
 
 # Wine never touches ~/.wine: every call names one of our own prefixes.
@@ -36,19 +65,24 @@ wine_env() {
     export WINEPREFIX="$1"
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml="
-    export WINELOADER="$WINE_BIN"
+    export WINELOADER="$WINE64_BIN"
     export WINESERVER="$WINESERVER_BIN"
 }
 
-wine_run() { "$WINE_BIN" "$@"; }
+# The tools below are the 64-bit ones: the 32-bit reg would write the registry's 32-bit view.
+wine_run() { "$WINE64_BIN" "$@"; }
 # A persistent server with the prefix's services already up, started with its output
 # detached: services that inherit a pipe would keep ctest waiting for its end.
 wine_start_server() {
     "$WINESERVER_BIN" -p </dev/null >/dev/null 2>&1
     wine_run cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }
-wine_reg() { "$WINE_BIN" reg "$@" >/dev/null; }
-wineserver_stop() { "$WINESERVER_BIN" -k 2>/dev/null || true; "$WINESERVER_BIN" -w 2>/dev/null || true; }
+wine_reg() { "$WINE64_BIN" reg "$@" >/dev/null; }
+wineserver_stop() {
+    [ -n "${WINEPREFIX:-}" ] || return 0
+    "$WINESERVER_BIN" -k 2>/dev/null || true
+    "$WINESERVER_BIN" -w 2>/dev/null || true
+}
 
 # A private virtual display when none is set; stopped by stop_display.
 XVFB_PID=""
@@ -75,13 +109,20 @@ stop_display() {
     fi
 }
 
-# make_prefix PREFIX NETDIR WARMUP_EXE: a Wine prefix made once and reused, with what the
-# program and the tests need: captions drawn by Wine, Tahoma for "MS Shell Dlg", drive N:
+# A prefix is ready once made to the end; once wine32 is installed it must have the 32-bit
+# side too, which a prefix made without wine32 lacks (its syswow64 stays empty).
+prefix_ready() {
+    [ -f "$1/.lanassist-ready" ] || return 1
+    [ ! -x "$WINE32_BIN" ] || [ -f "$1/drive_c/windows/syswow64/kernel32.dll" ]
+}
+
+# make_prefix PREFIX NETDIR WARMUP_EXE LOADER: a Wine prefix made once and reused, with what
+# the program and the tests need: captions drawn by Wine, Tahoma for "MS Shell Dlg", drive N:
 # as a network drive on NETDIR, the share \\fileserver\fax on NETDIR, and the folder
-# browser's first-run warm-up.
+# browser's first-run warm-up, run by the loader of the programs that will browse.
 make_prefix() {
-    local prefix="$1" netdir="$2" warmup="$3"
-    if [ -f "$prefix/.lanassist-ready" ]; then
+    local prefix="$1" netdir="$2" warmup="$3" loader="$4"
+    if prefix_ready "$prefix"; then
         return 0
     fi
     log "creating Wine prefix $prefix"
@@ -102,8 +143,38 @@ make_prefix() {
     # The drive type is read when the server starts.
     wineserver_stop
     if [ -f "$warmup" ]; then
-        wine_run "$warmup" >/dev/null 2>&1 || true
+        "$loader" "$warmup" >/dev/null 2>&1 || true
     fi
     wineserver_stop
     touch "$prefix/.lanassist-ready"
+}
+
+# Each build folder DIR has a test prefix of its own, so one wineserver each.
+test_prefix() { echo "$BUILD/wine/$(basename "$1")-prefix"; }
+
+# start_test_prefix ARCH DIR: makes the test prefix of build folder DIR (of the win64 or the
+# win32 build) ready, with fresh fixtures and an empty screenshot folder, exports its
+# environment and starts its server. Needs the display.
+start_test_prefix() {
+    local arch="$1" dir="$2" prefix net
+    prefix=$(test_prefix "$dir")
+    net="$BUILD/wine/$(basename "$dir")-net"
+    make_prefix "$prefix" "$net" "$dir/tools/wine_warmup.exe" "$(wine_loader "$arch")"
+    wine_env "$prefix"
+    # Files and folders the Windows tests examine, made anew for every run.
+    bash "$ROOT/tests/windows/fixtures.sh" "$prefix" "$net" || return 1
+    rm -rf "$dir/screenshots"
+    mkdir -p "$dir/screenshots"
+    wine_start_server
+}
+
+# wine_exec ARCH PROGRAM [ARGS]: ctest's emulator. Runs a test program of the win64 or the
+# win32 build in the prefix the test command prepared, else in its build folder's own.
+wine_exec() {
+    local loader
+    loader=$(wine_loader "$1")
+    shift
+    # PROGRAM lies in DIR/tests.
+    wine_env "${WINEPREFIX:-$(test_prefix "$(dirname "$(dirname "$1")")")}"
+    exec "$loader" "$@"
 }
