@@ -1,4 +1,5 @@
 #include "app/InstanceApp.h"
+#include "framework/Dialog.h"
 #include "framework/RichEdit.h"
 #include "res/resource.h"
 
@@ -9,16 +10,10 @@ BOOL CInstanceApp::InitApplication() {
 
     // The wizard is a dialog, so the instance class is a dialog class: the guard of a
     // second start then finds the running wizard by this class name.
-    WNDCLASSA wc = {};
-    if (!GetClassInfoA(nullptr, MAKEINTATOM(0x8002), &wc)) // the system's dialog class
-        return result;
-    wc.lpfnWndProc = DefDlgProcA;
-    wc.cbWndExtra = DLGWINDOWEXTRA;
-    wc.hInstance = m_hInstance;
-    wc.hIcon = LoadIconA(m_hInstance, MAKEINTRESOURCEA(IDI_LANASSIST));
-    wc.lpszClassName = m_strInstanceName.c_str();
-    wc.style &= ~static_cast<UINT>(CS_HREDRAW | CS_VREDRAW);
-    return RegisterClassA(&wc) != 0;
+    if (!fw::RegisterDialogClass(m_hInstance, m_strInstanceName.c_str(),
+                                 LoadIconA(m_hInstance, MAKEINTRESOURCEA(IDI_LANASSIST))))
+        return FALSE;
+    return result;
 }
 
 bool CInstanceApp::IsFirstInstance() {

@@ -4,6 +4,20 @@
 
 namespace fw {
 
+bool RegisterDialogClass(HINSTANCE instance, const char* name, HICON icon) {
+    WNDCLASSA wc = {};
+    if (!GetClassInfoA(nullptr, MAKEINTATOM(0x8002), &wc)) // the system's dialog class
+        return false;
+    wc.lpfnWndProc = DefDlgProcA;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
+    wc.hInstance = instance;
+    wc.hIcon = icon;
+    wc.lpszClassName = name;
+    // A dialog repaints what changes itself; a resize must not repaint the whole window.
+    wc.style &= ~static_cast<UINT>(CS_HREDRAW | CS_VREDRAW);
+    return RegisterClassA(&wc) != 0;
+}
+
 void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
     HWND control = pDX->m_pDlgWnd->GetDlgItem(id);
     if (pDX->m_bSaveAndValidate)

@@ -32,6 +32,11 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value);
 // dialog's window is destroyed.
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 
+// Registers a window class under the name that behaves as the system's dialog class, so that
+// a template naming it in its CLASS statement makes a dialog that FindWindow can find by
+// that name. False when the class cannot be registered.
+bool RegisterDialogClass(HINSTANCE instance, const char* name, HICON icon);
+
 // A dialog from a template, modal (DoModal) or modeless (Create). Messages reach one
 // virtual handler, OnMessage, which derived classes override and chain to their base.
 // A child dialog hands OK and Cancel to the dialog that hosts it and never ends itself.

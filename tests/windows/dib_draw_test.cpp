@@ -1,6 +1,7 @@
 // Bit-field pictures from a BMP file and from memory, drawn by the system in their true
 // colours, also after recolouring, with a palette made from the table behind the masks;
 // opening a picture file: sharing, a missing file, the handle closed after reading.
+#include "support/Surface.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cstdint>
@@ -17,40 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr COLORREF kSentinel = RGB(1, 2, 3);
 
-// A 32-bit top-down surface in memory whose pixels the test reads directly.
-class Surface {
-public:
-    Surface(int width, int height) : m_width(width) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        m_bits = static_cast<std::uint32_t*>(bits);
-        m_dc.Reset(CreateCompatibleDC(nullptr));
-        m_selected = std::make_unique<fw::SelectedObject>(m_dc.Get(), m_bitmap.Get());
-        for (int i = 0; i < width * height; ++i)
-            m_bits[i] =
-                GetRValue(kSentinel) << 16 | GetGValue(kSentinel) << 8 | GetBValue(kSentinel);
-    }
-    ~Surface() { m_selected.reset(); }
-    HDC Dc() const { return m_dc.Get(); }
-    COLORREF At(int x, int y) const {
-        GdiFlush();
-        const std::uint32_t v = m_bits[y * m_width + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-
-private:
-    int m_width;
-    std::uint32_t* m_bits = nullptr;
-    fw::OwnedBitmap m_bitmap;
-    fw::OwnedMemoryDc m_dc;
-    std::unique_ptr<fw::SelectedObject> m_selected;
-};
+using testing_support::Surface;
 
 void Put(Bytes& out, std::uint32_t value, int size) {
     std::uint8_t bytes[4];
@@ -160,7 +128,7 @@ const BitFieldPicture kPictures[] = {
 // The picture drawn unstretched at 1, 1 shows its colours there and leaves the rest.
 void ExpectDrawn(CGepDib& dib, const BitFieldPicture& p) {
     const int height = static_cast<int>(p.pixels.size()) / p.width;
-    Surface surface(p.width + 2, height + 2);
+    Surface surface(p.width + 2, height + 2, kSentinel);
     dib.Draw(surface.Dc(), 1, 1);
     for (int y = 0; y < height + 2; ++y)
         for (int x = 0; x < p.width + 2; ++x) {

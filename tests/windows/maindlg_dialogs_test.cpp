@@ -14,6 +14,7 @@
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Screenshot.h"
+#include "support/Surface.h"
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <cstdlib>
@@ -32,41 +33,7 @@ const char kVersionLine[] = "Version 3.04    Revision 3.22";
 constexpr int kPictureWidth = 74;
 constexpr int kPictureHeight = 37;
 
-// A 32-bit top-down surface in memory whose pixels the test reads directly.
-class Surface {
-public:
-    Surface(int width, int height, COLORREF fill) : m_width(width) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        m_bits = static_cast<std::uint32_t*>(bits);
-        m_dc.Reset(CreateCompatibleDC(nullptr));
-        m_selected = std::make_unique<fw::SelectedObject>(m_dc.Get(), m_bitmap.Get());
-        const std::uint32_t value =
-            (GetRValue(fill) << 16) | (GetGValue(fill) << 8) | GetBValue(fill);
-        for (int i = 0; i < width * height; ++i)
-            m_bits[i] = value;
-    }
-    ~Surface() { m_selected.reset(); }
-    HDC Dc() const { return m_dc.Get(); }
-    COLORREF At(int x, int y) const {
-        GdiFlush();
-        const std::uint32_t v = m_bits[y * m_width + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-
-private:
-    int m_width;
-    std::uint32_t* m_bits = nullptr;
-    fw::OwnedBitmap m_bitmap;
-    fw::OwnedMemoryDc m_dc;
-    std::unique_ptr<fw::SelectedObject> m_selected;
-};
+using testing_support::Surface;
 
 // Resource 140 as stored: the file bytes the picture must refer to and never change.
 const std::uint8_t* StoredPicture() {

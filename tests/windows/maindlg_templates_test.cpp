@@ -132,7 +132,7 @@ TEST_F(Templates, WizardIsAVisibleCentredPopupOfTheInstanceClass) {
     char cls[64] = {};
     GetClassNameA(m_dialog, cls, sizeof(cls));
     EXPECT_STREQ(cls, "GEP_KAPLO_LAN_Vezodeviz");
-    EXPECT_EQ(FindWindowA("GEP_KAPLO_LAN_Vezodeviz", nullptr), m_dialog);
+    EXPECT_EQ(FindWindowA(INSTANCE_CLASS_NAME, nullptr), m_dialog);
     EXPECT_EQ(fw::GetWindowTextOf(m_dialog), "KAPLO Lan Vezodeviz");
     ExpectClientSize(373, 251);
     ExpectCentredOnTheScreen();

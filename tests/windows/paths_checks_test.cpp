@@ -1,6 +1,7 @@
 // The journal and address book checks against real files: drive N: is a network drive and
 // \\fileserver\fax a share on the same folder, C:\FaxLocal a directory on the local disk
 // (tests/windows/fixtures.sh makes them before the run).
+#include "framework/Handle.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
@@ -295,9 +296,10 @@ protected:
         // Wine takes code page 932 from the locale's name alone, but needs the locale itself
         // to map such names to unix file names.
         const std::string ctype = std::string("Z:") + locales + "/ja_JP.UTF-8/LC_CTYPE";
-        if (GetFileAttributesA(ctype.c_str()) == INVALID_FILE_ATTRIBUTES)
-            GTEST_SKIP() << "no ja_JP.UTF-8 locale in " << locales
-                         << ": localedef could not make it (Debian package locales)";
+        // The test command installs the locale's sources, so a missing locale is a fault.
+        ASSERT_NE(GetFileAttributesA(ctype.c_str()), INVALID_FILE_ATTRIBUTES)
+            << "no ja_JP.UTF-8 locale in " << locales
+            << ": localedef could not make it (Debian package locales)";
         ASSERT_EQ(GetACP(), 932u) << "under the locale in " << locales;
         for (const std::string& dir : {kSoFolder, kHyoSoFolder})
             ASSERT_TRUE(CreateDirectoryA(dir.c_str(), nullptr) ||
@@ -305,10 +307,9 @@ protected:
                 << dir << ", error " << GetLastError();
         for (const std::string& file : {kHyoFileInSo, kHyoFile, kBookInHyoSo}) {
             SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
-            HANDLE h = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-            ASSERT_NE(h, INVALID_HANDLE_VALUE) << file << ", error " << GetLastError();
-            CloseHandle(h);
+            fw::OwnedFile made(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+            ASSERT_TRUE(made) << file << ", error " << GetLastError();
         }
         ASSERT_TRUE(SetFileAttributesA(kBookInHyoSo.c_str(), FILE_ATTRIBUTE_HIDDEN));
         // The names reached the file system as the Japanese characters, not as their bytes.

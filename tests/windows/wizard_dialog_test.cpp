@@ -2,8 +2,8 @@
 // and OK at every position, the finished state, pages that refuse to be left, entries kept
 // while a page is hidden, the teardown of the page windows, modeless and in a modal run, a
 // second run of the same object, and Escape and Enter inside a page's text area.
-#include "app/LanAssistApp.h"
 #include "framework/RichEdit.h"
+#include "framework/WinApp.h"
 #include "wizard/WizardDlg.h"
 #include "TestResources.h"
 #include "res/resource.h"
@@ -13,10 +13,10 @@
 
 namespace {
 
-// The application object for the whole program, with the instance class that template 101
-// names registered.
-CLanAssistApp g_app;
-const BOOL g_registered = g_app.InitApplication();
+// An application object for the framework, and the instance class that template 101 names.
+fw::CWinApp g_app;
+const bool g_registered =
+    fw::RegisterDialogClass(GetModuleHandleA(nullptr), INSTANCE_CLASS_NAME, nullptr);
 
 const char kNext[] = "&Next >>";
 const char kEnd[] = "&End";

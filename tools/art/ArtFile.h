@@ -2,18 +2,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <vector>
+#include "base/ByteOrder.h"
 
 namespace art {
 
-// Little-endian fields of the file formats the art tools write.
+// Little-endian fields of the file formats the art tools write, appended to the file's bytes.
 inline void Put16(std::vector<std::uint8_t>& out, unsigned v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
+    std::uint8_t bytes[2];
+    base::PutLe16(bytes, static_cast<std::uint16_t>(v));
+    out.insert(out.end(), bytes, bytes + 2);
 }
 
 inline void Put32(std::vector<std::uint8_t>& out, unsigned v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
+    std::uint8_t bytes[4];
+    base::PutLe32(bytes, v);
+    out.insert(out.end(), bytes, bytes + 4);
 }
 
 // Writes the bytes to the path; false, with the reason on stderr, when that fails.

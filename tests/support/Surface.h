@@ -1,0 +1,50 @@
+#pragma once
+#include <windows.h>
+#include <cstdint>
+#include <memory>
+#include "framework/Handle.h"
+
+namespace testing_support {
+
+// A 32-bit top-down surface in memory, filled with one colour, whose pixels a test reads
+// directly after drawing into its device context.
+class Surface {
+public:
+    Surface(int width, int height, COLORREF fill) : m_width(width) {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        m_bits = static_cast<std::uint32_t*>(bits);
+        m_dc.Reset(CreateCompatibleDC(nullptr));
+        m_selected = std::make_unique<fw::SelectedObject>(m_dc.Get(), m_bitmap.Get());
+        const std::uint32_t value =
+            (GetRValue(fill) << 16) | (GetGValue(fill) << 8) | GetBValue(fill);
+        for (int i = 0; m_bits != nullptr && i < width * height; ++i)
+            m_bits[i] = value;
+    }
+    // The bitmap leaves the DC before either is deleted.
+    ~Surface() { m_selected.reset(); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    HDC Dc() const { return m_dc.Get(); }
+    COLORREF At(int x, int y) const {
+        GdiFlush();
+        const std::uint32_t v = m_bits[y * m_width + x];
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+
+private:
+    int m_width;
+    std::uint32_t* m_bits = nullptr;
+    fw::OwnedBitmap m_bitmap;
+    fw::OwnedMemoryDc m_dc;
+    std::unique_ptr<fw::SelectedObject> m_selected;
+};
+
+} // namespace testing_support
