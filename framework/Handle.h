@@ -75,7 +75,6 @@ using OwnedKernelObject = OwnedHandle<HANDLE, KernelObjectTraits>;
 using OwnedBrush = OwnedHandle<HBRUSH, GdiObjectTraits>;
 using OwnedBitmap = OwnedHandle<HBITMAP, GdiObjectTraits>;
 using OwnedPalette = OwnedHandle<HPALETTE, GdiObjectTraits>;
-using OwnedFont = OwnedHandle<HFONT, GdiObjectTraits>;
 using OwnedModule = OwnedHandle<HMODULE, ModuleTraits>;
 using OwnedKey = OwnedHandle<HKEY, RegKeyTraits>;
 using OwnedMemoryDc = OwnedHandle<HDC, MemoryDcTraits>;

@@ -5,6 +5,7 @@
 #include "framework/Dialog.h"
 #include "framework/Handle.h"
 #include "framework/StringTable.h"
+#include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
 #include <gtest/gtest.h>
 #include <cstdint>
@@ -168,6 +169,56 @@ TEST(OwnedHandles, ReleaseExactlyOnceAndMoveOwnership) {
     EXPECT_TRUE(images);
     fw::OwnedModule module(LoadLibraryA("shell32.dll"));
     EXPECT_TRUE(module);
+
+    // A file that could not be opened is INVALID_HANDLE_VALUE, which nobody may close.
+    fw::OwnedFile missing(
+        CreateFileA("Z:\\no\\such\\file", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    EXPECT_FALSE(missing);
+    char path[MAX_PATH] = {};
+    ASSERT_NE(GetModuleFileNameA(nullptr, path, MAX_PATH), 0u);
+    fw::OwnedFile file(
+        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(file);
+    HANDLE opened = file.Get();
+    file.Reset();
+    EXPECT_FALSE(file);
+    DWORD flags = 0;
+    EXPECT_FALSE(GetHandleInformation(opened, &flags)); // closed
+}
+
+// The folder of this test program, with its trailing backslash.
+std::string ProgramFolder() {
+    char path[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, n);
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+TEST(SystemLibrary, ComesFromTheSystemFolderNeverFromBesideTheProgram) {
+    char system[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(system, MAX_PATH);
+    ASSERT_GT(length, 0u);
+    fw::OwnedModule richEdit = fw::LoadSystemLibrary("riched20.dll");
+    ASSERT_TRUE(richEdit);
+    char loaded[MAX_PATH] = {};
+    GetModuleFileNameA(richEdit.Get(), loaded, MAX_PATH);
+    EXPECT_EQ(CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, loaded,
+                             static_cast<int>(length), system, static_cast<int>(length)),
+              CSTR_EQUAL)
+        << loaded << " is not in " << system;
+
+    // A library planted beside the program is found by its bare name, but never loaded as a
+    // system library.
+    const std::string planted = ProgramFolder() + "lanassist_planted.dll";
+    ASSERT_TRUE(
+        CopyFileA((std::string(system) + "\\riched20.dll").c_str(), planted.c_str(), FALSE));
+    {
+        fw::OwnedModule byName(LoadLibraryA("lanassist_planted.dll"));
+        if (!byName)
+            GTEST_LOG_(INFO) << "this system does not load the planted copy by its bare name";
+        EXPECT_FALSE(fw::LoadSystemLibrary("lanassist_planted.dll"));
+    }
+    DeleteFileA(planted.c_str());
 }
 
 // The result a dialog gets when the watchdog has to end it: its loop did not end by itself.
