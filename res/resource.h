@@ -9,6 +9,24 @@
 #define IDI_LANASSIST 128
 #define IDB_ABOUT_DIB 140
 
+// Browse-button pictures: on magenta, the mask of the image-list button; on light grey, which
+// the classic button replaces with its face colour
+#define IDB_BROWSE_MAGENTA 629
+#define IDB_BROWSE_GREY 631
+
+// Page documents (type "RTF")
+#define IDR_RTF_WELCOME 141
+#define IDR_RTF_ADDRESSBOOK 142
+#define IDR_RTF_ROLE 143
+#define IDR_RTF_JOURNAL_CLIENT 144
+#define IDR_RTF_JOURNAL_SERVER 145
+
+// Page pictures (type "JPG"): the welcome page, the address book page, the role and journal
+// pages
+#define IDJ_WELCOME 190
+#define IDJ_ADDRESSBOOK 191
+#define IDJ_FAX 192
+
 // Dialog templates
 #define IDD_ABOUTBOX 100
 #define IDD_WIZARD 101

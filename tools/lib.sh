@@ -13,7 +13,7 @@ WINESERVER_BIN=/usr/lib/wine/wineserver
 # the 32-bit build.
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64
-    binutils-mingw-w64-i686 wine wine64 wine32:i386 fonts-wine xvfb xauth imagemagick locales)
+    binutils-mingw-w64-i686 wine wine64 wine32:i386 fonts-wine fonts-liberation xvfb xauth imagemagick locales)
 
 log() { printf '== %s\n' "$*" >&2; }
 

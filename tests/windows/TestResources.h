@@ -30,3 +30,23 @@
 // queued behind it.
 #define IDC_TEST_FAIL 9301
 #define IDC_TEST_LATER 9302
+
+// A host of page size for a text area: the placeholder it is created over (the welcome
+// page's rectangle) and an edit field before it in the tab order.
+#define IDD_TEST_RTF_HOST 9400
+#define IDC_TEST_RTF_PLACEHOLDER 9401
+#define IDC_TEST_RTF_EDIT 9402
+#define IDC_TEST_RTF_TEXT 9403
+// Documents a text area must refuse or take in without harm, and an id that has none.
+#define IDR_TEST_RTF_TRUNCATED 9404
+#define IDR_TEST_RTF_NOT_RTF 9405
+#define IDR_TEST_RTF_EMPTY 9406
+#define IDR_TEST_RTF_NO_TEXT 9407
+#define IDR_TEST_RTF_MISSING 9409
+
+// A host for the browse buttons: one for the image-list way, one for the classic way, and a
+// bitmap id that no bitmap has.
+#define IDD_TEST_BROWSE 9500
+#define IDC_TEST_BROWSE_LIST 9501
+#define IDC_TEST_BROWSE_CLASSIC 9502
+#define IDB_TEST_BROWSE_MISSING 9509

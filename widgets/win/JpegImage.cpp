@@ -1,0 +1,138 @@
+#include "widgets/win/JpegImage.h"
+#include <olectl.h>
+#include <cstring>
+#include <utility>
+#include "framework/WinApp.h"
+
+namespace {
+
+bool IsStandalone(BYTE marker) {
+    // Restart markers and TEM carry no length.
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+// True when the bytes are a JPEG whose markers run whole from its start to its end marker:
+// the system's decoder reads BMP, GIF, icons and metafiles too, and may answer S_OK for a JPEG
+// cut short, with its missing rows filled in.
+bool IsWholeJpeg(const BYTE* bytes, DWORD size) {
+    if (size < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return false;
+    DWORD at = 2;
+    for (;;) {
+        if (size - at < 2 || bytes[at] != 0xFF)
+            return false;
+        const BYTE marker = bytes[at + 1];
+        if (marker == 0xFF) {
+            ++at; // a fill byte before the marker
+            continue;
+        }
+        at += 2;
+        if (marker == 0xD9)
+            return true;
+        if (IsStandalone(marker))
+            continue;
+        if (size - at < 2)
+            return false;
+        const DWORD length = static_cast<DWORD>(bytes[at] << 8 | bytes[at + 1]);
+        if (length < 2 || size - at < length)
+            return false;
+        at += length;
+        if (marker != 0xDA)
+            continue;
+        // Scan data runs to the next marker; 0xFF 0x00 is a data byte, restarts lie inside.
+        while (size - at >= 2 &&
+               (bytes[at] != 0xFF || bytes[at + 1] == 0x00 || IsStandalone(bytes[at + 1])))
+            ++at;
+    }
+}
+
+} // namespace
+
+bool CJpegImage::LoadFromResource(WORD id, LPCSTR type) {
+    HINSTANCE module = fw::GetResourceHandle();
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
+    if (found == nullptr)
+        return false;
+    HGLOBAL loaded = LoadResource(module, found);
+    if (loaded == nullptr)
+        return false;
+    const void* bytes = LockResource(loaded);
+    const bool decoded = bytes != nullptr && LoadFromMemory(bytes, SizeofResource(module, found));
+    FreeResource(loaded);
+    return decoded;
+}
+
+bool CJpegImage::LoadFromMemory(const void* bytes, DWORD size) {
+    if (bytes == nullptr || !IsWholeJpeg(static_cast<const BYTE*>(bytes), size))
+        return false;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (block == nullptr)
+        return false;
+    void* copy = GlobalLock(block);
+    if (copy == nullptr) {
+        GlobalFree(block);
+        return false;
+    }
+    std::memcpy(copy, bytes, size);
+    GlobalUnlock(block);
+    fw::ComPtr<IStream> stream;
+    if (CreateStreamOnHGlobal(block, TRUE, stream.Receive()) != S_OK) {
+        GlobalFree(block);
+        return false;
+    }
+    fw::ComPtr<IPicture> picture;
+    const HRESULT hr = OleLoadPicture(stream.Get(), static_cast<LONG>(size), FALSE, IID_IPicture,
+                                      reinterpret_cast<void**>(picture.Receive()));
+    if (hr != S_OK || !picture)
+        return false;
+    m_pPicture = std::move(picture);
+    return true;
+}
+
+HRESULT CJpegImage::GetBitmapHandle(HBITMAP& bitmap) const {
+    if (!m_pPicture)
+        return E_FAIL;
+    OLE_HANDLE handle = 0;
+    const HRESULT hr = m_pPicture->get_Handle(&handle);
+    // OLE_HANDLE has 32 bits in both builds; a 64-bit handle is its sign extension.
+    if (SUCCEEDED(hr))
+        bitmap = static_cast<HBITMAP>(LongToHandle(static_cast<LONG>(handle)));
+    return hr;
+}
+
+HRESULT CJpegImage::GetWidth(LONG& width) const {
+    if (!m_pPicture)
+        return E_FAIL;
+    OLE_XSIZE_HIMETRIC value = 0;
+    const HRESULT hr = m_pPicture->get_Width(&value);
+    if (SUCCEEDED(hr))
+        width = value;
+    return hr;
+}
+
+HRESULT CJpegImage::GetHeight(LONG& height) const {
+    if (!m_pPicture)
+        return E_FAIL;
+    OLE_YSIZE_HIMETRIC value = 0;
+    const HRESULT hr = m_pPicture->get_Height(&value);
+    if (SUCCEEDED(hr))
+        height = value;
+    return hr;
+}
+
+bool CJpegImage::Render(HDC dc, const RECT& rect) const {
+    LONG width = 0;
+    LONG height = 0;
+    if (dc == nullptr || FAILED(GetWidth(width)) || FAILED(GetHeight(height)))
+        return false;
+    // The default stretch mode ANDs the rows and columns that a shrink drops into their
+    // neighbours, which cuts stripes into a colour picture: drop them instead.
+    const int mode = SetStretchBltMode(dc, COLORONCOLOR);
+    // The picture's unit has its origin at the bottom and grows upwards: starting at its
+    // height and going down draws it upright.
+    const HRESULT hr = m_pPicture->Render(dc, rect.left, rect.top, rect.right - rect.left,
+                                          rect.bottom - rect.top, 0, height, width, -height, &rect);
+    if (mode != 0)
+        SetStretchBltMode(dc, mode);
+    return SUCCEEDED(hr);
+}

@@ -1,0 +1,86 @@
+#include "widgets/win/RtfText.h"
+#include "framework/WinApp.h"
+#include "widgets/RtfStreamCookie.h"
+#include <richedit.h>
+
+namespace {
+
+constexpr char kDocumentType[] = "RTF";
+// Child, visible, multi-line, read-only: no border, scroll bars or tab stop.
+constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY;
+
+void SetSelection(const fw::CWnd& control, LONG start, LONG end) {
+    CHARRANGE range = {start, end};
+    control.SendMessage(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+}
+
+// The bytes of the document resource, which stay the module's; false when there are none.
+bool FindDocument(UINT id, widgets::RtfStreamCookie& cookie) {
+    HINSTANCE module = fw::GetResourceHandle();
+    HRSRC info = FindResourceA(module, MAKEINTRESOURCEA(id), kDocumentType);
+    if (info == nullptr)
+        return false;
+    HGLOBAL loaded = LoadResource(module, info);
+    if (loaded == nullptr)
+        return false;
+    const void* bytes = LockResource(loaded);
+    if (bytes == nullptr)
+        return false;
+    cookie.data = static_cast<const std::uint8_t*>(bytes);
+    cookie.size = SizeofResource(module, info);
+    cookie.position = 0;
+    return true;
+}
+
+} // namespace
+
+bool CRtfText::Create(fw::CWnd* parent, const RECT& rect, UINT id) {
+    if (parent == nullptr || m_hWnd != nullptr)
+        return false;
+    HWND parentWnd = parent->GetSafeHwnd();
+    HWND hwnd = CreateWindowExA(
+        WS_EX_TRANSPARENT, RICHEDIT_CLASSA, "", kStyle, rect.left, rect.top, rect.right - rect.left,
+        rect.bottom - rect.top, parentWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parentWnd, GWLP_HINSTANCE)), nullptr);
+    if (hwnd == nullptr)
+        return false;
+    if (!SubclassWindow(hwnd)) {
+        DestroyWindow(hwnd);
+        return false;
+    }
+    return true;
+}
+
+bool CRtfText::LoadRtf(UINT id) {
+    if (id == 0 || m_hWnd == nullptr)
+        return false;
+    bool loaded = false;
+    widgets::RtfStreamCookie cookie;
+    if (FindDocument(id, cookie) && widgets::IsWholeRtfDocument(cookie.data, cookie.size)) {
+        EDITSTREAM stream = {};
+        stream.dwCookie = reinterpret_cast<DWORD_PTR>(&cookie);
+        stream.pfnCallback = &CRtfText::StreamInCallback;
+        loaded = SendMessage(EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream)) > 0;
+    }
+    SetSelection(*this, -1, -1);
+    return loaded;
+}
+
+DWORD CALLBACK CRtfText::StreamInCallback(DWORD_PTR cookie, LPBYTE buffer, LONG requested,
+                                          LONG* transferred) {
+    const std::int32_t count = widgets::CopyNextBytes(
+        *reinterpret_cast<widgets::RtfStreamCookie*>(cookie), buffer, requested);
+    if (transferred != nullptr)
+        *transferred = count;
+    return 0;
+}
+
+bool CRtfText::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg != WM_SETFOCUS)
+        return fw::CSubclassWnd::OnMessage(msg, wp, lp, result);
+    // The dialog manager selects the whole text of a control it gives the focus to; the
+    // caret goes back to the start with nothing highlighted.
+    result = Default(msg, wp, lp);
+    SetSelection(*this, 0, 0);
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <windows.h>
+#include "framework/SubclassWnd.h"
+
+// The read-only text area of a page, showing a page document from the program's resources; a
+// view of its rich edit control, which the page's window destroys with its other children.
+class CRtfText : public fw::CSubclassWnd {
+public:
+    // Creates the control in the rectangle (client coordinates of the parent) with the control
+    // id; false when it cannot be created. The rich edit library must be loaded
+    // (fw::InitRichEdit).
+    bool Create(fw::CWnd* parent, const RECT& rect, UINT id);
+
+    // Replaces the whole content with the "RTF" document of this id; true when the control took
+    // in at least one character. Id 0 does nothing. Otherwise no selection remains afterwards;
+    // a document that is missing or not a whole RTF document leaves the content as it was.
+    bool LoadRtf(UINT id);
+
+    // The edit-stream callback of LoadRtf: the cookie is the document's RtfStreamCookie.
+    static DWORD CALLBACK StreamInCallback(DWORD_PTR cookie, LPBYTE buffer, LONG requested,
+                                           LONG* transferred);
+
+protected:
+    bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+};
