@@ -171,23 +171,9 @@ int main(int argc, char** argv) {
     DrawCable(canvas);
     const std::vector<std::uint8_t> data = art::EncodeRle4(canvas.Pixels(), kWidth, kHeight);
 
-    const unsigned offset = 14 + 40 + 16 * 4;
-    std::vector<std::uint8_t> file;
-    file.push_back('B');
-    file.push_back('M');
-    art::Put32(file, offset + static_cast<unsigned>(data.size()));
-    art::Put32(file, 0);
-    art::Put32(file, offset);
-    art::Put32(file, 40);
-    art::Put32(file, kWidth);
-    art::Put32(file, kHeight);
-    art::Put16(file, 1);
-    art::Put16(file, 4);
-    art::Put32(file, 2);
-    // The system draws no run-length encoded picture without the size of its data.
-    art::Put32(file, static_cast<unsigned>(data.size()));
-    for (int i = 0; i < 4; ++i)
-        art::Put32(file, 0);
+    // Run-length encoded with 4-bit runs (compression 2), over the 16 standard colours.
+    std::vector<std::uint8_t> file =
+        art::BmpHeaders(kWidth, kHeight, 4, 2, static_cast<unsigned>(data.size()), 16, 0);
     for (const auto& rgb : kRgb) {
         file.push_back(rgb[2]);
         file.push_back(rgb[1]);

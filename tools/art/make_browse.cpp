@@ -51,25 +51,9 @@ const std::uint8_t kRgb[][3] = {
 constexpr unsigned kColours = sizeof kRgb / sizeof kRgb[0];
 
 bool Write(const char* path, const std::uint8_t (&background)[3]) {
-    const unsigned offset = 14 + 40 + kColours * 4;
     const unsigned imageSize = kWidth * kHeight; // rows of 16 bytes need no padding
-    std::vector<std::uint8_t> file;
-    file.push_back('B');
-    file.push_back('M');
-    art::Put32(file, offset + imageSize);
-    art::Put32(file, 0);
-    art::Put32(file, offset);
-    art::Put32(file, 40);
-    art::Put32(file, kWidth);
-    art::Put32(file, kHeight);
-    art::Put16(file, 1);
-    art::Put16(file, 8);
-    art::Put32(file, 0);
-    art::Put32(file, imageSize);
-    art::Put32(file, 0);
-    art::Put32(file, 0);
-    art::Put32(file, kColours);
-    art::Put32(file, 0);
+    std::vector<std::uint8_t> file =
+        art::BmpHeaders(kWidth, kHeight, 8, 0, imageSize, kColours, kColours);
     for (unsigned i = 0; i < kColours; ++i) {
         const std::uint8_t* rgb = i == 0 ? background : kRgb[i];
         file.push_back(rgb[2]);
