@@ -30,6 +30,10 @@
 // Dialog templates
 #define IDD_ABOUTBOX 100
 #define IDD_WIZARD 101
+#define IDD_PAGE_WELCOME 102
+#define IDD_PAGE_ADDRESSBOOK 103
+#define IDD_PAGE_ROLE 104
+#define IDD_PAGE_JOURNAL 105
 
 // System-menu entry of the wizard that opens the About box
 #define IDM_ABOUTBOX 16
@@ -39,6 +43,24 @@
 #define IDC_WIZARD_FRAME 1011
 #define IDC_ABOUT_VERSION 1000
 #define IDC_ABOUT_NOTICE 1001
+
+// Controls of the pages. Each page's placeholder is a hidden frame that only gives the page's
+// text area its rectangle.
+#define IDC_WELCOME_PLACEHOLDER 1015
+#define IDC_ADDRESSBOOK_PLACEHOLDER 1016
+#define IDC_ADDRESSBOOK_GROUP 1023
+#define IDC_ADDRESSBOOK_FILE 1012
+#define IDC_ADDRESSBOOK_BROWSE 1024
+#define IDC_ROLE_PLACEHOLDER 1017
+#define IDC_ROLE_GROUP 1021
+#define IDC_ROLE_CLIENT 1026
+#define IDC_ROLE_SERVER 1027
+#define IDC_CHANNELS_ONE 1028
+#define IDC_CHANNELS_BOTH 1029
+#define IDC_JOURNAL_PLACEHOLDER 1018
+#define IDC_JOURNAL_GROUP 1022
+#define IDC_JOURNAL_DIR 1013
+#define IDC_JOURNAL_BROWSE 1025
 
 // Strings
 #define IDS_ABOUT_TITLE 150

@@ -67,6 +67,9 @@ file "$net/Books/Hidden/KaploAdr.dbf"
 file "$net/Books/ReadOnly/KaploAdr.dbf"
 mkdir "$net/Books/Folder/KaploAdr.dbf"
 
+# A journal folder whose path is too long for the folder browser's status line.
+mkdir -p "$net/Journal mit einem sehr langen Ordnernamen/Fax"
+
 mkdir "$prefix/drive_c/FaxLocal"
 
 # Last, as no file can be made in them afterwards by anyone but root.

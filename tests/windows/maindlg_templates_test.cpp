@@ -3,6 +3,7 @@
 #include "app/LanAssistApp.h"
 #include "framework/Wnd.h"
 #include "res/resource.h"
+#include "support/DialogUnits.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,12 +67,7 @@ protected:
     }
     // The rectangle the dialog manager gives a control: position and size are each rounded.
     RECT Dlu(int x, int y, int cx, int cy) const {
-        RECT position = {0, 0, x, y};
-        RECT size = {0, 0, cx, cy};
-        MapDialogRect(m_dialog, &position);
-        MapDialogRect(m_dialog, &size);
-        return {position.right, position.bottom, position.right + size.right,
-                position.bottom + size.bottom};
+        return testing_support::DialogUnitsRect(m_dialog, x, y, cx, cy);
     }
     template <size_t N> void ExpectControls(const Control (&expected)[N]) {
         HWND child = GetWindow(m_dialog, GW_CHILD);

@@ -1,0 +1,66 @@
+#include "pickers/win/FileDialog.h"
+#include "framework/WinApp.h"
+#include "paths/win/WinCodePage.h"
+#include "pickers/PickerText.h"
+#include <cstdlib>
+#include <cstring>
+
+CFileDialog::CFileDialog(DWORD flags, const std::string& filter, fw::CWnd* parent)
+    : m_ofn(), m_szFileName() {
+    m_strSystemFilter = pickers::FilterForSystem(filter, paths::WinCodePage());
+    m_ofn.lStructSize = sizeof(m_ofn);
+    m_ofn.hwndOwner = parent != nullptr ? parent->m_hWnd : nullptr;
+    m_ofn.hInstance = nullptr;
+    m_ofn.lpstrFilter = filter.empty() ? nullptr : m_strSystemFilter.c_str();
+    m_ofn.lpstrFile = m_szFileName;
+    m_ofn.nMaxFile = MAX_PATH;
+    m_ofn.Flags = flags | OFN_EXPLORER | OFN_ENABLEHOOK;
+    m_ofn.lpfnHook = &CFileDialog::HookProc;
+    m_ofn.lCustData = reinterpret_cast<LPARAM>(this);
+}
+
+INT_PTR CFileDialog::DoModal() {
+    if (fw::RunFailed())
+        return IDCANCEL;
+    const BOOL chosen = GetOpenFileNameA(&m_ofn);
+    m_hWnd = nullptr;
+    if (fw::RunFailed()) {
+        // The system's loop ended on the quit message; the loop around this one must end too.
+        PostQuitMessage(EXIT_FAILURE);
+        return IDCANCEL;
+    }
+    return chosen ? IDOK : IDCANCEL;
+}
+
+std::string CFileDialog::GetFileName() const {
+    const std::size_t length = std::strlen(m_szFileName);
+    if (m_ofn.nFileOffset >= length)
+        return std::string();
+    return std::string(m_szFileName + m_ofn.nFileOffset);
+}
+
+void CFileDialog::SetControlText(int id, const std::string& text) const {
+    SendMessage(CDM_SETCONTROLTEXT, static_cast<WPARAM>(id),
+                reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void CFileDialog::SetInitialName(const std::string& name) {
+    const std::string copied = pickers::InitialNameFor(name, sizeof(m_szFileName));
+    std::memcpy(m_szFileName, copied.c_str(), copied.size() + 1);
+}
+
+UINT_PTR CALLBACK CFileDialog::HookProc(HWND hook, UINT msg, WPARAM, LPARAM lp) {
+    // In Explorer style the hook is a child of the real dialog, and its WM_INITDIALOG carries
+    // the dialog record.
+    if (msg != WM_INITDIALOG || fw::RunFailed())
+        return 0;
+    auto* self = reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAMEA*>(lp)->lCustData);
+    self->m_hWnd = GetParent(hook);
+    // Nothing may unwind through the system's dialog.
+    try {
+        self->OnInitDialog();
+    } catch (...) {
+        fw::FailRun();
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <windows.h>
+#include <commdlg.h>
+#include <string>
+#include "framework/Wnd.h"
+
+// The system's open-file dialog, Explorer style with a hook: owns the dialog record, the
+// filter in the system's form and the name buffer; views the running dialog while it is open.
+class CFileDialog : public fw::CWnd {
+public:
+    // The filter in the form "description|pattern|...||"; parent may be none.
+    CFileDialog(DWORD flags, const std::string& filter, fw::CWnd* parent);
+
+    // IDOK when the user confirmed a file, IDCANCEL otherwise (also when the system's dialog
+    // failed or the run has failed).
+    INT_PTR DoModal();
+    // The full path of the chosen file.
+    std::string GetPathName() const { return m_szFileName; }
+    // The name of the chosen file with its extension.
+    std::string GetFileName() const;
+
+protected:
+    // Called when the dialog window is being initialised; m_hWnd is the dialog.
+    virtual void OnInitDialog() {}
+    // Sets the text of a control of the Explorer-style dialog.
+    void SetControlText(int id, const std::string& text) const;
+    // The file name the dialog opens with, whole or not at all.
+    void SetInitialName(const std::string& name);
+
+    OPENFILENAMEA m_ofn;
+
+private:
+    static UINT_PTR CALLBACK HookProc(HWND hook, UINT msg, WPARAM wp, LPARAM lp);
+
+    std::string m_strSystemFilter;
+    char m_szFileName[MAX_PATH];
+};

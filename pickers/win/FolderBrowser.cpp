@@ -1,0 +1,96 @@
+#include "pickers/win/FolderBrowser.h"
+#include "framework/ComPtr.h"
+#include "framework/WinApp.h"
+#include "pickers/PickerText.h"
+#include <cstdlib>
+
+namespace {
+constexpr const char* kDefaultPrompt = "Current Selection";
+} // namespace
+
+CFolderBrowser::CFolderBrowser(const std::string& initialPath, UINT flags, fw::CWnd* parent)
+    : m_bi(), m_strInitialPath(initialPath), m_strTitle(kDefaultPrompt), m_szDisplayName(),
+      m_szPath() {
+    m_bi.hwndOwner = parent != nullptr ? parent->m_hWnd : nullptr;
+    m_bi.pidlRoot = nullptr;
+    m_bi.pszDisplayName = m_szDisplayName;
+    m_bi.lpszTitle = m_strTitle.c_str();
+    m_bi.ulFlags = flags | BIF_STATUSTEXT;
+    m_bi.lpfn = &CFolderBrowser::BrowseCallbackProc;
+    m_bi.lParam = reinterpret_cast<LPARAM>(this);
+}
+
+int CFolderBrowser::DoModal() {
+    if (fw::RunFailed())
+        return IDCANCEL;
+    m_strPath = m_strInitialPath;
+    LPITEMIDLIST item = SHBrowseForFolderA(&m_bi);
+    m_hDlg = nullptr;
+    int result = IDCANCEL;
+    if (item != nullptr && SHGetPathFromIDListA(item, m_szPath)) {
+        m_strPath = m_szPath;
+        result = IDOK;
+    }
+    if (item != nullptr) {
+        fw::ComPtr<IMalloc> allocator;
+        if (SUCCEEDED(SHGetMalloc(allocator.Receive())))
+            allocator->Free(item);
+    }
+    if (fw::RunFailed()) {
+        // The shell's loop ended on the quit message; the loop around this one must end too.
+        PostQuitMessage(EXIT_FAILURE);
+        return IDCANCEL;
+    }
+    return result;
+}
+
+void CFolderBrowser::SetTitle(const std::string& text) {
+    m_strTitle = text;
+    m_bi.lpszTitle = m_strTitle.c_str();
+}
+
+void CFolderBrowser::SetCaption(const std::string& text) {
+    m_strCaption = text;
+}
+
+void CFolderBrowser::OnInitialized() {
+    SendMessageA(m_hDlg, BFFM_SETSELECTIONA, TRUE,
+                 reinterpret_cast<LPARAM>(m_strInitialPath.c_str()));
+    SetStatus(m_strInitialPath);
+    if (!m_strCaption.empty())
+        SetWindowTextA(m_hDlg, m_strCaption.c_str());
+}
+
+void CFolderBrowser::OnSelChanged(LPITEMIDLIST item) {
+    // A selection without a file-system path shows an empty status, not the one before.
+    m_szPath[0] = '\0';
+    if (item != nullptr)
+        SHGetPathFromIDListA(item, m_szPath);
+    m_strPath = m_szPath;
+    SetStatus(m_strPath);
+}
+
+void CFolderBrowser::OnBrowseMessage(HWND dlg, UINT msg, LPARAM lp) {
+    m_hDlg = dlg;
+    if (msg == BFFM_INITIALIZED)
+        OnInitialized();
+    else if (msg == BFFM_SELCHANGED)
+        OnSelChanged(reinterpret_cast<LPITEMIDLIST>(lp));
+}
+
+void CFolderBrowser::SetStatus(const std::string& path) const {
+    const std::string status = pickers::ShortenForStatus(path);
+    SendMessageA(m_hDlg, BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>(status.c_str()));
+}
+
+int CALLBACK CFolderBrowser::BrowseCallbackProc(HWND dlg, UINT msg, LPARAM lp, LPARAM data) {
+    if (fw::RunFailed())
+        return 0;
+    // Nothing may unwind through the shell's dialog.
+    try {
+        reinterpret_cast<CFolderBrowser*>(data)->OnBrowseMessage(dlg, msg, lp);
+    } catch (...) {
+        fw::FailRun();
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <windows.h>
+#include <shlobj.h>
+#include <string>
+#include "framework/Wnd.h"
+
+// The shell's browse-for-folder dialog opening at a given folder, with the selection in its
+// status line and the chosen folder as a path; owns the shell's record, its texts and buffers.
+class CFolderBrowser {
+public:
+    // An empty initial path selects nothing; parent may be none.
+    CFolderBrowser(const std::string& initialPath, UINT flags, fw::CWnd* parent);
+    virtual ~CFolderBrowser() = default;
+    CFolderBrowser(const CFolderBrowser&) = delete;
+    CFolderBrowser& operator=(const CFolderBrowser&) = delete;
+
+    // IDOK when the user chose a folder that has a file-system path, else IDCANCEL.
+    virtual int DoModal();
+    // The prompt above the folder tree.
+    virtual void SetTitle(const std::string& text);
+    // The dialog's caption; empty keeps the shell's own.
+    virtual void SetCaption(const std::string& text);
+    // The chosen folder after IDOK.
+    std::string GetPath() const { return m_strPath; }
+
+protected:
+    virtual void OnInitialized();
+    virtual void OnSelChanged(LPITEMIDLIST item);
+    virtual void OnBrowseMessage(HWND dlg, UINT msg, LPARAM lp);
+
+    // Sends the status line's text, shortened.
+    void SetStatus(const std::string& path) const;
+
+    BROWSEINFOA m_bi;
+    std::string m_strInitialPath;
+    std::string m_strPath;
+    std::string m_strCaption;
+    std::string m_strTitle;
+    char m_szDisplayName[MAX_PATH];
+    char m_szPath[MAX_PATH];
+    HWND m_hDlg = nullptr;
+
+private:
+    static int CALLBACK BrowseCallbackProc(HWND dlg, UINT msg, LPARAM lp, LPARAM data);
+};

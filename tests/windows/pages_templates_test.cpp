@@ -1,0 +1,315 @@
+// Templates 102 to 105 as written and as the system builds them: each a hidden control-parent
+// child of page size, and its controls in tab order with their ids, classes, texts, style words,
+// transparency and rectangles.
+#include "framework/Wnd.h"
+#include "res/resource.h"
+#include "support/DialogUnits.h"
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+INT_PTR CALLBACK PlainProc(HWND, UINT msg, WPARAM, LPARAM) {
+    return msg == WM_INITDIALOG;
+}
+
+// One control of a template: what the system must have made of it.
+struct Control {
+    int id;
+    const char* cls;
+    const char* text; // bytes of code page 1252
+    DWORD style;
+    bool transparent;
+    int x, y, cx, cy;
+};
+
+const Control kWelcomeControls[] = {
+    {IDC_WELCOME_PLACEHOLDER, "Static", "", 0x40000007, false, 70, 83, 297, 133},
+};
+
+const Control kAddressBookControls[] = {
+    {IDC_ADDRESSBOOK_PLACEHOLDER, "Static", "", 0x40000009, false, 70, 82, 297, 70},
+    {IDC_ADDRESSBOOK_GROUP, "Button", "Name der KAPLO! LAN Adressbuch-Datenbank :", 0x50000007,
+     true, 79, 162, 280, 28},
+    {IDC_ADDRESSBOOK_FILE, "Edit", "", 0x50810080, true, 84, 173, 252, 13},
+    {IDC_ADDRESSBOOK_BROWSE, "Button", "", 0x50010F80, false, 336, 172, 19, 14},
+};
+
+const Control kRoleControls[] = {
+    {IDC_ROLE_PLACEHOLDER, "Static", "", 0x40000009, false, 70, 82, 297, 74},
+    // two blanks at the end of the label
+    {IDC_ROLE_GROUP, "Button", "Dieser Rechner ist ein ...  ", 0x50020007, true, 79, 161, 280, 61},
+    // the role group starts here and the channel group at 1028: each a group of two
+    {IDC_ROLE_CLIENT, "Button", "Client", 0x50030109, false, 113, 172, 34, 10},
+    {IDC_ROLE_SERVER, "Button", "Server", 0x50010109, false, 113, 183, 39, 10},
+    // the channel labels start with a blank
+    {IDC_CHANNELS_ONE, "Button", " nur einen B-Kanal nutzen", 0x50030109, false, 129, 196, 204, 10},
+    {IDC_CHANNELS_BOTH, "Button",
+     " beide B-Kan\xE4"
+     "le nutzen",
+     0x50010109, false, 129, 207, 197, 10},
+};
+
+const Control kJournalControls[] = {
+    {IDC_JOURNAL_PLACEHOLDER, "Static", "", 0x40000009, false, 70, 82, 297, 77},
+    // a blank before the label, unlike the address book page's
+    {IDC_JOURNAL_GROUP, "Button", " Verzeichnis des KAPLO! LAN Fax-Journales :", 0x50000007, true,
+     79, 162, 280, 28},
+    {IDC_JOURNAL_DIR, "Edit", "", 0x50810080, true, 84, 173, 252, 13},
+    {IDC_JOURNAL_BROWSE, "Button", "", 0x50010F80, false, 336, 172, 19, 14},
+};
+
+// The words of a DIALOGEX template as the resource holds them, before the dialog manager adds
+// or converts any bits.
+struct Words {
+    int id;
+    DWORD style;
+    DWORD exStyle;
+};
+
+struct TemplateWords {
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::vector<Words> items;
+};
+
+class TemplateReader {
+public:
+    explicit TemplateReader(const BYTE* data) : m_base(data), m_at(data) {}
+    WORD Word() { return Take<WORD>(); }
+    DWORD Dword() { return Take<DWORD>(); }
+    // A name or an ordinal (0xFFFF and a word), or a plain string: both end where they end.
+    void SkipNameOrOrdinal() {
+        if (Peek() == 0xFFFF) {
+            m_at += 2 * sizeof(WORD);
+            return;
+        }
+        SkipString();
+    }
+    void SkipString() {
+        while (Word() != 0) {
+        }
+    }
+    void Skip(size_t bytes) { m_at += bytes; }
+    void AlignToDword() {
+        const size_t offset = static_cast<size_t>(m_at - m_base);
+        m_at = m_base + ((offset + 3) & ~size_t{3});
+    }
+
+private:
+    WORD Peek() const {
+        WORD value;
+        std::memcpy(&value, m_at, sizeof(value));
+        return value;
+    }
+    template <typename T> T Take() {
+        T value;
+        std::memcpy(&value, m_at, sizeof(value));
+        m_at += sizeof(value);
+        return value;
+    }
+    const BYTE* m_base;
+    const BYTE* m_at;
+};
+
+bool ReadTemplate(UINT id, TemplateWords& out) {
+    HMODULE module = GetModuleHandleA(nullptr);
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), RT_DIALOG);
+    if (found == nullptr)
+        return false;
+    const BYTE* data = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+    if (data == nullptr)
+        return false;
+    TemplateReader reader(data);
+    if (reader.Word() != 1 || reader.Word() != 0xFFFF)
+        return false; // not a DIALOGEX
+    reader.Dword();   // help id
+    out.exStyle = reader.Dword();
+    out.style = reader.Dword();
+    const WORD count = reader.Word();
+    reader.Skip(4 * sizeof(WORD)); // x, y, cx, cy
+    reader.SkipNameOrOrdinal();    // menu
+    reader.SkipNameOrOrdinal();    // class
+    reader.SkipString();           // caption
+    if (out.style & DS_SETFONT) {
+        reader.Skip(2 * sizeof(WORD) + 2); // size, weight, italic, charset
+        reader.SkipString();
+    }
+    for (WORD i = 0; i < count; ++i) {
+        reader.AlignToDword();
+        reader.Dword(); // help id
+        Words item;
+        item.exStyle = reader.Dword();
+        item.style = reader.Dword();
+        reader.Skip(4 * sizeof(WORD));
+        item.id = static_cast<int>(reader.Dword());
+        reader.SkipNameOrOrdinal(); // class
+        reader.SkipNameOrOrdinal(); // text
+        reader.Skip(reader.Word()); // creation data
+        out.items.push_back(item);
+    }
+    return true;
+}
+
+const DWORD kPageStyle = 0x40000448;
+
+class PageTemplates : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A page is a child: it needs a window to belong to, and one of no more than that.
+        m_parent = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr,
+                                   GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(m_parent, nullptr);
+    }
+    void TearDown() override {
+        if (m_parent != nullptr)
+            DestroyWindow(m_parent);
+    }
+    // The words the template itself holds: the page frame's, and each control's in order with
+    // extended style WS_EX_TRANSPARENT exactly where the table has it.
+    template <size_t N> void ExpectTemplateWords(UINT id, const Control (&expected)[N]) {
+        TemplateWords words;
+        ASSERT_TRUE(ReadTemplate(id, words));
+        EXPECT_EQ(words.style, kPageStyle) << std::hex << words.style;
+        EXPECT_EQ(words.exStyle, static_cast<DWORD>(WS_EX_CONTROLPARENT))
+            << std::hex << words.exStyle;
+        ASSERT_EQ(words.items.size(), N);
+        for (size_t i = 0; i < N; ++i) {
+            SCOPED_TRACE(expected[i].id);
+            EXPECT_EQ(words.items[i].id, expected[i].id);
+            EXPECT_EQ(words.items[i].style, expected[i].style) << std::hex << words.items[i].style;
+            EXPECT_EQ(words.items[i].exStyle,
+                      expected[i].transparent ? static_cast<DWORD>(WS_EX_TRANSPARENT) : 0u)
+                << std::hex << words.items[i].exStyle;
+        }
+    }
+    HWND Create(UINT id) {
+        m_page = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), m_parent,
+                                    PlainProc, 0);
+        return m_page;
+    }
+    // The rectangle the dialog manager gives a control: position and size are each rounded.
+    RECT Dlu(int x, int y, int cx, int cy) const {
+        return testing_support::DialogUnitsRect(m_page, x, y, cx, cy);
+    }
+    // The common frame: a hidden control-parent child of 373 x 224 dialog units, no caption or
+    // border, in the page font.
+    void ExpectPageFrame() {
+        const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(m_page, GWL_STYLE));
+        const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(m_page, GWL_EXSTYLE));
+        // The system adds the 3-D look to every dialog it makes.
+        EXPECT_EQ(style & ~DS_3DLOOK, kPageStyle) << std::hex << style;
+        EXPECT_EQ(exStyle & WS_EX_CONTROLPARENT, static_cast<DWORD>(WS_EX_CONTROLPARENT));
+        EXPECT_EQ(exStyle & (WS_EX_TRANSPARENT | WS_EX_APPWINDOW | WS_EX_DLGMODALFRAME), 0u)
+            << std::hex << exStyle;
+        EXPECT_EQ(GetParent(m_page), m_parent);
+        EXPECT_FALSE(IsWindowVisible(m_page));
+        EXPECT_EQ(fw::GetWindowTextOf(m_page), "");
+        RECT window;
+        GetWindowRect(m_page, &window);
+        const RECT want = Dlu(0, 0, 373, 224);
+        EXPECT_EQ(window.right - window.left, want.right);
+        EXPECT_EQ(window.bottom - window.top, want.bottom);
+        RECT client;
+        GetClientRect(m_page, &client);
+        EXPECT_EQ(client.right, want.right);
+        EXPECT_EQ(client.bottom, want.bottom);
+        LOGFONTA font = {};
+        GetObjectA(reinterpret_cast<HFONT>(SendMessageA(m_page, WM_GETFONT, 0, 0)), sizeof(font),
+                   &font);
+        EXPECT_STREQ(font.lfFaceName, "MS Shell Dlg");
+    }
+    template <size_t N> void ExpectControls(const Control (&expected)[N]) {
+        HWND child = GetWindow(m_page, GW_CHILD);
+        for (const Control& c : expected) {
+            SCOPED_TRACE(c.id);
+            ASSERT_NE(child, nullptr) << "missing control";
+            EXPECT_EQ(GetDlgCtrlID(child), c.id);
+            char cls[32] = {};
+            GetClassNameA(child, cls, sizeof(cls));
+            EXPECT_EQ(lstrcmpiA(cls, c.cls), 0) << cls;
+            EXPECT_EQ(fw::GetWindowTextOf(child), c.text);
+            const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(child, GWL_STYLE));
+            const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(child, GWL_EXSTYLE));
+            // In a dialog of the 3-D look the border of an edit field becomes a sunken edge.
+            const bool sunken = lstrcmpiA(c.cls, "Edit") == 0 && (c.style & WS_BORDER);
+            EXPECT_EQ(style, sunken ? c.style & ~WS_BORDER : c.style)
+                << std::hex << "style 0x" << style;
+            EXPECT_EQ((exStyle & WS_EX_CLIENTEDGE) != 0, sunken)
+                << std::hex << "extended style 0x" << exStyle;
+            EXPECT_EQ((exStyle & WS_EX_TRANSPARENT) != 0, c.transparent)
+                << std::hex << "extended style 0x" << exStyle;
+            RECT r;
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, m_page, reinterpret_cast<POINT*>(&r), 2);
+            const RECT want = Dlu(c.x, c.y, c.cx, c.cy);
+            EXPECT_EQ(r.left, want.left);
+            EXPECT_EQ(r.top, want.top);
+            EXPECT_EQ(r.right, want.right);
+            EXPECT_EQ(r.bottom, want.bottom);
+            child = GetWindow(child, GW_HWNDNEXT);
+        }
+        EXPECT_EQ(child, nullptr) << "more controls than the template should have";
+    }
+
+    HWND m_parent = nullptr;
+    HWND m_page = nullptr;
+};
+
+TEST_F(PageTemplates, WelcomeHasOnlyItsHiddenBlackPlaceholder) {
+    ASSERT_NE(Create(IDD_PAGE_WELCOME), nullptr);
+    ExpectPageFrame();
+    ExpectControls(kWelcomeControls);
+    ExpectTemplateWords(IDD_PAGE_WELCOME, kWelcomeControls);
+}
+
+TEST_F(PageTemplates, AddressBookHasPlaceholderGroupFieldAndBrowseButton) {
+    ASSERT_NE(Create(IDD_PAGE_ADDRESSBOOK), nullptr);
+    ExpectPageFrame();
+    ExpectControls(kAddressBookControls);
+    ExpectTemplateWords(IDD_PAGE_ADDRESSBOOK, kAddressBookControls);
+}
+
+TEST_F(PageTemplates, RoleHasPlaceholderGroupAndTwoRadioGroups) {
+    ASSERT_NE(Create(IDD_PAGE_ROLE), nullptr);
+    ExpectPageFrame();
+    ExpectControls(kRoleControls);
+    ExpectTemplateWords(IDD_PAGE_ROLE, kRoleControls);
+    // Arrow keys move within a group and stop at its end: Client and Server form one, the two
+    // channel buttons the other.
+    HWND client = GetDlgItem(m_page, IDC_ROLE_CLIENT);
+    HWND server = GetDlgItem(m_page, IDC_ROLE_SERVER);
+    HWND one = GetDlgItem(m_page, IDC_CHANNELS_ONE);
+    HWND both = GetDlgItem(m_page, IDC_CHANNELS_BOTH);
+    EXPECT_EQ(GetNextDlgGroupItem(m_page, client, FALSE), server);
+    EXPECT_EQ(GetNextDlgGroupItem(m_page, server, FALSE), client);
+    EXPECT_EQ(GetNextDlgGroupItem(m_page, one, FALSE), both);
+    EXPECT_EQ(GetNextDlgGroupItem(m_page, both, FALSE), one);
+}
+
+TEST_F(PageTemplates, JournalHasPlaceholderGroupFieldAndBrowseButton) {
+    ASSERT_NE(Create(IDD_PAGE_JOURNAL), nullptr);
+    ExpectPageFrame();
+    ExpectControls(kJournalControls);
+    ExpectTemplateWords(IDD_PAGE_JOURNAL, kJournalControls);
+}
+
+TEST_F(PageTemplates, PlaceholdersAreNeverShownWithThePage) {
+    // Shown pages still leave their placeholders hidden: the text area takes their place.
+    const UINT pages[] = {IDD_PAGE_WELCOME, IDD_PAGE_ADDRESSBOOK, IDD_PAGE_ROLE, IDD_PAGE_JOURNAL};
+    const int placeholders[] = {IDC_WELCOME_PLACEHOLDER, IDC_ADDRESSBOOK_PLACEHOLDER,
+                                IDC_ROLE_PLACEHOLDER, IDC_JOURNAL_PLACEHOLDER};
+    ShowWindow(m_parent, SW_SHOWNA);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(pages[i]);
+        ASSERT_NE(Create(pages[i]), nullptr);
+        ShowWindow(m_page, SW_SHOWNA);
+        EXPECT_TRUE(IsWindowVisible(m_page));
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(m_page, placeholders[i])));
+        DestroyWindow(m_page);
+    }
+}
+
+} // namespace

@@ -1,0 +1,499 @@
+// The file chooser and the folder browser, the system's real dialogs in this process, driven
+// from a second thread as a user would: captions and labels as set, the folder and name they
+// open with, the status line and selection of the browser, what each answers on OK and
+// Cancel, and a hook that is cut short ending the run.
+#include "pickers/win/FileDialog_Extend.h"
+#include "pickers/win/FolderBrowser.h"
+#include "framework/StringTable.h"
+#include "framework/WinApp.h"
+#include "res/resource.h"
+#include "support/MessageBoxDriver.h"
+#include "support/Screenshot.h"
+#include <gtest/gtest.h>
+#include <commctrl.h>
+#include <dlgs.h>
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+#include <thread>
+
+namespace {
+
+using testing_support::WaitFor;
+
+constexpr DWORD kAddressBookFlags = 0x22806;
+constexpr UINT kJournalFlags = 0x241;
+constexpr const char* kFilter = "dBase Files (*.dbf)|*.dbf|All Files (*.*)|*.*||";
+constexpr const char* kBlankTitle = "                  ";
+constexpr const char* kLongFolder = "N:\\Journal mit einem sehr langen Ordnernamen";
+
+// The browse dialog's controls: the folder tree, the prompt and the status line.
+constexpr int kBrowseTree = 0x3741;
+constexpr int kBrowsePrompt = 0x3742;
+constexpr int kBrowseStatus = 0x3743;
+
+// The text of a window as the window itself answers WM_GETTEXT.
+std::string TextOf(HWND hwnd) {
+    char buffer[1024] = {};
+    SendMessageA(hwnd, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer));
+    return buffer;
+}
+
+std::string ItemText(HWND dlg, int id) {
+    return TextOf(GetDlgItem(dlg, id));
+}
+
+// The text of the tree's caret item; empty without one.
+std::string CaretItemText(HWND tree) {
+    const auto item =
+        reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    if (item == nullptr)
+        return std::string();
+    char text[MAX_PATH] = {};
+    TVITEMA tv = {};
+    tv.mask = TVIF_TEXT;
+    tv.hItem = item;
+    tv.pszText = text;
+    tv.cchTextMax = sizeof(text);
+    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tv));
+    return text;
+}
+
+struct DialogSearch {
+    int controlId;
+    bool visibleOnly;
+    HWND found;
+};
+
+BOOL CALLBACK FindDialogProc(HWND hwnd, LPARAM lp) {
+    auto* search = reinterpret_cast<DialogSearch*>(lp);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    char cls[16] = {};
+    GetClassNameA(hwnd, cls, sizeof(cls));
+    if (pid == GetCurrentProcessId() && lstrcmpA(cls, "#32770") == 0 &&
+        (!search->visibleOnly || IsWindowVisible(hwnd)) &&
+        (search->controlId == 0 || GetDlgItem(hwnd, search->controlId) != nullptr)) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A dialog of this process that has the control (any dialog for 0), or nullptr.
+HWND FindDialog(int controlId, bool visibleOnly) {
+    DialogSearch search{controlId, visibleOnly, nullptr};
+    EnumWindows(FindDialogProc, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// On a second thread: waits until a dialog with the control shows, then hands it to the
+// test's act, which looks and presses. A dialog that never shows is cancelled, so that the
+// modal call returns and the test fails instead of hanging.
+class DialogDriver {
+public:
+    DialogDriver(int controlId, std::function<void(HWND)> act)
+        : m_thread([this, controlId, act] {
+              HWND dlg = nullptr;
+              if (WaitFor([&] { return (dlg = FindDialog(controlId, true)) != nullptr; })) {
+                  m_found = true;
+                  act(dlg);
+              } else if ((dlg = FindDialog(controlId, false)) != nullptr) {
+                  PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+              }
+          }) {}
+    ~DialogDriver() { Join(); }
+    DialogDriver(const DialogDriver&) = delete;
+    DialogDriver& operator=(const DialogDriver&) = delete;
+
+    // Waits for the thread; true when it found the dialog.
+    bool Join() {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_found;
+    }
+
+private:
+    std::atomic<bool> m_found{false};
+    std::thread m_thread;
+};
+
+// Presses a button of the dialog as a click does.
+void Press(HWND dlg, int id) {
+    PostMessageA(GetDlgItem(dlg, id), BM_CLICK, 0, 0);
+}
+
+// What a test saw of the open file chooser.
+struct SeenChooser {
+    std::string caption, ok, cancel, lookIn, name, type, fileName;
+    std::string typeChoice; // the file type chosen in the type list
+    LRESULT typeCount = 0;
+    HWND owner = nullptr;
+};
+
+SeenChooser ReadChooser(HWND dlg) {
+    SeenChooser seen;
+    seen.caption = TextOf(dlg);
+    seen.ok = ItemText(dlg, IDOK);
+    seen.cancel = ItemText(dlg, IDCANCEL);
+    seen.lookIn = ItemText(dlg, stc4);
+    seen.name = ItemText(dlg, stc3);
+    seen.type = ItemText(dlg, stc2);
+    seen.fileName = ItemText(dlg, cmb13);
+    HWND types = GetDlgItem(dlg, cmb1);
+    seen.typeCount = SendMessageA(types, CB_GETCOUNT, 0, 0);
+    char choice[256] = {};
+    const LRESULT chosen = SendMessageA(types, CB_GETCURSEL, 0, 0);
+    if (chosen >= 0 &&
+        SendMessageA(types, CB_GETLBTEXTLEN, chosen, 0) < static_cast<LRESULT>(sizeof(choice)))
+        SendMessageA(types, CB_GETLBTEXT, chosen, reinterpret_cast<LPARAM>(choice));
+    seen.typeChoice = choice;
+    seen.owner = GetWindow(dlg, GW_OWNER);
+    return seen;
+}
+
+// The address book page's chooser texts, from the program's string table.
+void SetProgramTexts(CFileDialog_Extend& chooser) {
+    chooser.SetLookInLabel(fw::LoadStr(IDS_CHOOSER_LOOKIN));
+    chooser.SetNameLabel(fw::LoadStr(IDS_CHOOSER_NAME));
+    chooser.SetTypeLabel(fw::LoadStr(IDS_CHOOSER_TYPE));
+    chooser.SetOkText(fw::LoadStr(IDS_CHOOSER_OK));
+    chooser.SetCancelText(fw::LoadStr(IDS_CHOOSER_CANCEL));
+}
+
+TEST(FileChooser, ShowsTheCaptionButtonsAndLabelsAsSetAndBlanksWithout) {
+    struct Case {
+        const char* what;
+        bool setTexts;
+        bool setTitle;
+        const char* screenshot; // nullptr: none
+    } cases[] = {
+        {"the address book page's texts", true, true, "file_chooser"},
+        // the caption is blank, not the system's "Open"
+        {"texts but no title", true, false, nullptr},
+        // Explorer style: a text never set shows empty, not the system's
+        {"nothing set", false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", "Adressen.dbf", nullptr);
+        if (c.setTexts)
+            SetProgramTexts(chooser);
+        if (c.setTitle)
+            chooser.SetTitle(fw::LoadStr(IDS_CHOOSER_TITLE));
+        SeenChooser seen;
+        DialogDriver driver(cmb13, [&](HWND dlg) {
+            seen = ReadChooser(dlg);
+            if (c.screenshot != nullptr)
+                testing_support::SaveScreenshot(dlg, c.screenshot);
+            Press(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(chooser.DoModal(), IDCANCEL);
+        ASSERT_TRUE(driver.Join());
+        EXPECT_EQ(seen.caption, c.setTitle ? fw::LoadStr(IDS_CHOOSER_TITLE) : kBlankTitle);
+        EXPECT_EQ(seen.lookIn, c.setTexts ? fw::LoadStr(IDS_CHOOSER_LOOKIN) : "");
+        EXPECT_EQ(seen.name, c.setTexts ? fw::LoadStr(IDS_CHOOSER_NAME) : "");
+        EXPECT_EQ(seen.type, c.setTexts ? fw::LoadStr(IDS_CHOOSER_TYPE) : "");
+        EXPECT_EQ(seen.ok, c.setTexts ? fw::LoadStr(IDS_CHOOSER_OK) : "");
+        EXPECT_EQ(seen.cancel, c.setTexts ? fw::LoadStr(IDS_CHOOSER_CANCEL) : "");
+        EXPECT_EQ(seen.owner, nullptr) << "the page's chooser has no owner";
+        // the filter's two pairs, the first one chosen
+        EXPECT_EQ(seen.typeCount, 2);
+        EXPECT_EQ(seen.typeChoice, "dBase Files (*.dbf)");
+    }
+    // The strings themselves, so that a wrong id above cannot pass as an empty text.
+    EXPECT_EQ(fw::LoadStr(IDS_CHOOSER_TITLE), "W\xE4hle KAPLO! Adressbuch :");
+    EXPECT_EQ(fw::LoadStr(IDS_CHOOSER_OK), "Ausw\xE4hlen");
+}
+
+TEST(FileChooser, OpensInTheFolderWithTheNameAndAnswersTheChosenPath) {
+    struct Case {
+        const char* what;
+        std::string folder, name;
+        const char* typed; // nullptr: the given name is confirmed
+        std::string shownName, path, fileName, chosenFolder;
+    } cases[] = {
+        {"file in a folder", "N:\\Adr", "Adressen.dbf", nullptr, "Adressen.dbf",
+         "N:\\Adr\\Adressen.dbf", "Adressen.dbf", "N:\\Adr\\"},
+        {"file in the root", "N:\\", "journal.db", nullptr, "journal.db", "N:\\journal.db",
+         "journal.db", "N:\\"},
+        // the name typed replaces the given one; the folder stays the given one
+        {"another name typed", "N:\\Adr", "Adressen.dbf", "Adr.txt", "Adressen.dbf",
+         "N:\\Adr\\Adr.txt", "Adr.txt", "N:\\Adr\\"},
+        {"folder with a full stop", "N:\\Adr.alt", "Adressen", nullptr, "Adressen",
+         "N:\\Adr.alt\\Adressen", "Adressen", "N:\\Adr.alt\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, c.folder, c.name, nullptr);
+        SetProgramTexts(chooser);
+        std::string shown;
+        DialogDriver driver(cmb13, [&](HWND dlg) {
+            shown = ItemText(dlg, cmb13);
+            if (c.typed != nullptr)
+                SendMessageA(GetDlgItem(dlg, cmb13), WM_SETTEXT, 0,
+                             reinterpret_cast<LPARAM>(c.typed));
+            Press(dlg, IDOK);
+        });
+        ASSERT_EQ(chooser.DoModal(), IDOK);
+        ASSERT_TRUE(driver.Join());
+        EXPECT_EQ(shown, c.shownName);
+        EXPECT_EQ(chooser.GetPathName(), c.path);
+        EXPECT_EQ(chooser.GetFileName(), c.fileName);
+        EXPECT_EQ(chooser.GetFolder(), c.chosenFolder);
+        EXPECT_EQ(chooser.GetFolder() + chooser.GetFileName(), chooser.GetPathName());
+    }
+}
+
+TEST(FileChooser, OpensWithoutANameLongerThanItsBufferAndCancels) {
+    struct Case {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        {"one byte too long", std::string(MAX_PATH, 'a')},
+        {"far too long", std::string(3 * MAX_PATH, 'b') + ".dbf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", c.name, nullptr);
+        std::string shown = "not read";
+        DialogDriver driver(cmb13, [&](HWND dlg) {
+            shown = ItemText(dlg, cmb13);
+            Press(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(chooser.DoModal(), IDCANCEL);
+        ASSERT_TRUE(driver.Join());
+        EXPECT_EQ(shown, "");
+    }
+}
+
+// A top-level window for a browser to belong to, destroyed at the end of the test.
+class OwnerWindow {
+public:
+    OwnerWindow()
+        : m_hwnd(CreateWindowExA(0, "STATIC", "Owner", WS_OVERLAPPED, 0, 0, 200, 100, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr)) {
+        m_wnd.Attach(m_hwnd);
+    }
+    ~OwnerWindow() { DestroyWindow(m_hwnd); }
+    OwnerWindow(const OwnerWindow&) = delete;
+    OwnerWindow& operator=(const OwnerWindow&) = delete;
+    fw::CWnd* Wnd() { return &m_wnd; }
+    HWND Hwnd() const { return m_hwnd; }
+
+private:
+    HWND m_hwnd;
+    fw::CWnd m_wnd;
+};
+
+// What a test saw of the open folder browser.
+struct SeenBrowser {
+    std::string caption, prompt, status, caret;
+    std::string statusAfter, caretAfter; // after the driver chose another folder
+    HWND owner = nullptr;
+};
+
+SeenBrowser ReadBrowser(HWND dlg) {
+    SeenBrowser seen;
+    seen.caption = TextOf(dlg);
+    seen.prompt = ItemText(dlg, kBrowsePrompt);
+    seen.status = ItemText(dlg, kBrowseStatus);
+    seen.caret = CaretItemText(GetDlgItem(dlg, kBrowseTree));
+    seen.owner = GetWindow(dlg, GW_OWNER);
+    return seen;
+}
+
+TEST(FolderBrowser, OpensAtTheInitialFolderAndShowsTheSelectionShortened) {
+    const std::string longFax = std::string(kLongFolder) + "\\Fax";
+    struct Case {
+        const char* what;
+        std::string initial;
+        const char* caption; // nullptr: SetCaption not called
+        bool journalPrompt;
+        bool withOwner;
+        const char* choose; // nullptr: the initial folder stays selected
+        int press;
+        std::string status;
+        const char* caret; // nullptr: the shell's own choice
+        std::string shownCaption, statusAfter, caretAfter;
+        int result;
+        std::string path; // read on IDOK only
+        const char* screenshot;
+    } cases[] = {
+        {"short path, the shell's caption and the default prompt", "N:\\Fax", nullptr, false, false,
+         nullptr, IDOK, "N:\\Fax", "Fax", "Browse for Folder", "", "", IDOK, "N:\\Fax", nullptr},
+        // 44 bytes: the status keeps 35 of them
+        {"long path, the journal page's prompt, a caption and an owner", kLongFolder,
+         "Journal w\xE4hlen", true, true, nullptr, IDOK, "N:\\Journal mit einem sehr langen Or...",
+         "Journal mit einem sehr langen Ordnernamen", "Journal w\xE4hlen", "", "", IDOK,
+         kLongFolder, "folder_browser"},
+        {"another folder chosen, then OK", "N:\\Fax", nullptr, false, false, "N:\\Adr", IDOK,
+         "N:\\Fax", "Fax", "Browse for Folder", "N:\\Adr", "Adr", IDOK, "N:\\Adr", nullptr},
+        {"a long folder chosen", "N:\\Fax", nullptr, false, false, longFax.c_str(), IDOK, "N:\\Fax",
+         "Fax", "Browse for Folder", "N:\\Journal mit einem sehr langen Or...", "Fax", IDOK,
+         longFax, nullptr},
+        {"cancelled", "N:\\Fax", "Journal", false, true, nullptr, IDCANCEL, "N:\\Fax", "Fax",
+         "Journal", "", "", IDCANCEL, "", nullptr},
+        // the selection request carries the empty text: no status
+        {"no initial folder", "", nullptr, false, false, nullptr, IDCANCEL, "", nullptr,
+         "Browse for Folder", "", "", IDCANCEL, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnerWindow owner;
+        CFolderBrowser browser(c.initial, kJournalFlags, c.withOwner ? owner.Wnd() : nullptr);
+        if (c.caption != nullptr)
+            browser.SetCaption(c.caption);
+        if (c.journalPrompt)
+            browser.SetTitle(fw::LoadStr(IDS_BROWSE_JOURNAL));
+        SeenBrowser seen;
+        DialogDriver driver(kBrowseTree, [&](HWND dlg) {
+            seen = ReadBrowser(dlg);
+            if (c.choose != nullptr) {
+                SendMessageA(dlg, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(c.choose));
+                seen.statusAfter = ItemText(dlg, kBrowseStatus);
+                seen.caretAfter = CaretItemText(GetDlgItem(dlg, kBrowseTree));
+            }
+            if (c.screenshot != nullptr)
+                testing_support::SaveScreenshot(dlg, c.screenshot);
+            PostMessageA(dlg, WM_COMMAND, c.press, 0);
+        });
+        const int result = browser.DoModal();
+        ASSERT_TRUE(driver.Join());
+        EXPECT_EQ(seen.status, c.status);
+        if (c.caret != nullptr) {
+            EXPECT_EQ(seen.caret, c.caret);
+        }
+        EXPECT_EQ(seen.caption, c.shownCaption);
+        EXPECT_EQ(seen.prompt,
+                  c.journalPrompt ? fw::LoadStr(IDS_BROWSE_JOURNAL) : "Current Selection");
+        EXPECT_EQ(seen.owner, c.withOwner ? owner.Hwnd() : nullptr);
+        if (c.choose != nullptr) {
+            EXPECT_EQ(seen.statusAfter, c.statusAfter);
+            EXPECT_EQ(seen.caretAfter, c.caretAfter);
+        }
+        EXPECT_EQ(result, c.result);
+        if (c.result == IDOK) {
+            EXPECT_EQ(browser.GetPath(), c.path);
+        }
+    }
+}
+
+// An application object whose start-up is the test's and that counts the fatal hook.
+class TestApp : public fw::CWinApp {
+public:
+    explicit TestApp(std::function<void()> start) : m_start(std::move(start)) {}
+    BOOL InitInstance() override {
+        m_start();
+        return FALSE;
+    }
+    void OnFatalError() override { ++m_fatalCalls; }
+
+    std::function<void()> m_start;
+    int m_fatalCalls = 0;
+};
+
+// Cancels every dialog of the process that is still open once the time is up, and says so.
+class Watchdog {
+public:
+    Watchdog()
+        : m_thread([this] {
+              if (!WaitFor([this] { return m_done.load(); })) {
+                  m_hadToClose = true;
+                  while (HWND dlg = FindDialog(0, false))
+                      SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+              }
+          }) {}
+    ~Watchdog() { Stop(); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    // Ends the watch; true when it had to close a dialog.
+    bool Stop() {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_hadToClose;
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_hadToClose{false};
+    std::thread m_thread;
+};
+
+class CFailingChooser : public CFileDialog_Extend {
+public:
+    CFailingChooser() : CFileDialog_Extend(kAddressBookFlags, kFilter, "N:\\Adr", "", nullptr) {}
+    int m_inits = 0;
+
+protected:
+    void OnInitDialog() override {
+        ++m_inits;
+        throw std::bad_alloc();
+    }
+};
+
+class CFailingBrowser : public CFolderBrowser {
+public:
+    CFailingBrowser() : CFolderBrowser("N:\\Fax", kJournalFlags, nullptr) {}
+    int m_inits = 0;
+
+protected:
+    void OnInitialized() override {
+        ++m_inits;
+        throw std::bad_alloc();
+    }
+};
+
+TEST(PickerFatalPath, AThrowInTheDialogsInitialisationEndsTheRunAndNoPickerOpensAfter) {
+    struct Case {
+        const char* what;
+        std::function<int(int& inits)> failing; // runs the picker, gives its answer
+        std::function<int()> afterwards;        // a picker of the same kind, after the failure
+    } cases[] = {
+        {"file chooser",
+         [](int& inits) {
+             CFailingChooser chooser;
+             const int result = static_cast<int>(chooser.DoModal());
+             inits = chooser.m_inits;
+             return result;
+         },
+         [] {
+             CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", "", nullptr);
+             return static_cast<int>(chooser.DoModal());
+         }},
+        {"folder browser",
+         [](int& inits) {
+             CFailingBrowser browser;
+             const int result = browser.DoModal();
+             inits = browser.m_inits;
+             return result;
+         },
+         [] {
+             CFolderBrowser browser("N:\\Fax", kJournalFlags, nullptr);
+             return browser.DoModal();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Watchdog watchdog;
+        int inits = 0, failingResult = 0, laterResult = 0;
+        TestApp app([&] {
+            failingResult = c.failing(inits);
+            laterResult = c.afterwards();
+        });
+        EXPECT_EQ(fw::RunApplication(GetModuleHandleA(nullptr)), EXIT_FAILURE);
+        EXPECT_FALSE(watchdog.Stop()) << "a dialog stayed open after the failure";
+        EXPECT_EQ(app.m_fatalCalls, 1);
+        EXPECT_EQ(inits, 1);
+        EXPECT_EQ(failingResult, IDCANCEL);
+        EXPECT_EQ(laterResult, IDCANCEL);
+        EXPECT_FALSE(fw::RunFailed());
+        MSG quit;
+        EXPECT_FALSE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+    }
+}
+
+} // namespace
