@@ -1,4 +1,4 @@
-#include "maindlg/AboutDlg.h"
+#include "maindlg/win/AboutDlg.h"
 #include "framework/PaintDC.h"
 #include "framework/StringTable.h"
 #include "res/resource.h"

@@ -1,8 +1,8 @@
-#include "maindlg/LanAssistDlg.h"
+#include "maindlg/win/LanAssistDlg.h"
 #include "framework/PaintDC.h"
 #include "framework/StringTable.h"
 #include "framework/WinApp.h"
-#include "maindlg/AboutDlg.h"
+#include "maindlg/win/AboutDlg.h"
 #include "res/resource.h"
 
 CLanAssistDlg::CLanAssistDlg(fw::CWnd* parent)

@@ -1,4 +1,4 @@
-#include "maindlg/GepDib.h"
+#include "maindlg/win/GepDib.h"
 #include "framework/WinApp.h"
 
 #include <algorithm>

@@ -1,0 +1,87 @@
+#pragma once
+#include <string>
+#include "config/LanSettings.h"
+#include "paths/CodePage.h"
+
+// The wizard flow's decisions that need no window: which working pair the path pages show,
+// the completions made before a check, whether Finish asks to save and what saving receives,
+// and what the wizard does after the answer. The dialog moves data between its pages and
+// these.
+namespace flow {
+
+// The page the wizard goes back to when Finish does not close it.
+constexpr int kAddressBookPage = 3;
+
+// The two entries of the path pages, as one role keeps them.
+struct PathPair {
+    std::string journalDir;
+    std::string addressBook;
+};
+
+// Any role other than client counts as server.
+constexpr bool IsServer(int role) {
+    return role != 0;
+}
+
+// The role's working pair in the settings, through their trimming accessors.
+PathPair ReadPair(config::LanSettings& settings, int role);
+void StorePair(config::LanSettings& settings, int role, const PathPair& pair);
+
+// The journal entry before its check: the prompt text becomes the default directory, and a
+// bare upper-case drive gets its backslash. True when the entry changed.
+bool CompleteJournalDir(std::string& entry, const std::string& prompt,
+                        const std::string& defaultDir, const paths::CodePage& cp);
+// The address book entry before its check: the prompt text becomes the default file. True when
+// the entry changed.
+bool CompleteAddressBook(std::string& entry, const std::string& prompt,
+                         const std::string& defaultBook);
+
+// What Finish looks at: the role page's values now and at start (channels -1 while the client
+// role is chosen), the chosen role's pair, and the pairs it is compared with.
+struct FinishInput {
+    int role;
+    int roleAtStart;
+    int channels;
+    int channelsAtStart;
+    bool usesBothChannels;
+    PathPair chosen;
+    PathPair defaults;
+    PathPair atStart;
+};
+
+// The arguments of saving, in its order.
+struct SaveArgs {
+    std::string addressBook;
+    std::string journalDir;
+    bool changed;
+    int role;
+    int both;
+};
+
+struct FinishDecision {
+    bool ask;
+    SaveArgs save;
+};
+
+// Asks to save when a path differs from both its default and its start value, and also when
+// the role changed or a server's channel choice did, so that such a change alone is saved.
+FinishDecision DecideFinish(const FinishInput& in);
+
+// The button pressed at the question to save; not asking counts as No.
+enum class Answer { Yes, No, Cancel };
+
+constexpr bool SavesOn(Answer answer) {
+    return answer == Answer::Yes;
+}
+
+// What the wizard does once the answer is in and, on Yes, the save is done: close, or stay on
+// the address book page, after the message when there is one.
+struct Outcome {
+    bool close;
+    unsigned message;
+    unsigned messageFlags;
+};
+
+Outcome AfterAnswer(Answer answer, bool saved);
+
+} // namespace flow
