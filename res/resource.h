@@ -44,6 +44,12 @@
 #define IDC_ABOUT_VERSION 1000
 #define IDC_ABOUT_NOTICE 1001
 
+// The text areas that the pages create over their placeholders
+#define IDC_WELCOME_TEXT 273
+#define IDC_ADDRESSBOOK_TEXT 274
+#define IDC_ROLE_TEXT 275
+#define IDC_JOURNAL_TEXT 276
+
 // Controls of the pages. Each page's placeholder is a hidden frame that only gives the page's
 // text area its rectangle.
 #define IDC_WELCOME_PLACEHOLDER 1015
@@ -92,6 +98,9 @@
 #define IDS_NOT_SAVED 1022
 #define IDS_ASK_CANCEL 1023
 #define IDS_BROWSE_JOURNAL 1030
+// Tooltips and accessible names of the two browse buttons
+#define IDS_TIP_BROWSE_JOURNAL 1031
+#define IDS_TIP_BROWSE_ADDRESSBOOK 1032
 #define IDS_JOURNAL_BAD_CHARS 1100
 #define IDS_JOURNAL_NOT_FOUND 1101
 #define IDS_JOURNAL_IS_FILE 1102

@@ -72,6 +72,10 @@ mkdir -p "$net/Journal mit einem sehr langen Ordnernamen/Fax"
 
 mkdir "$prefix/drive_c/FaxLocal"
 
+# The address book page's chooser: a folder holding one address book, where new ones are made.
+mkdir "$net/Pages" "$net/Pages/Book"
+file "$net/Pages/Book/Vorhanden.dbf"
+
 # Last, as no file can be made in them afterwards by anyone but root.
 chmod 444 "$net/Fax/ReadOnly.db" "$net/Adr/ReadOnly.dbf" "$net/Books/ReadOnly/KaploAdr.dbf"
 chmod 555 "$net/ReadOnlyDir" "$net/.HiddenReadOnly"

@@ -8,6 +8,7 @@
 #include "framework/WinApp.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/PickerDriver.h"
 #include "support/Screenshot.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
@@ -21,6 +22,11 @@
 
 namespace {
 
+using testing_support::DialogDriver;
+using testing_support::FindDialog;
+using testing_support::ItemText;
+using testing_support::Press;
+using testing_support::TextOf;
 using testing_support::WaitFor;
 
 constexpr DWORD kAddressBookFlags = 0x22806;
@@ -33,17 +39,6 @@ constexpr const char* kLongFolder = "N:\\Journal mit einem sehr langen Ordnernam
 constexpr int kBrowseTree = 0x3741;
 constexpr int kBrowsePrompt = 0x3742;
 constexpr int kBrowseStatus = 0x3743;
-
-// The text of a window as the window itself answers WM_GETTEXT.
-std::string TextOf(HWND hwnd) {
-    char buffer[1024] = {};
-    SendMessageA(hwnd, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer));
-    return buffer;
-}
-
-std::string ItemText(HWND dlg, int id) {
-    return TextOf(GetDlgItem(dlg, id));
-}
 
 // The text of the tree's caret item; empty without one.
 std::string CaretItemText(HWND tree) {
@@ -59,70 +54,6 @@ std::string CaretItemText(HWND tree) {
     tv.cchTextMax = sizeof(text);
     SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tv));
     return text;
-}
-
-struct DialogSearch {
-    int controlId;
-    bool visibleOnly;
-    HWND found;
-};
-
-BOOL CALLBACK FindDialogProc(HWND hwnd, LPARAM lp) {
-    auto* search = reinterpret_cast<DialogSearch*>(lp);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    char cls[16] = {};
-    GetClassNameA(hwnd, cls, sizeof(cls));
-    if (pid == GetCurrentProcessId() && lstrcmpA(cls, "#32770") == 0 &&
-        (!search->visibleOnly || IsWindowVisible(hwnd)) &&
-        (search->controlId == 0 || GetDlgItem(hwnd, search->controlId) != nullptr)) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// A dialog of this process that has the control (any dialog for 0), or nullptr.
-HWND FindDialog(int controlId, bool visibleOnly) {
-    DialogSearch search{controlId, visibleOnly, nullptr};
-    EnumWindows(FindDialogProc, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-// On a second thread: waits until a dialog with the control shows, then hands it to the
-// test's act, which looks and presses. A dialog that never shows is cancelled, so that the
-// modal call returns and the test fails instead of hanging.
-class DialogDriver {
-public:
-    DialogDriver(int controlId, std::function<void(HWND)> act)
-        : m_thread([this, controlId, act] {
-              HWND dlg = nullptr;
-              if (WaitFor([&] { return (dlg = FindDialog(controlId, true)) != nullptr; })) {
-                  m_found = true;
-                  act(dlg);
-              } else if ((dlg = FindDialog(controlId, false)) != nullptr) {
-                  PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
-              }
-          }) {}
-    ~DialogDriver() { Join(); }
-    DialogDriver(const DialogDriver&) = delete;
-    DialogDriver& operator=(const DialogDriver&) = delete;
-
-    // Waits for the thread; true when it found the dialog.
-    bool Join() {
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_found;
-    }
-
-private:
-    std::atomic<bool> m_found{false};
-    std::thread m_thread;
-};
-
-// Presses a button of the dialog as a click does.
-void Press(HWND dlg, int id) {
-    PostMessageA(GetDlgItem(dlg, id), BM_CLICK, 0, 0);
 }
 
 // What a test saw of the open file chooser.

@@ -1,0 +1,117 @@
+#include "pages/win/AddressBookPage.h"
+#include "framework/Handle.h"
+#include "framework/StringTable.h"
+#include "pages/win/PageText.h"
+#include "pages/win/PathField.h"
+#include "paths/PathText.h"
+#include "paths/Trim.h"
+#include "paths/win/WinCodePage.h"
+#include "pickers/win/FileDialog_Extend.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr DWORD kChooserFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
+                                OFN_CREATEPROMPT | OFN_NONETWORKBUTTON;
+// The filter when the string table has none.
+constexpr char kBuiltInFilter[] = "dBASE-Dateien (*.dbf)|*.dbf|Alle Dateien (*.*)|*.*||";
+constexpr char kBookExtension[] = ".dbf";
+
+bool Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+} // namespace
+
+CAddressBookPage::CAddressBookPage(DWORD comCtlVersion, base::Messages& messages)
+    : fw::CDialog(IDD_PAGE_ADDRESSBOOK), m_background(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_GROUP),
+      m_nPictureId(IDJ_ADDRESSBOOK), m_dwComCtlVersion(comCtlVersion), m_messages(messages) {}
+
+std::string CAddressBookPage::GetFile() {
+    m_strFile = paths::Trim(m_strFile);
+    return m_strFile;
+}
+
+void CAddressBookPage::SetFile(const std::string& file) {
+    m_strFile = paths::Trim(file);
+}
+
+DWORD CAddressBookPage::CreateNewFile(const std::string& path) {
+    fw::OwnedFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file ? ERROR_SUCCESS : GetLastError();
+}
+
+BOOL CAddressBookPage::OnInitDialog() {
+    if (!fw::CDialog::OnInitDialog())
+        return FALSE;
+    pages::CreatePageText(*this, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
+                          IDR_RTF_ADDRESSBOOK, m_text);
+    pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
+    pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_ADDRESSBOOK);
+    if (m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), "JPG"))
+        m_background.Prepare(m_picture);
+    return TRUE;
+}
+
+void CAddressBookPage::DoDataExchange(fw::CDataExchange* pDX) {
+    pages::ExchangePath(pDX, IDC_ADDRESSBOOK_FILE, m_strFile, IDC_ADDRESSBOOK_BROWSE, m_browse);
+}
+
+void CAddressBookPage::OnBrowse() {
+    UpdateData(TRUE);
+    const paths::WinCodePage codePage;
+    std::string folder;
+    std::string name;
+    if (Exists(m_strFile)) {
+        folder = paths::GetDirPart(m_strFile, codePage);
+        name = paths::GetNamePart(m_strFile, codePage);
+    } else {
+        m_strFile.clear();
+    }
+    std::string filter = fw::LoadStr(IDS_CHOOSER_FILTER);
+    if (filter.empty())
+        filter = kBuiltInFilter;
+
+    CFileDialog_Extend chooser(kChooserFlags, filter, folder, name, nullptr);
+    chooser.SetLookInLabel(fw::LoadStr(IDS_CHOOSER_LOOKIN));
+    chooser.SetNameLabel(fw::LoadStr(IDS_CHOOSER_NAME));
+    chooser.SetTypeLabel(fw::LoadStr(IDS_CHOOSER_TYPE));
+    chooser.SetOkText(fw::LoadStr(IDS_CHOOSER_OK));
+    chooser.SetCancelText(fw::LoadStr(IDS_CHOOSER_CANCEL));
+    // The chooser keeps its own copy of the title for as long as it runs.
+    chooser.SetTitle(fw::LoadStr(IDS_CHOOSER_TITLE));
+    if (chooser.DoModal() != IDOK)
+        return;
+
+    std::string path = chooser.GetFolder() + chooser.GetFileName();
+    if (paths::GetExtPart(path, codePage).empty())
+        path += kBookExtension;
+    if (Exists(path)) {
+        m_strFile = path;
+    } else {
+        const DWORD error = m_createFile(path);
+        // Made meanwhile by someone else: the file is there, and it stays as it is.
+        if (error == ERROR_SUCCESS || error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
+            m_strFile = path;
+        } else {
+            m_messages.ShowMessage(IDS_BOOK_NOT_CREATED, base::kMbIconError);
+            m_strFile.clear();
+        }
+    }
+    UpdateData(FALSE);
+}
+
+bool CAddressBookPage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (m_background.OnMessage(m_hWnd, msg, wp, lp, result))
+        return true;
+    return fw::CDialog::OnMessage(msg, wp, lp, result);
+}
+
+bool CAddressBookPage::OnCommand(WORD id, WORD code, HWND control) {
+    if (id == IDC_ADDRESSBOOK_BROWSE && code == BN_CLICKED) {
+        OnBrowse();
+        return true;
+    }
+    return fw::CDialog::OnCommand(id, code, control);
+}

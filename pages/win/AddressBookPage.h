@@ -1,0 +1,52 @@
+#pragma once
+#include <windows.h>
+#include <functional>
+#include <string>
+#include "base/Messages.h"
+#include "framework/Dialog.h"
+#include "pages/win/PageBackground.h"
+#include "widgets/win/BitmapButtonEx.h"
+#include "widgets/win/JpegImage.h"
+#include "widgets/win/RtfText.h"
+
+// The address book page: the address book file, typed or chosen in the file chooser, which
+// makes a new file of a name chosen there; owns the picture, the text area, the browse button's
+// images, the prepared background and the path.
+class CAddressBookPage : public fw::CDialog {
+public:
+    // Makes the empty file and answers the system's error code (ERROR_SUCCESS when made).
+    using FileCreator = std::function<DWORD(const std::string& path)>;
+
+    // The common-controls version decides the browse button's image; messages tells of a file
+    // that cannot be made.
+    CAddressBookPage(DWORD comCtlVersion, base::Messages& messages);
+
+    // The stored path, trimmed.
+    std::string GetFile();
+    void SetFile(const std::string& file);
+    // Replaces the way a new address book file is made.
+    void SetFileCreator(FileCreator creator) { m_createFile = std::move(creator); }
+    // Makes an empty file, only where none is: another PC may have made it since it was
+    // looked for, and its content must stay.
+    static DWORD CreateNewFile(const std::string& path);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(fw::CDataExchange* pDX) override;
+    void OnBrowse();
+
+protected:
+    bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+    bool OnCommand(WORD id, WORD code, HWND control) override;
+
+    CJpegImage m_picture;
+    CRtfText m_text;
+    CBitmapButtonEx m_browse;
+    CPageBackground m_background;
+    UINT m_nPictureId;
+    DWORD m_dwComCtlVersion;
+    std::string m_strFile;
+
+private:
+    base::Messages& m_messages;
+    FileCreator m_createFile = &CAddressBookPage::CreateNewFile;
+};

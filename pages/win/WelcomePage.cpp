@@ -1,0 +1,31 @@
+#include "pages/win/WelcomePage.h"
+#include "framework/PaintDC.h"
+#include "pages/win/PageText.h"
+#include "res/resource.h"
+
+CWelcomePage::CWelcomePage() : fw::CDialog(IDD_PAGE_WELCOME), m_nPictureId(IDJ_WELCOME) {}
+
+BOOL CWelcomePage::OnInitDialog() {
+    if (!fw::CDialog::OnInitDialog())
+        return FALSE;
+    pages::CreatePageText(*this, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, IDR_RTF_WELCOME,
+                          m_text);
+    m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), "JPG");
+    return TRUE;
+}
+
+bool CWelcomePage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_PAINT || msg == WM_PRINTCLIENT) {
+        RECT rect = {};
+        GetClientRect(&rect);
+        if (msg == WM_PAINT) {
+            fw::CPaintDC dc(m_hWnd);
+            m_picture.Render(dc.GetSafeHdc(), rect);
+        } else {
+            m_picture.Render(reinterpret_cast<HDC>(wp), rect);
+        }
+        result = 0;
+        return true;
+    }
+    return fw::CDialog::OnMessage(msg, wp, lp, result);
+}

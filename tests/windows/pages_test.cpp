@@ -1,0 +1,813 @@
+// The four pages in a real wizard on their real templates: the text area over its placeholder,
+// the background picture and the control colours with and without the picture, the brushes
+// kept across repaints, the welcome text, the role page's radio buttons, the journal text by
+// role, the path fields' trimming, and the two pickers driven from a second thread: what they
+// open with and what the pages make of the answer.
+#include "framework/StringTable.h"
+#include "framework/WinApp.h"
+#include "pages/RoleChoice.h"
+#include "pages/win/AddressBookPage.h"
+#include "pages/win/JournalPage.h"
+#include "pages/win/RolePage.h"
+#include "pages/win/WelcomePage.h"
+#include "wizard/WizardDlg.h"
+#include "res/resource.h"
+#include "support/MessageBoxDriver.h"
+#include "support/PickerDriver.h"
+#include "support/Screenshot.h"
+#include "support/Surface.h"
+#include <gtest/gtest.h>
+#include <commctrl.h>
+#include <dlgs.h>
+#include <richedit.h>
+#include <shlobj.h>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::DialogDriver;
+using testing_support::ItemText;
+using testing_support::Press;
+using testing_support::TextOf;
+using testing_support::WaitFor;
+
+fw::CWinApp g_app;
+const bool g_registered =
+    fw::RegisterDialogClass(GetModuleHandleA(nullptr), INSTANCE_CLASS_NAME, nullptr);
+
+// Versions of the common controls: the image-list way, and what Wine reports.
+constexpr DWORD kComCtl6 = 0x00060000;
+constexpr DWORD kComCtl581 = 0x00050051;
+// No picture has this id.
+constexpr UINT kNoPicture = 9999;
+
+// The browse dialog's controls: the folder tree, the prompt and the status line.
+constexpr int kBrowseTree = 0x3741;
+constexpr int kBrowsePrompt = 0x3742;
+constexpr int kBrowseStatus = 0x3743;
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+// Messages that the pages show, recorded and answered with OK.
+class RecordingMessages : public base::Messages {
+public:
+    int ShowMessage(unsigned stringId, unsigned flags) override {
+        m_shown.push_back({stringId, flags});
+        return base::kIdOk;
+    }
+    struct Shown {
+        unsigned id, flags;
+    };
+    std::vector<Shown> m_shown;
+};
+
+// The pages with the picture replaced by one that does not exist.
+class CPicturelessRole : public CRolePage {
+public:
+    CPicturelessRole() : CRolePage(1, 0) { m_nPictureId = kNoPicture; }
+};
+class CPicturelessJournal : public CJournalPage {
+public:
+    CPicturelessJournal() : CJournalPage(kComCtl6) { m_nPictureId = kNoPicture; }
+};
+class CPicturelessAddressBook : public CAddressBookPage {
+public:
+    explicit CPicturelessAddressBook(base::Messages& messages)
+        : CAddressBookPage(kComCtl6, messages) {
+        m_nPictureId = kNoPicture;
+    }
+};
+
+// A wizard window holding the one page, modeless, with the page shown over its frame.
+class Host {
+public:
+    Host(fw::CDialog& page, UINT templateId) : m_page(page) {
+        m_wizard.AddPage(&page, templateId);
+        m_bCreated = m_wizard.Create(IDD_WIZARD) != FALSE;
+        Pump();
+    }
+    ~Host() {
+        m_wizard.DestroyPages();
+        m_wizard.DestroyWindow();
+        Pump();
+    }
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    bool Created() const { return m_bCreated && m_page.GetSafeHwnd() != nullptr; }
+    HWND Wizard() const { return m_wizard.GetSafeHwnd(); }
+    HWND Page() const { return m_page.GetSafeHwnd(); }
+    HWND Item(int id) const { return GetDlgItem(Page(), id); }
+
+private:
+    CWizardDlg m_wizard;
+    fw::CDialog& m_page;
+    bool m_bCreated = false;
+};
+
+// One of the four pages as the tests make it: its template, its controls, its picture.
+struct PageKind {
+    const char* name;
+    UINT templateId;
+    int placeholderId, textId, groupId, editId, buttonId;
+    UINT pictureId;
+    std::function<std::unique_ptr<fw::CDialog>(bool withPicture)> make;
+};
+
+RecordingMessages g_messages;
+
+const std::vector<PageKind>& Pages() {
+    static const std::vector<PageKind> kinds = {
+        {"welcome", IDD_PAGE_WELCOME, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, 0, 0, 0,
+         IDJ_WELCOME, [](bool) { return std::make_unique<CWelcomePage>(); }},
+        {"role", IDD_PAGE_ROLE, IDC_ROLE_PLACEHOLDER, IDC_ROLE_TEXT, IDC_ROLE_GROUP, 0, 0, IDJ_FAX,
+         [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
+             if (withPicture)
+                 return std::make_unique<CRolePage>(1, 0);
+             return std::make_unique<CPicturelessRole>();
+         }},
+        {"journal", IDD_PAGE_JOURNAL, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, IDC_JOURNAL_GROUP,
+         IDC_JOURNAL_DIR, IDC_JOURNAL_BROWSE, IDJ_FAX,
+         [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
+             if (withPicture)
+                 return std::make_unique<CJournalPage>(kComCtl6);
+             return std::make_unique<CPicturelessJournal>();
+         }},
+        {"address book", IDD_PAGE_ADDRESSBOOK, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
+         IDC_ADDRESSBOOK_GROUP, IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_BROWSE, IDJ_ADDRESSBOOK,
+         [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
+             if (withPicture)
+                 return std::make_unique<CAddressBookPage>(kComCtl6, g_messages);
+             return std::make_unique<CPicturelessAddressBook>(g_messages);
+         }},
+    };
+    return kinds;
+}
+
+// What the page draws of itself (background and client, no child windows) at this size.
+std::unique_ptr<testing_support::Surface> PrintPage(HWND page, const RECT& client) {
+    auto surface =
+        std::make_unique<testing_support::Surface>(client.right, client.bottom, RGB(255, 0, 255));
+    SendMessageA(page, WM_PRINT, reinterpret_cast<WPARAM>(surface->Dc()),
+                 PRF_ERASEBKGND | PRF_CLIENT);
+    return surface;
+}
+
+bool Near(COLORREF a, COLORREF b, int tolerance) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+std::vector<POINT> SamplePoints(const RECT& r) {
+    const LONG w = r.right - 1, h = r.bottom - 1;
+    return {{0, 0}, {w, 0}, {0, h}, {w, h}, {w / 2, h / 2}, {w, h / 2}, {w / 2, 0}};
+}
+
+TEST(PageText, LiesExactlyOverThePlaceholder) {
+    for (const PageKind& kind : Pages()) {
+        SCOPED_TRACE(kind.name);
+        auto page = kind.make(true);
+        Host host(*page, kind.templateId);
+        ASSERT_TRUE(host.Created());
+        HWND text = host.Item(kind.textId);
+        ASSERT_NE(text, nullptr);
+        char cls[32] = {};
+        GetClassNameA(text, cls, sizeof cls);
+        EXPECT_STREQ(cls, "RichEdit20A");
+        RECT textRect = {}, placeholderRect = {};
+        GetWindowRect(text, &textRect);
+        GetWindowRect(host.Item(kind.placeholderId), &placeholderRect);
+        EXPECT_TRUE(EqualRect(&textRect, &placeholderRect))
+            << "text " << textRect.left << "," << textRect.top << "-" << textRect.right << ","
+            << textRect.bottom << " placeholder " << placeholderRect.left << ","
+            << placeholderRect.top << "-" << placeholderRect.right << "," << placeholderRect.bottom;
+        EXPECT_TRUE(IsWindowVisible(text));
+        EXPECT_FALSE(IsWindowVisible(host.Item(kind.placeholderId)));
+        EXPECT_EQ(GetWindowLongPtrA(text, GWL_STYLE) & (ES_READONLY | ES_MULTILINE),
+                  ES_READONLY | ES_MULTILINE);
+    }
+}
+
+TEST(PageBackground, ThePictureCoversTheWholePageAndWithoutItThePlainBackgroundShows) {
+    for (const PageKind& kind : Pages()) {
+        SCOPED_TRACE(kind.name);
+        // What a dialog on the same template shows without any painting of its own.
+        fw::CDialog plainPage(kind.templateId);
+        Host plainHost(plainPage, kind.templateId);
+        ASSERT_TRUE(plainHost.Created());
+        RECT client = {};
+        GetClientRect(plainHost.Page(), &client);
+        auto plain = PrintPage(plainHost.Page(), client);
+
+        CJpegImage picture;
+        ASSERT_TRUE(picture.LoadFromResource(static_cast<WORD>(kind.pictureId), "JPG"));
+        testing_support::Surface expected(client.right, client.bottom, RGB(255, 0, 255));
+        ASSERT_TRUE(picture.Render(expected.Dc(), client));
+
+        for (bool withPicture : {true, false}) {
+            if (!withPicture && kind.templateId == IDD_PAGE_WELCOME)
+                continue;
+            SCOPED_TRACE(withPicture ? "with its picture" : "without its picture");
+            auto page = kind.make(withPicture);
+            Host host(*page, kind.templateId);
+            ASSERT_TRUE(host.Created());
+            RECT pageClient = {};
+            GetClientRect(host.Page(), &pageClient);
+            ASSERT_TRUE(EqualRect(&pageClient, &client));
+            auto drawn = PrintPage(host.Page(), client);
+            for (const POINT& p : SamplePoints(client)) {
+                const COLORREF got = drawn->At(p.x, p.y);
+                const COLORREF want = withPicture ? expected.At(p.x, p.y) : plain->At(p.x, p.y);
+                EXPECT_TRUE(Near(got, want, withPicture ? 12 : 0))
+                    << "at " << p.x << "," << p.y << ": " << std::hex << got << " instead of "
+                    << want;
+            }
+        }
+    }
+}
+
+// How the page answers a control's colour request: the brush's colour and the text
+// background mode left in the control's DC.
+struct ColourAnswer {
+    HBRUSH brush = nullptr;
+    int bkMode = 0;
+};
+
+ColourAnswer AskColour(HWND page, UINT msg, HWND control) {
+    testing_support::Surface dc(4, 4, RGB(0, 0, 0));
+    SetBkMode(dc.Dc(), OPAQUE);
+    ColourAnswer answer;
+    answer.brush = reinterpret_cast<HBRUSH>(SendMessageA(
+        page, msg, reinterpret_cast<WPARAM>(dc.Dc()), reinterpret_cast<LPARAM>(control)));
+    answer.bkMode = GetBkMode(dc.Dc());
+    return answer;
+}
+
+COLORREF BrushColour(HBRUSH brush) {
+    LOGBRUSH lb = {};
+    GetObjectA(brush, sizeof lb, &lb);
+    return lb.lbColor;
+}
+
+TEST(PageBackground, ControlsOverThePictureGetTheirBrushesTheEditFieldAndPageKeepTheSystems) {
+    constexpr int kPageItself = -1;
+    struct Case {
+        const char* what;
+        size_t kind; // index into Pages()
+        bool withPicture;
+        int control; // kPageItself: the page's own request
+        UINT msg;
+        bool ours;
+        COLORREF colour; // of our brush
+    } cases[] = {
+        {"role group box", 1, true, IDC_ROLE_GROUP, WM_CTLCOLORSTATIC, true, RGB(251, 253, 255)},
+        {"role radio button", 1, true, IDC_ROLE_SERVER, WM_CTLCOLORSTATIC, true,
+         RGB(255, 255, 255)},
+        {"role page itself", 1, true, kPageItself, WM_CTLCOLORDLG, false, 0},
+        {"journal group box", 2, true, IDC_JOURNAL_GROUP, WM_CTLCOLORSTATIC, true,
+         RGB(251, 253, 255)},
+        {"journal edit field", 2, true, IDC_JOURNAL_DIR, WM_CTLCOLOREDIT, false, 0},
+        {"journal browse button", 2, true, IDC_JOURNAL_BROWSE, WM_CTLCOLORBTN, true,
+         RGB(255, 255, 255)},
+        {"address book group box", 3, true, IDC_ADDRESSBOOK_GROUP, WM_CTLCOLORSTATIC, true,
+         RGB(251, 253, 255)},
+        {"address book edit field", 3, true, IDC_ADDRESSBOOK_FILE, WM_CTLCOLOREDIT, false, 0},
+        // without the picture, colouring stays off
+        {"role group box, no picture", 1, false, IDC_ROLE_GROUP, WM_CTLCOLORSTATIC, false, 0},
+        {"role radio button, no picture", 1, false, IDC_ROLE_CLIENT, WM_CTLCOLORSTATIC, false, 0},
+        {"journal group box, no picture", 2, false, IDC_JOURNAL_GROUP, WM_CTLCOLORSTATIC, false, 0},
+        {"address book group box, no picture", 3, false, IDC_ADDRESSBOOK_GROUP, WM_CTLCOLORSTATIC,
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PageKind& kind = Pages()[c.kind];
+        auto page = kind.make(c.withPicture);
+        Host host(*page, kind.templateId);
+        fw::CDialog plainPage(kind.templateId);
+        Host plainHost(plainPage, kind.templateId);
+        ASSERT_TRUE(host.Created() && plainHost.Created());
+        const HWND control = c.control == kPageItself ? host.Page() : host.Item(c.control);
+        const HWND plainControl =
+            c.control == kPageItself ? plainHost.Page() : plainHost.Item(c.control);
+        const ColourAnswer answer = AskColour(host.Page(), c.msg, control);
+        const ColourAnswer system = AskColour(plainHost.Page(), c.msg, plainControl);
+        if (c.ours) {
+            ASSERT_NE(answer.brush, nullptr);
+            EXPECT_EQ(BrushColour(answer.brush), c.colour);
+            EXPECT_EQ(answer.bkMode, TRANSPARENT);
+        } else {
+            EXPECT_EQ(answer.brush, system.brush);
+            EXPECT_EQ(answer.bkMode, system.bkMode);
+        }
+    }
+}
+
+TEST(PageBackground, RepaintsReuseTheTwoBrushes) {
+    for (size_t k = 1; k < Pages().size(); ++k) {
+        const PageKind& kind = Pages()[k];
+        SCOPED_TRACE(kind.name);
+        const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+        auto page = kind.make(true);
+        Host host(*page, kind.templateId);
+        ASSERT_TRUE(host.Created());
+        RedrawWindow(host.Wizard(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const HBRUSH group =
+            AskColour(host.Page(), WM_CTLCOLORSTATIC, host.Item(kind.groupId)).brush;
+        const DWORD afterFirst = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+        for (int i = 0; i < 100; ++i)
+            RedrawWindow(host.Wizard(), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const DWORD after = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+        EXPECT_EQ(after, afterFirst) << "GDI objects before the page: " << before;
+        EXPECT_EQ(AskColour(host.Page(), WM_CTLCOLORSTATIC, host.Item(kind.groupId)).brush, group);
+    }
+}
+
+std::string TextAreaText(HWND text) {
+    return fw::GetWindowTextOf(text);
+}
+
+TEST(WelcomePage, ShowsItsHeadingAndAClickSelectsNothingAndChangesNothing) {
+    CWelcomePage page;
+    Host host(page, IDD_PAGE_WELCOME);
+    ASSERT_TRUE(host.Created());
+    HWND text = host.Item(IDC_WELCOME_TEXT);
+    const std::string shown = TextAreaText(text);
+    EXPECT_EQ(shown.find("Willkommen beim KAPLO! LAN Vezodevizen"), 0u) << shown;
+    EXPECT_NE(shown.find("Weiter"), std::string::npos);
+
+    SendMessageA(text, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
+    SendMessageA(text, WM_LBUTTONUP, 0, MAKELPARAM(40, 40));
+    Pump();
+    EXPECT_EQ(GetFocus(), text);
+    CHARRANGE sel = {-2, -2};
+    SendMessageA(text, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&sel));
+    EXPECT_EQ(sel.cpMin, sel.cpMax);
+    SendMessageA(text, WM_CHAR, 'x', 0);
+    EXPECT_EQ(TextAreaText(text), shown);
+}
+
+// The role page's radio buttons after each click, as the choice without a window has it.
+TEST(RolePage, RadioButtonsFollowTheClicksAsTheChoiceDoes) {
+    enum Click { Client, Server, One, Both };
+    struct Case {
+        const char* what;
+        int role, channels;
+        std::vector<Click> clicks;
+        int finalChannels; // on the page after the last click
+    } cases[] = {
+        {"client with both channels, then server: both again", 0, 1, {Server}, 1},
+        {"server with one, client twice, server: one again", 1, 0, {Client, Client, Server}, 0},
+        {"server with one, both, client, server: both again", 1, 0, {Both, Client, Server}, 1},
+        {"server with both, one", 1, 1, {One}, 0},
+        {"client with one, stays client", 0, 0, {}, -1},
+        {"server with one, client", 1, 0, {Client}, -1},
+    };
+    const int ids[] = {IDC_ROLE_CLIENT, IDC_ROLE_SERVER, IDC_CHANNELS_ONE, IDC_CHANNELS_BOTH};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRolePage page(c.role, c.channels);
+        Host host(page, IDD_PAGE_ROLE);
+        ASSERT_TRUE(host.Created());
+        pages::RoleChoice model(c.role, c.channels);
+        model.FinishInit();
+        auto expectShown = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(page.GetRole(), model.Role());
+            EXPECT_EQ(page.GetChannels(), model.Channels());
+            EXPECT_EQ(page.UsesBothChannels(), model.Channels() == 1);
+            EXPECT_EQ(page.GetRoleAtStart(), c.role);
+            EXPECT_EQ(page.GetChannelsAtStart(), c.channels);
+            const int checked[] = {model.Role() == 0, model.Role() == 1, model.Channels() == 0,
+                                   model.Channels() == 1};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(SendMessageA(host.Item(ids[i]), BM_GETCHECK, 0, 0),
+                          checked[i] ? BST_CHECKED : BST_UNCHECKED)
+                    << "button " << ids[i];
+            const BOOL enabled = model.Role() == 1;
+            EXPECT_EQ(IsWindowEnabled(host.Item(IDC_CHANNELS_ONE)), enabled);
+            EXPECT_EQ(IsWindowEnabled(host.Item(IDC_CHANNELS_BOTH)), enabled);
+        };
+        expectShown("after initialisation");
+        for (Click click : c.clicks) {
+            SendMessageA(host.Item(ids[click]), BM_CLICK, 0, 0);
+            Pump();
+            switch (click) {
+            case Client:
+                model.ClickClient();
+                break;
+            case Server:
+                model.ClickServer();
+                break;
+            default:
+                model.Read(model.Role(), click == One ? 0 : 1);
+                break;
+            }
+            expectShown("after a click");
+        }
+        EXPECT_EQ(page.GetChannels(), c.finalChannels);
+        // What the page takes from its controls when the wizard leaves it.
+        EXPECT_TRUE(page.UpdateData(TRUE));
+        EXPECT_EQ(page.GetChannels(), c.finalChannels);
+    }
+}
+
+TEST(JournalPage, ShowsTheServerTextThenOnlyTheClientText) {
+    CJournalPage page(kComCtl6);
+    Host host(page, IDD_PAGE_JOURNAL);
+    ASSERT_TRUE(host.Created());
+    HWND text = host.Item(IDC_JOURNAL_TEXT);
+    EXPECT_EQ(TextAreaText(text), "") << "no document before the role is known";
+    page.ShowRoleText(true);
+    const std::string server = TextAreaText(text);
+    EXPECT_EQ(server.find("Verzeichnis f\xFCr das KAPLO! Faxjournals"), 0u) << server;
+    EXPECT_NE(server.find("Dieser PC ist als KAPLO!fax Server eingerichtet"), std::string::npos);
+    page.ShowRoleText(false);
+    const std::string client = TextAreaText(text);
+    EXPECT_EQ(client.find("W\xE4hlen Sie das Verzeichnis f\xFCr das KAPLO! Faxjournals"), 0u)
+        << client;
+    EXPECT_EQ(client.find("Server eingerichtet"), std::string::npos) << client;
+    EXPECT_NE(client.find("Fax-Client eingerichtet"), std::string::npos);
+    page.ShowRoleText(true);
+    EXPECT_EQ(TextAreaText(text), server);
+}
+
+TEST(PathPages, StoreAndShowThePathWithoutSurroundingWhiteSpace) {
+    struct Case {
+        const char* what;
+        const char* set;   // through the setter, nullptr: none
+        const char* typed; // into the field, nullptr: none
+        std::string stored, shown;
+    } cases[] = {
+        {"set with blanks, tab and line feed", "  N:\\Fax \t\n", nullptr, "N:\\Fax", "N:\\Fax"},
+        {"typed with blanks", nullptr, "   N:\\Adr  ", "N:\\Adr", "N:\\Adr"},
+        {"typed blanks only", nullptr, " \t ", "", ""},
+        {"inner blanks stay", "N:\\Mein Fax ", nullptr, "N:\\Mein Fax", "N:\\Mein Fax"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CJournalPage journal(kComCtl6);
+        CAddressBookPage book(kComCtl581, g_messages);
+        Host journalHost(journal, IDD_PAGE_JOURNAL);
+        Host bookHost(book, IDD_PAGE_ADDRESSBOOK);
+        ASSERT_TRUE(journalHost.Created() && bookHost.Created());
+        if (c.set != nullptr) {
+            journal.SetDir(c.set);
+            book.SetFile(c.set);
+        }
+        if (c.typed != nullptr) {
+            SetWindowTextA(journalHost.Item(IDC_JOURNAL_DIR), c.typed);
+            SetWindowTextA(bookHost.Item(IDC_ADDRESSBOOK_FILE), c.typed);
+            EXPECT_TRUE(journal.UpdateData(TRUE));
+            EXPECT_TRUE(book.UpdateData(TRUE));
+        }
+        EXPECT_EQ(journal.GetDir(), c.stored);
+        EXPECT_EQ(book.GetFile(), c.stored);
+        journal.UpdateData(FALSE);
+        book.UpdateData(FALSE);
+        EXPECT_EQ(fw::GetWindowTextOf(journalHost.Item(IDC_JOURNAL_DIR)), c.shown);
+        EXPECT_EQ(fw::GetWindowTextOf(bookHost.Item(IDC_ADDRESSBOOK_FILE)), c.shown);
+    }
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* kBookFolder = "N:\\Pages\\Book";
+constexpr const char* kExistingBook = "N:\\Pages\\Book\\Vorhanden.dbf";
+constexpr const char* kFixtureContent = "fixture\r\n";
+constexpr const char* kOtherPcContent = "vom anderen PC";
+
+// The whole content of a file, or nullptr-like "<none>" when it cannot be read.
+std::string FileContent(const std::string& path) {
+    fw::OwnedFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                   OPEN_EXISTING, 0, nullptr));
+    if (!file)
+        return "<none>";
+    char buffer[256] = {};
+    DWORD read = 0;
+    ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr);
+    return std::string(buffer, read);
+}
+
+bool WriteFileContent(const std::string& path, const std::string& content) {
+    fw::OwnedFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    return file &&
+           WriteFile(file.Get(), content.data(), static_cast<DWORD>(content.size()), &written,
+                     nullptr) &&
+           written == content.size();
+}
+
+// The folder the open chooser shows.
+std::string ChooserFolder(HWND dlg) {
+    char folder[MAX_PATH] = {};
+    SendMessageA(dlg, CDM_GETFOLDERPATH, sizeof folder, reinterpret_cast<LPARAM>(folder));
+    return folder;
+}
+
+// What the test saw of the address book page's chooser.
+struct SeenChooser {
+    std::string caption, ok, cancel, lookIn, name, type, fileName, folder;
+    bool prompted = false; // the system asked whether to create the file
+};
+
+TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFile) {
+    enum class Creator { Real, Failing, OtherPcFirst };
+    struct Case {
+        const char* what;
+        const char* field; // what the field holds when browse is pressed
+        const char* typed; // the name typed into the chooser; nullptr: keep, and cancel
+        Creator creator;
+        std::string folder, name; // the chooser opens with
+        bool prompted;
+        std::string shown;   // the field afterwards
+        std::string stored;  // GetFile afterwards
+        std::string file;    // a file that must exist afterwards ("" none)
+        std::string content; // its content
+        bool message;        // 1128 shown
+        const char* screenshot;
+    } cases[] = {
+        {"an existing entry opens in its folder with its name; cancelled", kExistingBook, nullptr,
+         Creator::Real, kBookFolder, "Vorhanden.dbf", false, kExistingBook, kExistingBook,
+         kExistingBook, kFixtureContent, false, "page_file_chooser"},
+        {"the placeholder text opens without folder and name; cancelled",
+         ">> KAPLO! Adressbuch "
+         "ausw\xE4hlen <<",
+         nullptr, Creator::Real, "", "", false, ">> KAPLO! Adressbuch ausw\xE4hlen <<", "", "", "",
+         false, nullptr},
+        {"a new name confirmed: an empty .dbf", kExistingBook, "Neu", Creator::Real, kBookFolder,
+         "Vorhanden.dbf", true, "N:\\Pages\\Book\\Neu.dbf", "N:\\Pages\\Book\\Neu.dbf",
+         "N:\\Pages\\Book\\Neu.dbf", "", false, nullptr},
+        {"a name with an extension gets no .dbf", kExistingBook, "Adressen.txt", Creator::Real,
+         kBookFolder, "Vorhanden.dbf", true, "N:\\Pages\\Book\\Adressen.txt",
+         "N:\\Pages\\Book\\Adressen.txt", "N:\\Pages\\Book\\Adressen.txt", "", false, nullptr},
+        {"an existing folder opens in its parent with its name; cancelled", "  N:\\Pages\\Book  ",
+         nullptr, Creator::Real, "N:\\Pages", "Book", false, "  N:\\Pages\\Book  ", kBookFolder, "",
+         "", false, nullptr},
+        {"an existing file chosen keeps its content", kExistingBook, "Vorhanden.dbf", Creator::Real,
+         kBookFolder, "Vorhanden.dbf", false, kExistingBook, kExistingBook, kExistingBook,
+         kFixtureContent, false, nullptr},
+        {"a creation that fails: 1128 and an empty field", kExistingBook, "Verweigert",
+         Creator::Failing, kBookFolder, "Vorhanden.dbf", true, "", "", "", "", true, nullptr},
+        {"a file made meanwhile elsewhere is used, not emptied", kExistingBook, "Anderer",
+         Creator::OtherPcFirst, kBookFolder, "Vorhanden.dbf", true, "N:\\Pages\\Book\\Anderer.dbf",
+         "N:\\Pages\\Book\\Anderer.dbf", "N:\\Pages\\Book\\Anderer.dbf", kOtherPcContent, false,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* made : {"N:\\Pages\\Book\\Neu.dbf", "N:\\Pages\\Book\\Adressen.txt",
+                                 "N:\\Pages\\Book\\Adressen.txt.dbf",
+                                 "N:\\Pages\\Book\\Verweigert.dbf", "N:\\Pages\\Book\\Anderer.dbf"})
+            DeleteFileA(made);
+        RecordingMessages messages;
+        CAddressBookPage page(kComCtl581, messages);
+        switch (c.creator) {
+        case Creator::Real:
+            break;
+        case Creator::Failing:
+            page.SetFileCreator([](const std::string&) -> DWORD { return ERROR_ACCESS_DENIED; });
+            break;
+        case Creator::OtherPcFirst:
+            page.SetFileCreator([](const std::string& path) {
+                WriteFileContent(path, kOtherPcContent);
+                return CAddressBookPage::CreateNewFile(path);
+            });
+            break;
+        }
+        Host host(page, IDD_PAGE_ADDRESSBOOK);
+        ASSERT_TRUE(host.Created());
+        SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), c.field);
+
+        SeenChooser seen;
+        DialogDriver driver(cmb13, [&](HWND dlg) {
+            WaitFor([&] { return !ChooserFolder(dlg).empty() || c.folder.empty(); });
+            seen.caption = TextOf(dlg);
+            seen.ok = ItemText(dlg, IDOK);
+            seen.cancel = ItemText(dlg, IDCANCEL);
+            seen.lookIn = ItemText(dlg, stc4);
+            seen.name = ItemText(dlg, stc3);
+            seen.type = ItemText(dlg, stc2);
+            seen.fileName = ItemText(dlg, cmb13);
+            seen.folder = ChooserFolder(dlg);
+            if (c.screenshot != nullptr)
+                testing_support::SaveScreenshot(dlg, c.screenshot);
+            if (c.typed == nullptr) {
+                Press(dlg, IDCANCEL);
+                return;
+            }
+            SendMessageA(GetDlgItem(dlg, cmb13), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.typed));
+            Press(dlg, IDOK);
+            if (!c.prompted)
+                return;
+            HWND box = nullptr;
+            if (WaitFor([&] {
+                    box = testing_support::FindMessageBox();
+                    return box != nullptr && GetWindow(box, GW_OWNER) == dlg &&
+                           testing_support::IsSetUp(box);
+                })) {
+                seen.prompted = true;
+                testing_support::AnswerMessageBox(box, IDYES);
+            } else {
+                Press(dlg, IDCANCEL);
+            }
+        });
+        SendMessageA(host.Item(IDC_ADDRESSBOOK_BROWSE), BM_CLICK, 0, 0);
+        ASSERT_TRUE(driver.Join());
+
+        EXPECT_EQ(seen.caption, fw::LoadStr(IDS_CHOOSER_TITLE));
+        EXPECT_EQ(seen.lookIn, fw::LoadStr(IDS_CHOOSER_LOOKIN));
+        EXPECT_EQ(seen.name, fw::LoadStr(IDS_CHOOSER_NAME));
+        EXPECT_EQ(seen.type, fw::LoadStr(IDS_CHOOSER_TYPE));
+        EXPECT_EQ(seen.ok, fw::LoadStr(IDS_CHOOSER_OK));
+        EXPECT_EQ(seen.cancel, fw::LoadStr(IDS_CHOOSER_CANCEL));
+        EXPECT_EQ(seen.fileName, c.name);
+        if (!c.folder.empty()) {
+            EXPECT_EQ(seen.folder, c.folder);
+        }
+        EXPECT_EQ(seen.prompted, c.prompted);
+
+        EXPECT_EQ(fw::GetWindowTextOf(host.Item(IDC_ADDRESSBOOK_FILE)), c.shown);
+        EXPECT_EQ(page.GetFile(), c.stored);
+        if (!c.file.empty()) {
+            EXPECT_EQ(FileContent(c.file), c.content) << c.file;
+        }
+        EXPECT_EQ(FileContent("N:\\Pages\\Book\\Adressen.txt.dbf"), "<none>");
+        EXPECT_EQ(FileContent("N:\\Pages\\Book\\Verweigert.dbf"), "<none>");
+        EXPECT_EQ(FileContent(kExistingBook), kFixtureContent) << "the fixture is never touched";
+        ASSERT_EQ(messages.m_shown.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(messages.m_shown[0].id, static_cast<unsigned>(IDS_BOOK_NOT_CREATED));
+            EXPECT_EQ(messages.m_shown[0].flags, base::kMbIconError);
+        }
+    }
+}
+
+TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
+    const std::string longFolder = "N:\\Journal mit einem sehr langen Ordnernamen";
+    struct Case {
+        const char* what;
+        std::string stored, typed;
+        const char* choose; // nullptr: cancel
+        std::string status, shown, dir;
+        const char* screenshot;
+    } cases[] = {
+        {"cancelled: the typed text stays", "N:\\Fax", "N:\\Adr", nullptr, "N:\\Fax", "N:\\Adr",
+         "N:\\Fax", nullptr},
+        {"a long stored path, shortened in the status; cancelled", longFolder, "N:\\Adr", nullptr,
+         "N:\\Journal mit einem sehr langen Or...", "N:\\Adr", longFolder, "page_folder_browser"},
+        {"a folder chosen replaces the typed text", "N:\\Fax", "N:\\Adr", "N:\\Pages\\Book",
+         "N:\\Fax", "N:\\Pages\\Book", "N:\\Pages\\Book", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CJournalPage page(kComCtl6);
+        Host host(page, IDD_PAGE_JOURNAL);
+        ASSERT_TRUE(host.Created());
+        page.SetDir(c.stored);
+        page.UpdateData(FALSE);
+        SetWindowTextA(host.Item(IDC_JOURNAL_DIR), c.typed.c_str());
+
+        std::string status, prompt;
+        DialogDriver driver(kBrowseTree, [&](HWND dlg) {
+            status = ItemText(dlg, kBrowseStatus);
+            prompt = ItemText(dlg, kBrowsePrompt);
+            if (c.screenshot != nullptr)
+                testing_support::SaveScreenshot(dlg, c.screenshot);
+            if (c.choose == nullptr) {
+                PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+                return;
+            }
+            SendMessageA(dlg, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(c.choose));
+            PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+        });
+        SendMessageA(host.Item(IDC_JOURNAL_BROWSE), BM_CLICK, 0, 0);
+        ASSERT_TRUE(driver.Join());
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(prompt, fw::LoadStr(IDS_BROWSE_JOURNAL));
+        EXPECT_EQ(fw::GetWindowTextOf(host.Item(IDC_JOURNAL_DIR)), c.shown);
+        EXPECT_EQ(page.GetDir(), c.dir);
+    }
+}
+
+TEST(PageScreenshots, EachPageInTheWizardWindow) {
+    struct Shot {
+        const char* name;
+        std::function<std::unique_ptr<fw::CDialog>()> make;
+        UINT templateId;
+    } shots[] = {
+        {"page_welcome", [] { return std::make_unique<CWelcomePage>(); }, IDD_PAGE_WELCOME},
+        {"page_role_client", [] { return std::make_unique<CRolePage>(0, 1); }, IDD_PAGE_ROLE},
+        {"page_role_server", [] { return std::make_unique<CRolePage>(1, 1); }, IDD_PAGE_ROLE},
+        {"page_journal",
+         [] {
+             auto page = std::make_unique<CJournalPage>(kComCtl6);
+             page->SetDir("N:\\Fax");
+             return page;
+         },
+         IDD_PAGE_JOURNAL},
+        {"page_addressbook",
+         [] {
+             auto page = std::make_unique<CAddressBookPage>(kComCtl581, g_messages);
+             page->SetFile(kExistingBook);
+             return page;
+         },
+         IDD_PAGE_ADDRESSBOOK},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        auto page = shot.make();
+        Host host(*page, shot.templateId);
+        ASSERT_TRUE(host.Created());
+        if (auto* journal = dynamic_cast<CJournalPage*>(page.get()))
+            journal->ShowRoleText(true);
+        EXPECT_TRUE(testing_support::SaveScreenshot(host.Wizard(), shot.name));
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct TipSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK FindTipProc(HWND hwnd, LPARAM lp) {
+    auto* search = reinterpret_cast<TipSearch*>(lp);
+    char cls[32] = {};
+    GetClassNameA(hwnd, cls, sizeof cls);
+    if (lstrcmpiA(cls, TOOLTIPS_CLASSA) == 0 && GetWindow(hwnd, GW_OWNER) == search->owner) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+TEST(PathPages, BrowseButtonsHaveAnAccessibleNameAndATooltipAndKeepTheirImage) {
+    struct Case {
+        const char* what;
+        size_t kind;
+        DWORD version;
+        UINT textId;
+        const char* text;
+    } cases[] = {
+        {"journal, image list", 2, kComCtl6, IDS_TIP_BROWSE_JOURNAL, "Ordner ausw\xE4hlen..."},
+        {"address book, classic bitmap", 3, kComCtl581, IDS_TIP_BROWSE_ADDRESSBOOK,
+         "Adressbuch ausw\xE4hlen..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PageKind& kind = Pages()[c.kind];
+        std::unique_ptr<fw::CDialog> page;
+        if (c.kind == 2)
+            page = std::make_unique<CJournalPage>(c.version);
+        else
+            page = std::make_unique<CAddressBookPage>(c.version, g_messages);
+        Host host(*page, kind.templateId);
+        ASSERT_TRUE(host.Created());
+        HWND button = host.Item(kind.buttonId);
+        EXPECT_EQ(fw::LoadStr(c.textId), c.text);
+        EXPECT_EQ(fw::GetWindowTextOf(button), c.text);
+        if (c.version == kComCtl581) {
+            EXPECT_NE(SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+        } else {
+            BUTTON_IMAGELIST list = {};
+            SendMessageA(button, BCM_GETIMAGELIST, 0, reinterpret_cast<LPARAM>(&list));
+            EXPECT_NE(list.himl, nullptr);
+        }
+        TipSearch search{host.Wizard(), nullptr};
+        EnumThreadWindows(GetCurrentThreadId(), FindTipProc, reinterpret_cast<LPARAM>(&search));
+        ASSERT_NE(search.found, nullptr);
+        EXPECT_EQ(SendMessageA(search.found, TTM_GETTOOLCOUNT, 0, 0), 1);
+        char text[128] = {};
+        TOOLINFOA tool = {};
+        tool.cbSize = TTTOOLINFOA_V1_SIZE;
+        tool.hwnd = host.Page();
+        tool.uId = reinterpret_cast<UINT_PTR>(button);
+        tool.lpszText = text;
+        SendMessageA(search.found, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+        EXPECT_STREQ(text, c.text);
+        EXPECT_TRUE(testing_support::SaveScreenshot(
+            host.Wizard(), std::string("page_tip_") + (c.kind == 2 ? "journal" : "book")));
+    }
+}
+
+} // namespace
