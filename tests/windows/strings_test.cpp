@@ -61,6 +61,11 @@ const Entry kStrings[] = {
            "hrung des KAPLO! Lan Vezodevizen abbrechen ?"},
     {1030, "Bitte das Verzeichnis des KAPLO!Fax Server ausw\xE4"
            "hlen:"},
+    // The browse buttons' accessible names and tooltips.
+    {1031, "Ordner ausw\xE4"
+           "hlen..."},
+    {1032, "Adressbuch ausw\xE4"
+           "hlen..."},
     {1100, "    Die Eingabe ist unzul\xE4"
            "ssig.\n\nDas von Ihnen angegebene Verzeichnis enth\xE4"
            "lt nicht zul\xE4"
