@@ -2,14 +2,58 @@
 #include "config/Settings.h"
 #include "framework/StringTable.h"
 #include "framework/Wnd.h"
+#include "maindlg/win/LanAssistDlg.h"
+#include "pages/win/AddressBookPage.h"
+#include "pages/win/JournalPage.h"
+#include "pages/win/RolePage.h"
+#include "pages/win/WelcomePage.h"
 #include "res/resource.h"
 #include <commctrl.h>
+#include <ole2.h>
+
+namespace {
+
+// The application as the wizard's flow sees it.
+class CAppForWizard final : public CWizardApp {
+public:
+    explicit CAppForWizard(CLanAssistApp& app) : m_app(app) {}
+    config::LanSettings& Settings() override { return m_app; }
+    base::Messages& Messages() override { return m_app; }
+    std::string DefaultJournalDir() const override { return m_app.GetDefaultJournalDir(); }
+    std::string DefaultAddressBook() const override { return m_app.GetDefaultAddressBook(); }
+    bool Save(const flow::SaveArgs& args) override {
+        return m_app.SaveSettings(args.addressBook, args.journalDir, args.changed, args.role,
+                                  args.both);
+    }
+
+private:
+    CLanAssistApp& m_app;
+};
+
+// COM on this thread for as long as the wizard may run: the folder browser's new dialog style
+// and the picture decoder need it on Windows.
+class COleScope {
+public:
+    COleScope() : m_bInitialized(SUCCEEDED(OleInitialize(nullptr))) {}
+    ~COleScope() {
+        if (m_bInitialized)
+            OleUninitialize();
+    }
+    COleScope(const COleScope&) = delete;
+    COleScope& operator=(const COleScope&) = delete;
+
+private:
+    bool m_bInitialized;
+};
+
+} // namespace
 
 CLanAssistApp::CLanAssistApp() : CInstanceApp(INSTANCE_CLASS_NAME) {}
 
 BOOL CLanAssistApp::InitInstance() {
     if (!IsFirstInstance())
         return TRUE; // the running wizard has come to the front; nothing else to do
+    COleScope ole;
     InitCommonControls();
     if (!CInstanceApp::InitInstance())
         return FALSE;
@@ -21,7 +65,28 @@ BOOL CLanAssistApp::InitInstance() {
     return FALSE;
 }
 
-void CLanAssistApp::RunWizard() {}
+void CLanAssistApp::RunWizard() {
+    CAppForWizard forWizard(*this);
+    CLanAssistDlg wizard(forWizard);
+    CWelcomePage welcome;
+    CAddressBookPage addressBook(m_dwComCtlVersion, *this);
+    CRolePage role(m_nRole, m_nChannels);
+    CJournalPage journal(m_dwComCtlVersion);
+
+    const flow::PathPair pair = flow::ReadPair(*this, m_nRole);
+    journal.SetDir(pair.journalDir);
+    addressBook.SetFile(pair.addressBook);
+
+    wizard.AddPage(&welcome, IDD_PAGE_WELCOME);
+    wizard.AddPage(&role, IDD_PAGE_ROLE);
+    wizard.AddPage(&journal, IDD_PAGE_JOURNAL);
+    wizard.AddPage(&addressBook, IDD_PAGE_ADDRESSBOOK);
+
+    m_pMainWnd = &wizard;
+    wizard.DoModal();
+    wizard.DestroyPages();
+    m_pMainWnd = nullptr;
+}
 
 void CLanAssistApp::OnFatalError() {
     // The wizard's window has ended with the loops, and its object may have too.

@@ -9,7 +9,9 @@ namespace base {
 constexpr unsigned kMbIconError = 0x10;
 constexpr unsigned kMbIconExclamation = 0x30;
 constexpr unsigned kMbYesNoQuestion = 0x24;
+constexpr unsigned kMbYesNoCancelQuestion = 0x23;
 constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
 constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
 

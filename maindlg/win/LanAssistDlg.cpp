@@ -1,14 +1,41 @@
 #include "maindlg/win/LanAssistDlg.h"
 #include "framework/PaintDC.h"
 #include "framework/StringTable.h"
+#include "framework/WaitCursor.h"
 #include "framework/WinApp.h"
 #include "maindlg/win/AboutDlg.h"
+#include "maindlg/win/PageEntry.h"
+#include "pages/win/AddressBookPage.h"
+#include "pages/win/JournalPage.h"
+#include "pages/win/RolePage.h"
+#include "paths/PathChecks.h"
 #include "res/resource.h"
+
+namespace {
+
+constexpr int kRolePage = 1;
+constexpr int kJournalPage = 2;
+
+// A closed box counts as Cancel: nothing is saved and the wizard stays.
+flow::Answer AnswerOf(int button) {
+    if (button == base::kIdYes)
+        return flow::Answer::Yes;
+    if (button == base::kIdNo)
+        return flow::Answer::No;
+    return flow::Answer::Cancel;
+}
+
+} // namespace
 
 CLanAssistDlg::CLanAssistDlg(fw::CWnd* parent)
     : CWizardDlg(parent),
-      m_icon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST))) {
+      m_icon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST))), m_app(nullptr),
+      m_texts([this] { return m_app->DefaultAddressBook(); }) {
     m_title = fw::LoadStr(IDS_APP_TITLE);
+}
+
+CLanAssistDlg::CLanAssistDlg(CWizardApp& app, fw::CWnd* parent) : CLanAssistDlg(parent) {
+    m_app = &app;
 }
 
 BOOL CLanAssistDlg::OnInitDialog() {
@@ -71,4 +98,129 @@ bool CLanAssistDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         break;
     }
     return CWizardDlg::OnMessage(msg, wp, lp, result);
+}
+
+CRolePage* CLanAssistDlg::RolePage() const {
+    return dynamic_cast<CRolePage*>(GetPage(kRolePage));
+}
+
+CJournalPage* CLanAssistDlg::JournalPage() const {
+    return dynamic_cast<CJournalPage*>(GetPage(kJournalPage));
+}
+
+CAddressBookPage* CLanAssistDlg::AddressBookPage() const {
+    return dynamic_cast<CAddressBookPage*>(GetPage(flow::kAddressBookPage));
+}
+
+bool CLanAssistDlg::AcceptShownEntry() {
+    if (m_app == nullptr)
+        return true;
+    const paths::CheckServices services{m_files, m_app->Messages(), m_texts, m_codePage};
+    CJournalPage* journal = JournalPage();
+    if (m_current == kJournalPage && journal != nullptr) {
+        journal->UpdateData(TRUE);
+        std::string entry = journal->GetDir();
+        if (flow::CompleteJournalDir(entry, fw::LoadStr(IDS_PROMPT_JOURNAL),
+                                     m_app->DefaultJournalDir(), m_codePage)) {
+            journal->SetDir(entry);
+            journal->UpdateData(FALSE);
+        }
+        CPageEntry page(*journal, [journal](const std::string& text) { journal->SetDir(text); });
+        return paths::CheckJournalDir(entry, page, services);
+    }
+    CAddressBookPage* book = AddressBookPage();
+    if (m_current == flow::kAddressBookPage && book != nullptr) {
+        book->UpdateData(TRUE);
+        std::string entry = book->GetFile();
+        if (flow::CompleteAddressBook(entry, fw::LoadStr(IDS_PROMPT_ADDRESSBOOK),
+                                      m_app->DefaultAddressBook())) {
+            book->SetFile(entry);
+            book->UpdateData(FALSE);
+        }
+        CPageEntry page(*book, [book](const std::string& text) { book->SetFile(text); });
+        return paths::CheckAddressBook(entry, page, services);
+    }
+    return true;
+}
+
+void CLanAssistDlg::ShowRolePair() {
+    CRolePage* role = RolePage();
+    CJournalPage* journal = JournalPage();
+    CAddressBookPage* book = AddressBookPage();
+    if (m_app == nullptr || role == nullptr || journal == nullptr || book == nullptr)
+        return;
+    journal->ShowRoleText(flow::IsServer(role->GetRole()));
+    const flow::PathPair pair = flow::ReadPair(m_app->Settings(), role->GetRole());
+    journal->SetDir(pair.journalDir);
+    book->SetFile(pair.addressBook);
+    journal->UpdateData(FALSE);
+    book->UpdateData(FALSE);
+}
+
+void CLanAssistDlg::StoreRolePair() {
+    CRolePage* role = RolePage();
+    CJournalPage* journal = JournalPage();
+    CAddressBookPage* book = AddressBookPage();
+    if (m_app == nullptr || role == nullptr || journal == nullptr || book == nullptr)
+        return;
+    journal->UpdateData(TRUE);
+    book->UpdateData(TRUE);
+    flow::StorePair(m_app->Settings(), role->GetRole(), {journal->GetDir(), book->GetFile()});
+}
+
+void CLanAssistDlg::Finish() {
+    CRolePage* role = RolePage();
+    if (m_app == nullptr || role == nullptr)
+        return;
+    config::LanSettings& settings = m_app->Settings();
+    const flow::FinishInput input{
+        role->GetRole(),
+        role->GetRoleAtStart(),
+        role->GetChannels(),
+        role->GetChannelsAtStart(),
+        role->UsesBothChannels(),
+        flow::ReadPair(settings, role->GetRole()),
+        {m_app->DefaultJournalDir(), m_app->DefaultAddressBook()},
+        {settings.GetJournalDirAtStart(), settings.GetAddressBookAtStart()}};
+    const flow::FinishDecision decision = flow::DecideFinish(input);
+    flow::Answer answer = flow::Answer::No;
+    if (decision.ask)
+        answer =
+            AnswerOf(m_app->Messages().ShowMessage(IDS_ASK_SAVE, base::kMbYesNoCancelQuestion));
+    const bool saved = flow::SavesOn(answer) && m_app->Save(decision.save);
+    const flow::Outcome outcome = flow::AfterAnswer(answer, saved);
+    if (outcome.message != 0)
+        m_app->Messages().ShowMessage(outcome.message, outcome.messageFlags);
+    if (outcome.close) {
+        EndDialog(IDOK);
+        return;
+    }
+    m_current = flow::kAddressBookPage;
+    ShowButtonsForPosition();
+}
+
+void CLanAssistDlg::OnOK() {
+    fw::CWaitCursor wait;
+    if (!AcceptShownEntry())
+        return;
+    CWizardDlg::OnOK();
+    if (m_current == kJournalPage)
+        ShowRolePair();
+    if (m_current >= flow::kAddressBookPage)
+        StoreRolePair();
+    if (m_current == GetPageCount())
+        Finish();
+}
+
+void CLanAssistDlg::OnBack() {
+    if (m_current >= kJournalPage)
+        StoreRolePair();
+    CWizardDlg::OnBack();
+}
+
+void CLanAssistDlg::OnCancel() {
+    if (m_app != nullptr &&
+        m_app->Messages().ShowMessage(IDS_ASK_CANCEL, base::kMbYesNoQuestion) != base::kIdYes)
+        return;
+    CWizardDlg::OnCancel();
 }

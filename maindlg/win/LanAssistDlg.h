@@ -1,13 +1,43 @@
 #pragma once
+#include <string>
+#include "base/Messages.h"
+#include "config/LanSettings.h"
+#include "maindlg/WizardFlow.h"
+#include "paths/win/WinCheckTexts.h"
+#include "paths/win/WinCodePage.h"
+#include "paths/win/WinFileSystem.h"
 #include "wizard/WizardDlg.h"
 
-// The program's one window: the wizard with the German captions, the program icon and the
-// system-menu entry that opens the About box.
+class CAddressBookPage;
+class CJournalPage;
+class CRolePage;
+
+// What the wizard's flow takes from the application: the settings record with its working
+// pairs, the messages, the default locations (looked up anew on each call) and saving.
+class CWizardApp {
+public:
+    virtual ~CWizardApp() = default;
+    virtual config::LanSettings& Settings() = 0;
+    virtual base::Messages& Messages() = 0;
+    virtual std::string DefaultJournalDir() const = 0;
+    virtual std::string DefaultAddressBook() const = 0;
+    // True when every value was written.
+    virtual bool Save(const flow::SaveArgs& args) = 0;
+};
+
+// The program's one window: the wizard with the German captions, the program icon, the
+// system-menu entry that opens the About box, and the flow over the role, journal and address
+// book pages at indices 1 to 3: the checks, the working pair of each role and the finish.
 class CLanAssistDlg : public CWizardDlg {
 public:
+    // Without the application the wizard only moves between its pages.
     explicit CLanAssistDlg(fw::CWnd* parent = nullptr);
+    explicit CLanAssistDlg(CWizardApp& app, fw::CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnBack() override;
+    void OnCancel() override;
 
 protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
@@ -18,4 +48,21 @@ protected:
 private:
     void AddAboutEntry();
     void PaintIcon();
+
+    CRolePage* RolePage() const;
+    CJournalPage* JournalPage() const;
+    CAddressBookPage* AddressBookPage() const;
+
+    // Completes and checks the entry of the path page shown; true when the wizard may move on.
+    bool AcceptShownEntry();
+    // The role's working pair into both path pages, with the journal text of the role.
+    void ShowRolePair();
+    // The entries of both path pages into the working pair of the role chosen now.
+    void StoreRolePair();
+    void Finish();
+
+    CWizardApp* m_app;
+    paths::WinFileSystem m_files;
+    paths::WinCheckTexts m_texts;
+    paths::WinCodePage m_codePage;
 };

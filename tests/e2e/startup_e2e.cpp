@@ -6,79 +6,19 @@
 #include "framework/StringTable.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/ProgramDriver.h"
 #include "support/Screenshot.h"
 #include "support/RegistrySandbox.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace registry_sandbox;
+using testing_support::RunningProgram;
 using testing_support::SeenBox;
 
 namespace {
 
 std::string g_programPath;
-
-// LanAssist.exe started as a user starts it, without arguments; ended by force only when a
-// test leaves it running.
-class RunningProgram {
-public:
-    explicit RunningProgram(const std::string& path) {
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        std::string commandLine = "\"" + path + "\"";
-        PROCESS_INFORMATION started = {};
-        if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &startup, &started))
-            return;
-        m_process.Reset(started.hProcess);
-        m_thread.Reset(started.hThread);
-        m_processId = started.dwProcessId;
-    }
-    ~RunningProgram() {
-        if (m_process && !HasEnded())
-            TerminateProcess(m_process.Get(), 99);
-    }
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-
-    bool Started() const { return static_cast<bool>(m_process); }
-    bool HasEnded() const { return WaitForSingleObject(m_process.Get(), 0) == WAIT_OBJECT_0; }
-
-    // A visible message box of the program, or nullptr.
-    HWND FindBox() const { return testing_support::FindMessageBox(m_processId); }
-
-    // The wizard: a window of the instance class that belongs to the program, or nullptr.
-    HWND Wizard() const {
-        for (HWND window = FindWindowExA(nullptr, nullptr, INSTANCE_CLASS_NAME, nullptr);
-             window != nullptr;
-             window = FindWindowExA(nullptr, window, INSTANCE_CLASS_NAME, nullptr)) {
-            DWORD pid = 0;
-            GetWindowThreadProcessId(window, &pid);
-            if (pid == m_processId)
-                return window;
-        }
-        return nullptr;
-    }
-
-    // A message box of the program, polled for up to the given time.
-    HWND WaitForMessageBox(DWORD timeoutMs) const {
-        HWND box = nullptr;
-        testing_support::WaitFor([&] { return (box = FindBox()) != nullptr; }, timeoutMs);
-        return box;
-    }
-
-    // The exit code, or nothing when the program is still running after the given time.
-    bool WaitForExit(DWORD timeoutMs, DWORD& exitCode) const {
-        if (WaitForSingleObject(m_process.Get(), timeoutMs) != WAIT_OBJECT_0)
-            return false;
-        return GetExitCodeProcess(m_process.Get(), &exitCode) != FALSE;
-    }
-
-private:
-    fw::OwnedKernelObject m_process;
-    fw::OwnedKernelObject m_thread;
-    DWORD m_processId = 0;
-};
 
 Entry MachineInstallation() {
     return Sz(kMachine32, config::kInstallKey, config::kSystemDirValue, "C:\\Programme\\KAPLO! 32");

@@ -76,6 +76,10 @@ mkdir "$prefix/drive_c/FaxLocal"
 mkdir "$net/Pages" "$net/Pages/Book"
 file "$net/Pages/Book/Vorhanden.dbf"
 
+# The end-to-end scenarios' own: a dot-file, which Wine reports as hidden.
+mkdir "$net/E2e"
+file "$net/E2e/.Versteckt.dbf"
+
 # Last, as no file can be made in them afterwards by anyone but root.
 chmod 444 "$net/Fax/ReadOnly.db" "$net/Adr/ReadOnly.dbf" "$net/Books/ReadOnly/KaploAdr.dbf"
 chmod 555 "$net/ReadOnlyDir" "$net/.HiddenReadOnly"

@@ -1,0 +1,923 @@
+// The wizard's flow in the real LanAssist.exe, played from this second process: each scenario
+// seeds the registry, starts the program and runs its steps (press, type, answer a message
+// box, look at texts, states and the page shown), then looks at the registry and the files.
+#include "config/RegistryLayout.h"
+#include "framework/StringTable.h"
+#include "res/resource.h"
+#include "support/MessageBoxDriver.h"
+#include "support/ProgramDriver.h"
+#include "support/RegistrySandbox.h"
+#include "support/Screenshot.h"
+#include <windows.h>
+#include <shlobj.h>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace registry_sandbox;
+using testing_support::RunningProgram;
+using testing_support::SeenBox;
+
+namespace {
+
+std::string g_programPath;
+
+constexpr DWORD kStartTimeoutMs = 20000;
+constexpr DWORD kStepTimeoutMs = 10000;
+
+// The pages, each known by a control that only it has.
+enum class Page { None, Welcome, Role, Journal, AddressBook };
+
+int MarkOf(Page page) {
+    switch (page) {
+    case Page::Welcome:
+        return IDC_WELCOME_PLACEHOLDER;
+    case Page::Role:
+        return IDC_ROLE_CLIENT;
+    case Page::Journal:
+        return IDC_JOURNAL_DIR;
+    case Page::AddressBook:
+        return IDC_ADDRESSBOOK_FILE;
+    default:
+        return 0;
+    }
+}
+
+const char* NameOf(Page page) {
+    switch (page) {
+    case Page::Welcome:
+        return "welcome";
+    case Page::Role:
+        return "role";
+    case Page::Journal:
+        return "journal";
+    case Page::AddressBook:
+        return "address book";
+    default:
+        return "none";
+    }
+}
+
+enum class Act {
+    Click,       // BM_CLICK to a wizard button or a control of the shown page
+    Type,        // WM_SETTEXT to an edit field of the shown page
+    Box,         // a message box with the text of a string id; press a button of it
+    Text,        // the text of a control (a string id's text, or a literal)
+    TextStarts,  // the text of a control begins with a literal
+    Enabled,     // enabled state of a control
+    Checked,     // check state of a button
+    ShowsPage,   // the page shown
+    Shot,        // screenshot of the wizard
+    Keys,        // characters posted one by one to an emptied edit field, as typing does
+    Close,       // the close command of the wizard's window
+    Minimize,    // the wizard minimised, as a user leaves it
+    SecondStart, // a second start ends at once and brings the wizard to the front
+    Exit,        // the program ends with an exit code
+    Unchanged,   // after the end: the registry below Software\GEP as seeded
+    RegSz,       // after the end: a string value of the current user
+    RegDword,    // after the end: a number value of the current user
+    FileSize,    // after the end: a file and its size
+    NoFile,      // after the end: nothing under a path
+};
+
+// One step. Texts may start with <appdata>, the user's application-data folder; the default
+// locations lie there.
+struct Step {
+    Step(Act act, int id = 0, std::string text = std::string(), UINT stringId = 0, int number = 0,
+         std::string name = std::string())
+        : act(act), id(id), text(std::move(text)), stringId(stringId), number(number),
+          name(std::move(name)) {}
+    Act act;
+    int id;           // control id, or the string id of a box
+    std::string text; // literal text, registry key, file path
+    UINT stringId;    // a text from the string table instead of the literal
+    int number;       // button to press, expected state, number, size, exit code
+    std::string name; // registry value name, screenshot name
+};
+using Steps = std::vector<Step>;
+
+Step Click(int id) {
+    return {Act::Click, id};
+}
+Step Type(int id, const std::string& text) {
+    return {Act::Type, id, text};
+}
+Step Box(UINT stringId, int answer) {
+    return {Act::Box, static_cast<int>(stringId), "", stringId, answer};
+}
+Step Text(int id, const std::string& text) {
+    return {Act::Text, id, text};
+}
+Step TextOfId(int id, UINT stringId) {
+    return {Act::Text, id, "", stringId};
+}
+Step TextStarts(int id, const std::string& text) {
+    return {Act::TextStarts, id, text};
+}
+Step Enabled(int id, bool enabled) {
+    return {Act::Enabled, id, "", 0, enabled ? 1 : 0};
+}
+Step Checked(int id, bool checked) {
+    return {Act::Checked, id, "", 0, checked ? BST_CHECKED : BST_UNCHECKED};
+}
+Step Shows(Page page) {
+    return {Act::ShowsPage, MarkOf(page), NameOf(page)};
+}
+Step Shot(const std::string& name) {
+    return {Act::Shot, 0, "", 0, 0, name};
+}
+Step Keys(int id, const std::string& text) {
+    return {Act::Keys, id, text};
+}
+Step Close() {
+    return {Act::Close};
+}
+Step Minimize() {
+    return {Act::Minimize};
+}
+Step SecondStart() {
+    return {Act::SecondStart};
+}
+Step Exit(int code) {
+    return {Act::Exit, 0, "", 0, code};
+}
+Step Unchanged() {
+    return {Act::Unchanged};
+}
+Step RegSz(const std::string& key, const char* name, const std::string& text) {
+    return {Act::RegSz, 0, text, 0, 0, name + std::string("|") + key};
+}
+Step RegDword(const std::string& key, const char* name, DWORD number) {
+    return {Act::RegDword, 0, "", 0, static_cast<int>(number), name + std::string("|") + key};
+}
+Step FileSize(const std::string& path, int size) {
+    return {Act::FileSize, 0, path, 0, size};
+}
+
+Step NoFile(const std::string& path) {
+    return {Act::NoFile, 0, path};
+}
+
+struct Scenario {
+    const char* name; // the test's name
+    const char* what;
+    std::vector<Entry> seed;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
+
+// Seeds -----------------------------------------------------------------------------------
+
+const char* const kJournal = "N:\\Fax";
+const char* const kBook = "N:\\Adr\\Adressen.dbf";
+
+Entry Installation() {
+    return Sz(kUser, config::kInstallKey, config::kSystemDirValue, "C:\\Programme\\KAPLO! 32");
+}
+
+// An installation with both paths stored and the four channel values.
+std::vector<Entry> Installed(const std::string& journal, const std::string& book, DWORD e1,
+                             DWORD s1, DWORD e2, DWORD s2) {
+    std::vector<Entry> seed = {Installation(),
+                               Dword(kUser, config::kFaxKey, config::kReceive1Value, e1),
+                               Dword(kUser, config::kFaxKey, config::kSend1Value, s1),
+                               Dword(kUser, config::kFaxKey, config::kReceive2Value, e2),
+                               Dword(kUser, config::kFaxKey, config::kSend2Value, s2)};
+    if (!journal.empty())
+        seed.push_back(Sz(kUser, config::kFaxKey, config::kJournalDirValue, journal));
+    if (!book.empty())
+        seed.push_back(Sz(kUser, config::kAddressBookKey, config::kAddressBookValue, book));
+    return seed;
+}
+
+std::vector<Entry> Server1() {
+    return Installed(kJournal, kBook, 1, 1, 0, 0);
+}
+std::vector<Entry> Server2() {
+    return Installed(kJournal, kBook, 1, 1, 1, 1);
+}
+std::vector<Entry> Client() {
+    return Installed(kJournal, kBook, 0, 0, 0, 0);
+}
+
+// Step groups ------------------------------------------------------------------------------
+
+std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// From the welcome page on to the journal page, and on to the address book page.
+std::vector<Step> ToJournal() {
+    return {Click(IDOK), Shows(Page::Role), Click(IDOK), Shows(Page::Journal)};
+}
+std::vector<Step> ToAddressBook() {
+    return ToJournal() + Steps{Click(IDOK), Shows(Page::AddressBook)};
+}
+// Cancel confirmed: the program ends with 0 and has written nothing.
+std::vector<Step> CancelledWithoutWriting() {
+    return {Click(IDCANCEL), Box(IDS_ASK_CANCEL, IDYES), Exit(0), Unchanged()};
+}
+
+// A journal entry refused with a message: the wizard stays on the page with the entry.
+Scenario JournalRefused(const char* name, const char* what, const std::string& entry, UINT id,
+                        const std::string& shown) {
+    return {name, what, Server1(),
+            ToJournal() +
+                Steps{Type(IDC_JOURNAL_DIR, entry), Click(IDOK), Box(id, IDOK),
+                      Shows(Page::Journal), Text(IDC_JOURNAL_DIR, shown)} +
+                CancelledWithoutWriting()};
+}
+
+Scenario BookRefused(const char* name, const char* what, const std::string& entry, UINT id,
+                     const std::string& shown) {
+    return {name, what, Server1(),
+            ToAddressBook() +
+                Steps{Type(IDC_ADDRESSBOOK_FILE, entry), Click(IDOK), Box(id, IDOK),
+                      Shows(Page::AddressBook), Text(IDC_ADDRESSBOOK_FILE, shown),
+                      TextOfId(IDOK, IDS_END)} +
+                CancelledWithoutWriting()};
+}
+
+// The server role's journal text and the client role's begin with these headings.
+const char* const kServerHeading = "Verzeichnis f\xFCr das KAPLO! Faxjournals";
+const char* const kClientHeading = "W\xE4hlen Sie das Verzeichnis f\xFCr das KAPLO! Faxjournals";
+
+const std::vector<Scenario>& Scenarios() {
+    static const std::vector<Scenario> scenarios = {
+        {"WelcomeBackDisabled",
+         "the welcome page comes first, Back is disabled there and enabled on the role page",
+         Server1(),
+         Steps{Shows(Page::Welcome), Enabled(IDC_WIZARD_BACK, false), Enabled(IDOK, true),
+               TextOfId(IDOK, IDS_NEXT), TextOfId(IDC_WIZARD_BACK, IDS_BACK),
+               TextOfId(IDCANCEL, IDS_CANCEL), Click(IDOK), Shows(Page::Role),
+               Enabled(IDC_WIZARD_BACK, true), Click(IDC_WIZARD_BACK), Shows(Page::Welcome),
+               Enabled(IDC_WIZARD_BACK, false)} +
+             CancelledWithoutWriting()},
+        {"EveryPageAndItsScreenshot", "a walk over the four pages, each one photographed",
+         Server1(),
+         Steps{Shows(Page::Welcome), Shot("e2e_page_welcome"), Click(IDOK), Shows(Page::Role),
+               Shot("e2e_page_role"), Click(IDOK), Shows(Page::Journal),
+               Text(IDC_JOURNAL_DIR, kJournal), Shot("e2e_page_journal"), Click(IDOK),
+               Shows(Page::AddressBook), Text(IDC_ADDRESSBOOK_FILE, kBook), TextOfId(IDOK, IDS_END),
+               Shot("e2e_page_addressbook"), Click(IDC_WIZARD_BACK), Shows(Page::Journal),
+               TextOfId(IDOK, IDS_NEXT)} +
+             CancelledWithoutWriting()},
+        {"CancelNoStays",
+         "Cancel answered No keeps the page and its entry; Yes then ends without writing",
+         Server1(),
+         ToJournal() +
+             Steps{Type(IDC_JOURNAL_DIR, "N:\\Books"), Click(IDCANCEL), Box(IDS_ASK_CANCEL, IDNO),
+                   Shows(Page::Journal), Text(IDC_JOURNAL_DIR, "N:\\Books")} +
+             CancelledWithoutWriting()},
+        {"CancelYesOnWelcome", "Cancel on the welcome page with Yes ends with 0, writes nothing",
+         Server1(), CancelledWithoutWriting()},
+        {"FinishUnchanged", "Finish with nothing changed asks nothing and writes nothing",
+         Server1(), ToAddressBook() + Steps{Click(IDOK), Exit(0), Unchanged()}},
+        {"ChangedJournalYes",
+         "a changed journal directory, Yes to the question: both paths written, the channel "
+         "values untouched (even one this program never writes)",
+         Installed(kJournal, kBook, 2, 0, 0, 0),
+         ToJournal() + Steps{Type(IDC_JOURNAL_DIR, "N:\\Books"), Click(IDOK),
+                             Shows(Page::AddressBook), Click(IDOK), Box(IDS_ASK_SAVE, IDYES),
+                             Exit(0), RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\Books"),
+                             RegSz(config::kAddressBookKey, config::kAddressBookValue, kBook),
+                             RegDword(config::kFaxKey, config::kReceive1Value, 2),
+                             RegDword(config::kFaxKey, config::kSend1Value, 0)}},
+        {"ChangedJournalNo", "a changed journal directory, No to the question: nothing written",
+         Server1(),
+         ToJournal() + Steps{Type(IDC_JOURNAL_DIR, "N:\\Books"), Click(IDOK),
+                             Shows(Page::AddressBook), Click(IDOK), Box(IDS_ASK_SAVE, IDNO),
+                             Exit(0), Unchanged()}},
+        {"ChangedJournalCancel",
+         "a changed journal directory, Cancel to the question: the address book page stays, OK "
+         "still reads Beenden, nothing written",
+         Server1(),
+         ToJournal() +
+             Steps{Type(IDC_JOURNAL_DIR, "N:\\Books"), Click(IDOK), Shows(Page::AddressBook),
+                   Click(IDOK), Box(IDS_ASK_SAVE, IDCANCEL), Shows(Page::AddressBook),
+                   TextOfId(IDOK, IDS_END), Text(IDC_ADDRESSBOOK_FILE, kBook)} +
+             CancelledWithoutWriting()},
+        {"ClientToServerBothChannels",
+         "a client becomes a server on both channels: all four channel values 1",
+         Client(),
+         {Click(IDOK),
+          Shows(Page::Role),
+          Checked(IDC_ROLE_CLIENT, true),
+          Enabled(IDC_CHANNELS_ONE, false),
+          Enabled(IDC_CHANNELS_BOTH, false),
+          Click(IDC_ROLE_SERVER),
+          Enabled(IDC_CHANNELS_BOTH, true),
+          Click(IDC_CHANNELS_BOTH),
+          Checked(IDC_CHANNELS_BOTH, true),
+          Click(IDOK),
+          Shows(Page::Journal),
+          TextStarts(IDC_JOURNAL_TEXT, kServerHeading),
+          Type(IDC_JOURNAL_DIR, "N:\\Books"),
+          Click(IDOK),
+          Shows(Page::AddressBook),
+          Click(IDOK),
+          Box(IDS_ASK_SAVE, IDYES),
+          Exit(0),
+          RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\Books"),
+          RegDword(config::kFaxKey, config::kReceive1Value, 1),
+          RegDword(config::kFaxKey, config::kSend1Value, 1),
+          RegDword(config::kFaxKey, config::kReceive2Value, 1),
+          RegDword(config::kFaxKey, config::kSend2Value, 1)}},
+        {"ClientToServerOneChannel",
+         "a client becomes a server on one channel: the first pair 1, the second 0",
+         Client(),
+         {Click(IDOK), Shows(Page::Role), Click(IDC_ROLE_SERVER), Click(IDC_CHANNELS_ONE),
+          Checked(IDC_CHANNELS_ONE, true), Click(IDOK), Shows(Page::Journal),
+          Type(IDC_JOURNAL_DIR, "N:\\Books"), Click(IDOK), Shows(Page::AddressBook), Click(IDOK),
+          Box(IDS_ASK_SAVE, IDYES), Exit(0), RegDword(config::kFaxKey, config::kReceive1Value, 1),
+          RegDword(config::kFaxKey, config::kSend1Value, 1),
+          RegDword(config::kFaxKey, config::kReceive2Value, 0),
+          RegDword(config::kFaxKey, config::kSend2Value, 0)}},
+        {"ServerToClient",
+         "a server on both channels becomes a client: all four channel values 0",
+         Server2(),
+         {Click(IDOK),
+          Shows(Page::Role),
+          Checked(IDC_ROLE_SERVER, true),
+          Checked(IDC_CHANNELS_BOTH, true),
+          Click(IDC_ROLE_CLIENT),
+          Enabled(IDC_CHANNELS_BOTH, false),
+          Checked(IDC_CHANNELS_BOTH, false),
+          Click(IDOK),
+          Shows(Page::Journal),
+          TextStarts(IDC_JOURNAL_TEXT, kClientHeading),
+          Type(IDC_JOURNAL_DIR, "N:\\Books"),
+          Click(IDOK),
+          Shows(Page::AddressBook),
+          Click(IDOK),
+          Box(IDS_ASK_SAVE, IDYES),
+          Exit(0),
+          RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\Books"),
+          RegDword(config::kFaxKey, config::kReceive1Value, 0),
+          RegDword(config::kFaxKey, config::kSend1Value, 0),
+          RegDword(config::kFaxKey, config::kReceive2Value, 0),
+          RegDword(config::kFaxKey, config::kSend2Value, 0)}},
+        {"JournalTextByRole",
+         "the journal page's text follows the role on every arrival from the role page", Server1(),
+         Steps{Click(IDOK), Shows(Page::Role), Click(IDOK), Shows(Page::Journal),
+               TextStarts(IDC_JOURNAL_TEXT, kServerHeading), Click(IDC_WIZARD_BACK),
+               Shows(Page::Role), Click(IDC_ROLE_CLIENT), Click(IDOK), Shows(Page::Journal),
+               TextStarts(IDC_JOURNAL_TEXT, kClientHeading), Click(IDC_WIZARD_BACK),
+               Click(IDC_ROLE_SERVER), Click(IDOK), Shows(Page::Journal),
+               TextStarts(IDC_JOURNAL_TEXT, kServerHeading)} +
+             CancelledWithoutWriting()},
+        {"PromptsReplacedByDefaults",
+         "with no paths stored the fields show the prompts; Next puts the default journal "
+         "directory in, which does not exist; Finish puts the default address book in, which "
+         "is accepted although it does not exist",
+         Installed("", "", 1, 1, 0, 0),
+         Steps{Click(IDOK), Click(IDOK), Shows(Page::Journal),
+               TextOfId(IDC_JOURNAL_DIR, IDS_PROMPT_JOURNAL), Click(IDOK),
+               Box(IDS_JOURNAL_NOT_FOUND, IDOK), Shows(Page::Journal),
+               Text(IDC_JOURNAL_DIR, "<appdata>\\KAPLO!\\Fax"), Type(IDC_JOURNAL_DIR, kJournal),
+               Click(IDOK), Shows(Page::AddressBook),
+               TextOfId(IDC_ADDRESSBOOK_FILE, IDS_PROMPT_ADDRESSBOOK), Click(IDOK),
+               Box(IDS_ASK_SAVE, IDCANCEL), Shows(Page::AddressBook),
+               Text(IDC_ADDRESSBOOK_FILE, "<appdata>\\KaploAdr.dbf")} +
+             CancelledWithoutWriting()},
+        {"BareUpperDriveCompleted",
+         "N: gets its backslash before the check, and N:\\ is what is saved", Server1(),
+         ToJournal() + Steps{Type(IDC_JOURNAL_DIR, "N:"), Click(IDOK), Shows(Page::AddressBook),
+                             Click(IDC_WIZARD_BACK), Shows(Page::Journal),
+                             Text(IDC_JOURNAL_DIR, "N:\\"), Click(IDOK), Shows(Page::AddressBook),
+                             Click(IDOK), Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                             RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\")}},
+        {"BareLowerDriveUnchanged", "n: is handed to the check as it is, and n: is what is saved",
+         Server1(),
+         ToJournal() + Steps{Type(IDC_JOURNAL_DIR, "n:"), Click(IDOK), Shows(Page::AddressBook),
+                             Click(IDC_WIZARD_BACK), Shows(Page::Journal),
+                             Text(IDC_JOURNAL_DIR, "n:"), Click(IDOK), Shows(Page::AddressBook),
+                             Click(IDOK), Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                             RegSz(config::kFaxKey, config::kJournalDirValue, "n:")}},
+        {"JournalFileYes", "a journal entry that is a file, Yes: its folder is taken", Server1(),
+         ToJournal() +
+             Steps{Type(IDC_JOURNAL_DIR, "N:\\Fax\\journal.db"), Click(IDOK),
+                   Box(IDS_JOURNAL_IS_FILE, IDYES), Shows(Page::AddressBook),
+                   Click(IDC_WIZARD_BACK), Shows(Page::Journal), Text(IDC_JOURNAL_DIR, "N:\\Fax")} +
+             CancelledWithoutWriting()},
+        {"JournalFileInRootYes", "a journal entry that is a file in the root, Yes: N:\\ is taken",
+         Server1(),
+         ToJournal() + Steps{Type(IDC_JOURNAL_DIR, "N:\\journal.db"), Click(IDOK),
+                             Box(IDS_JOURNAL_IS_FILE, IDYES), Shows(Page::AddressBook), Click(IDOK),
+                             Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                             RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\")}},
+        {"JournalFileNo", "a journal entry that is a file, No: the page keeps the entry", Server1(),
+         ToJournal() +
+             Steps{Type(IDC_JOURNAL_DIR, "N:\\Fax\\journal.db"), Click(IDOK),
+                   Box(IDS_JOURNAL_IS_FILE, IDNO), Shows(Page::Journal),
+                   Text(IDC_JOURNAL_DIR, "N:\\Fax\\journal.db")} +
+             CancelledWithoutWriting()},
+        {"BookDirectoryYes",
+         "an address book entry that is a directory, Yes: its KaploAdr.dbf is taken and saved",
+         Server1(),
+         ToAddressBook() + Steps{Type(IDC_ADDRESSBOOK_FILE, "N:\\Books"), Click(IDOK),
+                                 Box(IDS_BOOK_IS_DIRECTORY, IDYES), Box(IDS_ASK_SAVE, IDYES),
+                                 Exit(0),
+                                 RegSz(config::kAddressBookKey, config::kAddressBookValue,
+                                       "N:\\Books\\KaploAdr.dbf"),
+                                 RegSz(config::kFaxKey, config::kJournalDirValue, kJournal)}},
+        {"BookDirectoryNo", "an address book entry that is a directory, No: the page keeps it",
+         Server1(),
+         ToAddressBook() +
+             Steps{Type(IDC_ADDRESSBOOK_FILE, "N:\\Books"), Click(IDOK),
+                   Box(IDS_BOOK_IS_DIRECTORY, IDNO), Shows(Page::AddressBook),
+                   Text(IDC_ADDRESSBOOK_FILE, "N:\\Books")} +
+             CancelledWithoutWriting()},
+        {"BookWithoutExtensionCompleted",
+         "an existing address book named without extension gets .dbf and is saved so", Server1(),
+         ToAddressBook() + Steps{Type(IDC_ADDRESSBOOK_FILE, "N:\\Adr\\Adressen2"), Click(IDOK),
+                                 Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                                 RegSz(config::kAddressBookKey, config::kAddressBookValue,
+                                       "N:\\Adr\\Adressen2.dbf"),
+                                 FileSize("N:\\Adr\\Adressen2", 9),
+                                 NoFile("N:\\Adr\\Adressen2.dbf")}},
+        {"LocalDiskJournalAccepted", "a plain directory on drive C: passes the drive rule",
+         Server1(),
+         ToJournal() + Steps{Type(IDC_JOURNAL_DIR, "C:\\FaxLocal"), Click(IDOK),
+                             Shows(Page::AddressBook), Click(IDOK), Box(IDS_ASK_SAVE, IDNO),
+                             Exit(0), Unchanged()}},
+        JournalRefused("JournalBadChars", "a journal entry with a question mark",
+                       "N:\\Fax\\Jour?al", IDS_JOURNAL_BAD_CHARS, "N:\\Fax\\Jour?al"),
+        JournalRefused("JournalMissing", "a journal directory that does not exist", "N:\\Fehlt",
+                       IDS_JOURNAL_NOT_FOUND, "N:\\Fehlt"),
+        JournalRefused("JournalMissingOnC", "a journal directory missing on drive C:",
+                       "C:\\FaxFehlt", IDS_JOURNAL_NOT_FOUND, "C:\\FaxFehlt"),
+        JournalRefused("JournalReadOnly", "a read-only journal directory", "N:\\ReadOnlyDir",
+                       IDS_JOURNAL_READ_ONLY, "N:\\ReadOnlyDir"),
+        JournalRefused("JournalHidden", "a hidden, read-only journal directory",
+                       "N:\\.HiddenReadOnly", IDS_JOURNAL_ATTRIBUTES, "N:\\.HiddenReadOnly"),
+        JournalRefused("JournalShare", "a journal directory written as the share",
+                       "\\\\fileserver\\fax\\Fax", IDS_JOURNAL_NO_DRIVE,
+                       "\\\\fileserver\\fax\\Fax"),
+        JournalRefused("JournalEmpty", "a journal entry of blanks", "   ", IDS_JOURNAL_EMPTY, ""),
+        BookRefused("BookBadChars", "an address book name with a colon", "N:\\Adr\\A:r.dbf",
+                    IDS_BOOK_BAD_CHARS, "N:\\Adr\\A:r.dbf"),
+        BookRefused("BookMissing", "an address book that does not exist", "N:\\Adr\\Neu.dbf",
+                    IDS_BOOK_NOT_FOUND, "N:\\Adr\\Neu.dbf"),
+        BookRefused("BookMissingOnC", "an address book missing on drive C:",
+                    "C:\\FaxLocal\\Neu.dbf", IDS_BOOK_NOT_FOUND, "C:\\FaxLocal\\Neu.dbf"),
+        BookRefused("BookHidden", "a hidden address book", "N:\\E2e\\.Versteckt.dbf",
+                    IDS_BOOK_ATTRIBUTES, "N:\\E2e\\.Versteckt.dbf"),
+        BookRefused("BookReadOnly", "a read-only address book", "N:\\Adr\\ReadOnly.dbf",
+                    IDS_BOOK_READ_ONLY, "N:\\Adr\\ReadOnly.dbf"),
+        BookRefused("BookReadOnlyDirectory", "a read-only directory as address book",
+                    "N:\\ReadOnlyDir", IDS_BOOK_READ_ONLY, "N:\\ReadOnlyDir"),
+        BookRefused("BookShare", "an address book written as the share",
+                    "\\\\fileserver\\fax\\Adr\\Adressen.dbf", IDS_BOOK_NO_DRIVE,
+                    "\\\\fileserver\\fax\\Adr\\Adressen.dbf"),
+        BookRefused("BookEmpty", "an address book entry of blanks", "   ", IDS_BOOK_EMPTY, ""),
+        {"RolePairsKeptApart",
+         "each role keeps its own pair: the client's edit is not shown for the server, and "
+         "comes back with the client",
+         Client(),
+         Steps{Click(IDOK), Shows(Page::Role), Click(IDOK), Shows(Page::Journal),
+               Text(IDC_JOURNAL_DIR, kJournal), Type(IDC_JOURNAL_DIR, "N:\\Books"),
+               Click(IDC_WIZARD_BACK), Shows(Page::Role), Click(IDC_ROLE_SERVER), Click(IDOK),
+               Shows(Page::Journal), Text(IDC_JOURNAL_DIR, kJournal), Click(IDC_WIZARD_BACK),
+               Shows(Page::Role), Click(IDC_ROLE_CLIENT), Click(IDOK), Shows(Page::Journal),
+               Text(IDC_JOURNAL_DIR, "N:\\Books")} +
+             CancelledWithoutWriting()},
+        {"TypedWithBlanks", "an entry typed key by key with blanks around it is saved without them",
+         Server1(),
+         ToJournal() + Steps{Keys(IDC_JOURNAL_DIR, "  N:\\Books  "), Click(IDOK),
+                             Shows(Page::AddressBook), Click(IDOK), Box(IDS_ASK_SAVE, IDYES),
+                             Exit(0),
+                             RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\Books")}},
+        {"CloseCommandAsks",
+         "the window's close command asks as Cancel does: No stays, Yes ends without writing",
+         Server1(),
+         ToJournal() + Steps{Close(), Box(IDS_ASK_CANCEL, IDNO), Shows(Page::Journal), Close(),
+                             Box(IDS_ASK_CANCEL, IDYES), Exit(0), Unchanged()}},
+        {"BookInDottedFolderUnchanged",
+         "an address book without extension in a folder with a full stop is taken as it is",
+         Server1(),
+         ToAddressBook() + Steps{Type(IDC_ADDRESSBOOK_FILE, "N:\\Adr.alt\\Adressen"), Click(IDOK),
+                                 Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                                 RegSz(config::kAddressBookKey, config::kAddressBookValue,
+                                       "N:\\Adr.alt\\Adressen")}},
+        {"BookOtherExtensionUnchanged", "an existing address book with another extension is taken",
+         Server1(),
+         ToAddressBook() +
+             Steps{Type(IDC_ADDRESSBOOK_FILE, "N:\\Adr\\Adr.txt"), Click(IDOK),
+                   Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                   RegSz(config::kAddressBookKey, config::kAddressBookValue, "N:\\Adr\\Adr.txt")}},
+        {"SecondStart",
+         "a second start while the wizard runs ends at once and brings the wizard to the front",
+         Server1(),
+         Steps{Click(IDOK), Shows(Page::Role), Minimize(), SecondStart(), Shows(Page::Role)} +
+             CancelledWithoutWriting()},
+    };
+    return scenarios;
+}
+
+// Running ----------------------------------------------------------------------------------
+
+std::string AppData() {
+    char folder[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, folder)))
+        return std::string();
+    return folder;
+}
+
+std::string Expand(const std::string& text) {
+    const std::string token = "<appdata>";
+    if (text.compare(0, token.size(), token) == 0)
+        return AppData() + text.substr(token.size());
+    return text;
+}
+
+std::string Shown(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return "\"" + out + "\"";
+}
+
+// The text of a window of the other process; the system carries WM_GETTEXT across.
+std::string TextOfWindow(HWND window) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, kStepTimeoutMs, &length))
+        return "<no answer>";
+    std::string text(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
+                        SMTO_NORMAL, kStepTimeoutMs, &copied);
+    text.resize(copied);
+    return text;
+}
+
+// Screenshots of message boxes: one of each box in a run.
+std::set<UINT>& PhotographedBoxes() {
+    static std::set<UINT> seen;
+    return seen;
+}
+
+class Player {
+public:
+    Player(const Scenario& scenario, const RunningProgram& program, const Snapshot& seeded)
+        : m_scenario(scenario), m_program(program), m_seeded(seeded) {}
+
+    // Plays the steps in order; stops at the first that fails.
+    void Play() {
+        m_wizard = WaitForWizard();
+        if (m_wizard == nullptr)
+            return;
+        for (size_t i = 0; i < m_scenario.steps.size(); ++i) {
+            m_stepNumber = i + 1;
+            if (!Run(m_scenario.steps[i]))
+                return;
+        }
+    }
+
+private:
+    std::string Where() const {
+        std::ostringstream out;
+        out << m_scenario.what << ", step " << m_stepNumber << ": ";
+        return out.str();
+    }
+
+    bool Fail(const std::string& why) const {
+        ADD_FAILURE() << Where() << why;
+        return false;
+    }
+
+    HWND WaitForWizard() {
+        HWND wizard = nullptr;
+        HWND box = nullptr;
+        testing_support::WaitFor(
+            [&] {
+                box = m_program.FindBox();
+                wizard = m_program.Wizard();
+                return box != nullptr ||
+                       (wizard != nullptr && IsWindowVisible(wizard) &&
+                        VisiblePage(wizard) != nullptr) ||
+                       m_program.HasEnded();
+            },
+            kStartTimeoutMs);
+        if (box != nullptr) {
+            testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
+            Fail("a message box instead of the wizard: " +
+                 Shown(testing_support::ReadMessageBox(box).text));
+            return nullptr;
+        }
+        if (wizard == nullptr || VisiblePage(wizard) == nullptr) {
+            Fail("the wizard with a page did not show");
+            return nullptr;
+        }
+        return wizard;
+    }
+
+    // The page dialog of the wizard that is visible, or nullptr.
+    static HWND VisiblePage(HWND wizard) {
+        for (HWND child = GetWindow(wizard, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            char name[16] = {};
+            GetClassNameA(child, name, sizeof name);
+            if (std::string(name) == "#32770" && IsWindowVisible(child))
+                return child;
+        }
+        return nullptr;
+    }
+
+    HWND Control(int id) const {
+        if (id == IDOK || id == IDCANCEL || id == IDC_WIZARD_BACK)
+            return GetDlgItem(m_wizard, id);
+        HWND page = VisiblePage(m_wizard);
+        return page == nullptr ? nullptr : GetDlgItem(page, id);
+    }
+
+    // A message box that no step expects ends the scenario.
+    bool NoUnexpectedBox() const {
+        HWND box = m_program.FindBox();
+        if (box == nullptr)
+            return true;
+        testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
+        return Fail("an unexpected message box: " +
+                    Shown(testing_support::ReadMessageBox(box).text));
+    }
+
+    // The wizard's window goes before the process does: a step that ended the wizard is done.
+    bool Synced() const {
+        if (testing_support::SyncWith(m_wizard, kStepTimeoutMs))
+            return true;
+        return !IsWindow(m_wizard) || m_program.HasEnded() || Fail("the wizard hangs");
+    }
+
+    std::string Expected(const Step& step) const {
+        return step.stringId != 0 ? fw::LoadStr(step.stringId) : Expand(step.text);
+    }
+
+    // Polls a condition on a control of the shown page; prints what it saw last.
+    template <typename Look> bool Poll(const Step& step, const std::string& what, Look look) const {
+        std::string seen;
+        bool ok = testing_support::WaitFor(
+            [&] {
+                HWND control = Control(step.id);
+                if (control == nullptr) {
+                    seen = "no control " + std::to_string(step.id) + " on the shown page";
+                    return false;
+                }
+                return look(control, seen);
+            },
+            kStepTimeoutMs);
+        return ok || Fail(what + ", but " + seen);
+    }
+
+    bool Run(const Step& step) {
+        const bool afterEnd = step.act == Act::Unchanged || step.act == Act::RegSz ||
+                              step.act == Act::RegDword || step.act == Act::FileSize ||
+                              step.act == Act::NoFile;
+        if (step.act != Act::Box && step.act != Act::Exit && !afterEnd) {
+            if (!NoUnexpectedBox())
+                return false;
+            if (m_program.HasEnded())
+                return Fail("the program has ended");
+        }
+        switch (step.act) {
+        case Act::Click: {
+            HWND control = Control(step.id);
+            if (control == nullptr)
+                return Fail("no control " + std::to_string(step.id) + " to click");
+            // Sent without waiting: the click's handler may open a modal message box.
+            SendNotifyMessageA(control, BM_CLICK, 0, 0);
+            return Synced();
+        }
+        case Act::Type: {
+            HWND control = Control(step.id);
+            if (control == nullptr)
+                return Fail("no field " + std::to_string(step.id) + " to type into");
+            const std::string text = Expand(step.text);
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                                SMTO_NORMAL, kStepTimeoutMs, &ignored);
+            return TextOfWindow(control) == text || Fail("the field did not take " + Shown(text));
+        }
+        case Act::Box:
+            return AnswerBox(step);
+        case Act::Text: {
+            const std::string expected = Expected(step);
+            return Poll(step,
+                        "control " + std::to_string(step.id) + " should read " + Shown(expected),
+                        [&](HWND control, std::string& seen) {
+                            seen = "it reads " + Shown(TextOfWindow(control));
+                            return TextOfWindow(control) == expected;
+                        });
+        }
+        case Act::TextStarts: {
+            const std::string expected = Expected(step);
+            return Poll(step,
+                        "control " + std::to_string(step.id) + " should begin with " +
+                            Shown(expected),
+                        [&](HWND control, std::string& seen) {
+                            const std::string text = TextOfWindow(control);
+                            seen = "it reads " + Shown(text.substr(0, 120));
+                            return text.compare(0, expected.size(), expected) == 0;
+                        });
+        }
+        case Act::Enabled:
+            return Poll(step,
+                        "control " + std::to_string(step.id) +
+                            (step.number ? " should be enabled" : " should be disabled"),
+                        [&](HWND control, std::string& seen) {
+                            seen = "it is not";
+                            return (IsWindowEnabled(control) != FALSE) == (step.number != 0);
+                        });
+        case Act::Checked:
+            return Poll(step,
+                        "button " + std::to_string(step.id) + " should have check state " +
+                            std::to_string(step.number),
+                        [&](HWND control, std::string& seen) {
+                            DWORD_PTR state = 0;
+                            SendMessageTimeoutA(control, BM_GETCHECK, 0, 0, SMTO_NORMAL,
+                                                kStepTimeoutMs, &state);
+                            seen = "it has " + std::to_string(state);
+                            return static_cast<int>(state) == step.number;
+                        });
+        case Act::ShowsPage: {
+            HWND shown = nullptr;
+            bool ok = testing_support::WaitFor(
+                [&] {
+                    shown = VisiblePage(m_wizard);
+                    return shown != nullptr && GetDlgItem(shown, step.id) != nullptr;
+                },
+                kStepTimeoutMs);
+            return ok || Fail("the " + step.text + " page should show");
+        }
+        case Act::Shot:
+            EXPECT_TRUE(testing_support::SaveScreenshot(m_wizard, step.name)) << Where();
+            return true;
+        case Act::Keys: {
+            HWND control = Control(step.id);
+            if (control == nullptr)
+                return Fail("no field " + std::to_string(step.id) + " to type into");
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""), SMTO_NORMAL,
+                                kStepTimeoutMs, &ignored);
+            for (char c : step.text)
+                PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+            return testing_support::WaitFor([&] { return TextOfWindow(control) == step.text; },
+                                            kStepTimeoutMs) ||
+                   Fail("the field should read " + Shown(step.text) + ", but reads " +
+                        Shown(TextOfWindow(control)));
+        }
+        case Act::Close:
+            SendNotifyMessageA(m_wizard, WM_SYSCOMMAND, SC_CLOSE, 0);
+            return Synced();
+        case Act::Minimize:
+            ShowWindow(m_wizard, SW_MINIMIZE);
+            return testing_support::WaitFor([&] { return IsIconic(m_wizard) != FALSE; },
+                                            kStepTimeoutMs) ||
+                   Fail("the wizard did not minimise");
+        case Act::SecondStart:
+            return SecondStartEnds();
+        case Act::Exit: {
+            DWORD code = 0;
+            if (!m_program.WaitForExit(kStepTimeoutMs, code)) {
+                NoUnexpectedBox();
+                return Fail("the program did not end");
+            }
+            EXPECT_EQ(code, static_cast<DWORD>(step.number)) << Where();
+            return true;
+        }
+        case Act::Unchanged:
+            EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_seeded) << Where() << "written";
+            return true;
+        case Act::RegSz:
+        case Act::RegDword:
+            return CheckValue(step);
+        case Act::FileSize: {
+            WIN32_FILE_ATTRIBUTE_DATA data = {};
+            const std::string path = Expand(step.text);
+            if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+                return Fail(path + " does not exist");
+            EXPECT_EQ(data.nFileSizeLow, static_cast<DWORD>(step.number)) << Where() << path;
+            return true;
+        }
+        case Act::NoFile: {
+            const std::string path = Expand(step.text);
+            EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES)
+                << Where() << path << " exists";
+            return true;
+        }
+        }
+        return Fail("unknown step");
+    }
+
+    bool AnswerBox(const Step& step) {
+        HWND box = m_program.WaitForMessageBox(kStepTimeoutMs);
+        if (box == nullptr)
+            return Fail("no message box " + std::to_string(step.stringId) + " appeared");
+        testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
+        const SeenBox seen = testing_support::ReadMessageBox(box);
+        const std::string expected = fw::LoadStr(step.stringId);
+        if (seen.text != expected) {
+            testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
+            return Fail("message " + std::to_string(step.stringId) + " " + Shown(expected) +
+                        " expected, seen " + Shown(seen.text));
+        }
+        EXPECT_EQ(seen.title, fw::LoadStr(IDS_APP_TITLE)) << Where();
+        EXPECT_EQ(seen.owner, m_wizard) << Where() << "the box belongs to the wizard";
+        if (PhotographedBoxes().insert(step.stringId).second) {
+            EXPECT_TRUE(
+                testing_support::SaveScreenshot(box, "e2e_box_" + std::to_string(step.stringId)));
+        }
+        const bool has =
+            (step.number == IDOK && seen.hasOk) || (step.number == IDCANCEL && seen.hasCancel) ||
+            (step.number == IDYES && seen.hasYes) || (step.number == IDNO && seen.hasNo);
+        if (!has) {
+            testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
+            return Fail("message " + std::to_string(step.stringId) + " has no button " +
+                        std::to_string(step.number));
+        }
+        testing_support::AnswerMessageBox(box, step.number);
+        if (!testing_support::WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); },
+                                      kStepTimeoutMs))
+            return Fail("the box did not close");
+        return Synced();
+    }
+
+    bool SecondStartEnds() {
+        RunningProgram second(g_programPath);
+        if (!second.Started())
+            return Fail("the second program did not start");
+        DWORD code = 99;
+        if (!second.WaitForExit(kStartTimeoutMs, code))
+            return Fail("the second start is still running");
+        EXPECT_EQ(code, 0u) << Where() << "the second start's exit code";
+        const bool front = testing_support::WaitFor(
+            [&] { return !IsIconic(m_wizard) && GetForegroundWindow() == m_wizard; },
+            kStepTimeoutMs);
+        EXPECT_TRUE(front) << Where() << "the wizard should be restored and in front";
+        return true;
+    }
+
+    bool CheckValue(const Step& step) {
+        const std::string::size_type bar = step.name.find('|');
+        const std::string name = step.name.substr(0, bar);
+        const std::string key = step.name.substr(bar + 1);
+        const auto stored = ReadRaw(kUser, key, name);
+        if (!stored)
+            return Fail(key + "|" + name + " is missing");
+        if (step.act == Act::RegSz) {
+            EXPECT_EQ(stored->first, static_cast<DWORD>(REG_SZ)) << Where() << name;
+            std::string text = stored->second;
+            while (!text.empty() && text.back() == '\0')
+                text.pop_back();
+            EXPECT_EQ(text, Expand(step.text)) << Where() << name;
+        } else {
+            EXPECT_EQ(stored->first, static_cast<DWORD>(REG_DWORD)) << Where() << name;
+            EXPECT_EQ(stored->second, DwordData(static_cast<DWORD>(step.number)))
+                << Where() << name;
+        }
+        return true;
+    }
+
+    const Scenario& m_scenario;
+    const RunningProgram& m_program;
+    const Snapshot& m_seeded;
+    HWND m_wizard = nullptr;
+    size_t m_stepNumber = 0;
+};
+
+class Flow : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(Flow, Plays) {
+    ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
+    const Scenario& scenario = GetParam();
+    RegistrySandbox sandbox;
+    ASSERT_TRUE(sandbox.Ready()) << scenario.what;
+    ASSERT_TRUE(PutAll(scenario.seed)) << scenario.what;
+    const Snapshot seeded = TakeSnapshot(kUser, kSandboxedKey);
+    RunningProgram program(g_programPath);
+    ASSERT_TRUE(program.Started()) << g_programPath;
+    Player(scenario, program, seeded).Play();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, Flow, ::testing::ValuesIn(Scenarios()),
+                         [](const ::testing::TestParamInfo<Scenario>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) {
+        g_programPath = argv[1];
+        std::replace(g_programPath.begin(), g_programPath.end(), '/', '\\');
+    }
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,69 @@
+#include "support/ProgramDriver.h"
+#include "res/resource.h"
+#include "support/MessageBoxDriver.h"
+
+namespace testing_support {
+
+RunningProgram::RunningProgram(const std::string& path) {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    std::string commandLine = "\"" + path + "\"";
+    PROCESS_INFORMATION started = {};
+    if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started))
+        return;
+    m_process.Reset(started.hProcess);
+    m_thread.Reset(started.hThread);
+    m_processId = started.dwProcessId;
+}
+
+RunningProgram::~RunningProgram() {
+    if (m_process && !HasEnded()) {
+        TerminateProcess(m_process.Get(), 99);
+        WaitForSingleObject(m_process.Get(), 10000);
+    }
+}
+
+bool RunningProgram::HasEnded() const {
+    return WaitForSingleObject(m_process.Get(), 0) == WAIT_OBJECT_0;
+}
+
+HWND RunningProgram::FindBox() const {
+    return FindMessageBox(m_processId);
+}
+
+HWND RunningProgram::Wizard() const {
+    for (HWND window = FindWindowExA(nullptr, nullptr, INSTANCE_CLASS_NAME, nullptr);
+         window != nullptr; window = FindWindowExA(nullptr, window, INSTANCE_CLASS_NAME, nullptr)) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        if (pid == m_processId)
+            return window;
+    }
+    return nullptr;
+}
+
+HWND RunningProgram::WaitForMessageBox(DWORD timeoutMs) const {
+    HWND box = nullptr;
+    WaitFor([&] { return (box = FindBox()) != nullptr; }, timeoutMs);
+    return box;
+}
+
+bool RunningProgram::WaitForExit(DWORD timeoutMs, DWORD& exitCode) const {
+    if (WaitForSingleObject(m_process.Get(), timeoutMs) != WAIT_OBJECT_0)
+        return false;
+    return GetExitCodeProcess(m_process.Get(), &exitCode) != FALSE;
+}
+
+bool SyncWith(HWND window, DWORD timeoutMs) {
+    // A dialog's modal loop shows its window only once the queue is empty, after the first
+    // sent message; the second one comes back after that.
+    for (int i = 0; i < 2; ++i) {
+        DWORD_PTR ignored = 0;
+        if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &ignored))
+            return false;
+    }
+    return true;
+}
+
+} // namespace testing_support

@@ -1,0 +1,40 @@
+#pragma once
+#include <windows.h>
+#include <string>
+#include "framework/Handle.h"
+
+namespace testing_support {
+
+// LanAssist.exe started as a user starts it, without arguments; ended by force only when a
+// test leaves it running.
+class RunningProgram {
+public:
+    explicit RunningProgram(const std::string& path);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    bool Started() const { return static_cast<bool>(m_process); }
+    bool HasEnded() const;
+    DWORD ProcessId() const { return m_processId; }
+
+    // A visible message box of the program, or nullptr.
+    HWND FindBox() const;
+    // The wizard: a window of the instance class that belongs to the program, or nullptr.
+    HWND Wizard() const;
+    // A message box of the program, polled for up to the given time.
+    HWND WaitForMessageBox(DWORD timeoutMs) const;
+    // The exit code, or false when the program is still running after the given time.
+    bool WaitForExit(DWORD timeoutMs, DWORD& exitCode) const;
+
+private:
+    fw::OwnedKernelObject m_process;
+    fw::OwnedKernelObject m_thread;
+    DWORD m_processId = 0;
+};
+
+// Returns once the thread of the window has handled every message sent to it before, so that a
+// click sent ahead has had its effect, or a modal loop it opened is running and showing.
+bool SyncWith(HWND window, DWORD timeoutMs = 10000);
+
+} // namespace testing_support

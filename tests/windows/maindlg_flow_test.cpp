@@ -1,0 +1,619 @@
+// The wizard's flow over the four real pages, run modally in this process: Back on the welcome
+// page, the cancel question, the completions and checks before moving on, the journal text and
+// the working pair that follow the role, the finish with its question and what saving gets, a
+// failed save; and the application's own assembly of the wizard: page order, the loaded values
+// on the pages, the boxes owned by the wizard.
+#include "app/LanAssistApp.h"
+#include "framework/StringTable.h"
+#include "maindlg/win/LanAssistDlg.h"
+#include "pages/win/AddressBookPage.h"
+#include "pages/win/JournalPage.h"
+#include "pages/win/RolePage.h"
+#include "pages/win/WelcomePage.h"
+#include "res/resource.h"
+#include "support/MessageBoxDriver.h"
+#include <gtest/gtest.h>
+#include <thread>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::WaitFor;
+
+// The application object for the whole program, with the instance class that template 101
+// names registered.
+CLanAssistApp g_app;
+const BOOL g_registered = g_app.InitApplication();
+
+constexpr DWORD kComCtl6 = 0x00060000;
+
+// Fixture paths of drive N: and C: that pass their checks, and two that do not.
+constexpr const char* kStartJournal = "C:\\FaxLocal";
+constexpr const char* kStartBook = "N:\\Adr\\Adressen.dbf";
+constexpr const char* kDefaultJournal = "N:\\Fax";
+constexpr const char* kDefaultBook = "N:\\Books\\Plain\\KaploAdr.dbf";
+constexpr const char* kOtherJournal = "N:\\Books";
+constexpr const char* kMissingJournal = "N:\\Fehlt";
+constexpr const char* kReadOnlyBook = "N:\\Adr\\ReadOnly.dbf";
+
+// What a script's run ends with when the wizard is still open after it.
+constexpr INT_PTR kStillOpen = 99;
+constexpr UINT kRunScript = WM_APP + 1;
+
+constexpr int kWelcome = 0, kRole = 1, kJournal = 2, kBook = 3;
+
+struct Shown {
+    unsigned id, flags;
+    bool operator==(const Shown& other) const { return id == other.id && flags == other.flags; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    return out << "{" << shown.id << ", 0x" << std::hex << shown.flags << std::dec << "}";
+}
+
+struct Saved {
+    std::string addressBook, journalDir;
+    bool changed;
+    int role, both;
+    bool operator==(const Saved& other) const {
+        return addressBook == other.addressBook && journalDir == other.journalDir &&
+               changed == other.changed && role == other.role && both == other.both;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Saved& saved) {
+    return out << "{" << saved.addressBook << ", " << saved.journalDir << ", " << saved.changed
+               << ", " << saved.role << ", " << saved.both << "}";
+}
+
+// The application as the flow sees it: settings in memory, messages recorded and answered by
+// id (OK for any other), saves recorded and answered as the case says.
+class FakeApp : public CWizardApp, public base::Messages {
+public:
+    config::LanSettings& Settings() override { return m_settings; }
+    base::Messages& Messages() override { return *this; }
+    std::string DefaultJournalDir() const override { return kDefaultJournal; }
+    std::string DefaultAddressBook() const override { return kDefaultBook; }
+    bool Save(const flow::SaveArgs& args) override {
+        m_saved.push_back({args.addressBook, args.journalDir, args.changed, args.role, args.both});
+        return m_saveSucceeds;
+    }
+    int ShowMessage(unsigned stringId, unsigned flags) override {
+        m_shown.push_back({stringId, flags});
+        auto answer = m_answers.find(stringId);
+        return answer == m_answers.end() ? base::kIdOk : answer->second;
+    }
+
+    config::LanSettings m_settings;
+    std::map<unsigned, int> m_answers;
+    bool m_saveSucceeds = true;
+    std::vector<Shown> m_shown;
+    std::vector<Saved> m_saved;
+};
+
+// The main wizard that runs the test's script once its modal loop runs.
+class CScriptedWizard : public CLanAssistDlg {
+public:
+    CScriptedWizard(CWizardApp& app, std::function<void(CScriptedWizard&)> script)
+        : CLanAssistDlg(app), m_script(std::move(script)) {}
+
+    BOOL OnInitDialog() override {
+        const BOOL result = CLanAssistDlg::OnInitDialog();
+        PostMessageA(m_hWnd, kRunScript, 0, 0);
+        return result;
+    }
+
+    void Ok() { Command(IDOK); }
+    void Back() { Command(IDC_WIZARD_BACK); }
+    void Cancel() { Command(IDCANCEL); }
+    void Click(int page, int id) { ::SendMessageA(Item(page, id), BM_CLICK, 0, 0); }
+    void Type(int page, int id, const std::string& text) {
+        ::SetWindowTextA(Item(page, id), text.c_str());
+    }
+    std::string Field(int page, int id) const { return fw::GetWindowTextOf(Item(page, id)); }
+    int Current() const { return m_current; }
+    bool Open() const { return IsWindowVisible(m_hWnd) != FALSE; }
+    bool BackEnabled() const { return IsWindowEnabled(::GetDlgItem(m_hWnd, IDC_WIZARD_BACK)); }
+    std::string OkText() const { return fw::GetWindowTextOf(::GetDlgItem(m_hWnd, IDOK)); }
+    bool PageShown(int page) const { return IsWindowVisible(GetPage(page)->GetSafeHwnd()); }
+
+protected:
+    bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
+        if (msg != kRunScript)
+            return CLanAssistDlg::OnMessage(msg, wp, lp, result);
+        m_script(*this);
+        // The system hides a dialog that has ended.
+        if (Open())
+            EndDialog(kStillOpen);
+        result = 0;
+        return true;
+    }
+
+private:
+    void Command(int id) {
+        ::SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, id)));
+    }
+    HWND Item(int page, int id) const { return ::GetDlgItem(GetPage(page)->GetSafeHwnd(), id); }
+
+    std::function<void(CScriptedWizard&)> m_script;
+};
+
+// The role and the two paths loaded at start; an empty path is one that was not stored.
+struct Start {
+    int role, channels;
+    const char* journal;
+    const char* book;
+};
+
+constexpr Start kServer{1, 0, kStartJournal, kStartBook};
+constexpr Start kClient{0, 0, kStartJournal, kStartBook};
+
+std::string Prompt(unsigned id) {
+    return fw::LoadStr(id);
+}
+
+// The journal page's text for the role: each begins with its own first line.
+bool ShowsServerText(const CScriptedWizard& w) {
+    return w.Field(kJournal, IDC_JOURNAL_TEXT).find("Verzeichnis f\xFCr das KAPLO! Faxjournals") ==
+           0;
+}
+bool ShowsClientText(const CScriptedWizard& w) {
+    return w.Field(kJournal, IDC_JOURNAL_TEXT)
+               .find("W\xE4hlen Sie das Verzeichnis f\xFCr das KAPLO! Faxjournals") == 0;
+}
+
+// From the welcome page to the address book page, with the journal entry typed on the way.
+void ToBookWithJournal(CScriptedWizard& w, const std::string& journal) {
+    w.Ok();
+    w.Ok();
+    w.Type(kJournal, IDC_JOURNAL_DIR, journal);
+    w.Ok();
+    ASSERT_EQ(w.Current(), kBook);
+}
+
+const Shown kAskCancel{IDS_ASK_CANCEL, base::kMbYesNoQuestion};
+const Shown kAskSave{IDS_ASK_SAVE, base::kMbYesNoCancelQuestion};
+
+struct Case {
+    const char* what;
+    Start start;
+    std::map<unsigned, int> answers;
+    bool saveSucceeds;
+    std::function<void(CScriptedWizard&)> script;
+    INT_PTR result;
+    std::vector<Shown> shown;
+    std::vector<Saved> saved;
+};
+
+TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
+    const Case cases[] = {
+        {"Back is disabled on the welcome page only",
+         kServer,
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             EXPECT_EQ(w.Current(), kWelcome);
+             EXPECT_FALSE(w.BackEnabled());
+             w.Ok();
+             EXPECT_TRUE(w.BackEnabled());
+             w.Back();
+             EXPECT_EQ(w.Current(), kWelcome);
+             EXPECT_FALSE(w.BackEnabled());
+         },
+         kStillOpen,
+         {},
+         {}},
+        {"Cancel answered No keeps the page and its entry",
+         kServer,
+         {{IDS_ASK_CANCEL, base::kIdNo}},
+         true,
+         [](CScriptedWizard& w) {
+             w.Ok();
+             w.Ok();
+             w.Type(kJournal, IDC_JOURNAL_DIR, kOtherJournal);
+             w.Cancel();
+             EXPECT_EQ(w.Current(), kJournal);
+             EXPECT_TRUE(w.PageShown(kJournal));
+             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kOtherJournal);
+         },
+         kStillOpen,
+         {kAskCancel},
+         {}},
+        {"Cancel answered Yes ends the wizard without saving",
+         kServer,
+         {{IDS_ASK_CANCEL, base::kIdYes}},
+         true,
+         [](CScriptedWizard& w) {
+             w.Ok();
+             w.Cancel();
+         },
+         IDCANCEL,
+         {kAskCancel},
+         {}},
+        {"Finish with the server's values unchanged closes without a question",
+         kServer,
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             for (int i = 0; i < 4; ++i)
+                 w.Ok();
+         },
+         IDOK,
+         {},
+         {}},
+        {"a client's channels of -1 alone do not ask",
+         kClient,
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             for (int i = 0; i < 4; ++i)
+                 w.Ok();
+         },
+         IDOK,
+         {},
+         {}},
+        {"Finish with both entries at their defaults closes without a question",
+         kServer,
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             ToBookWithJournal(w, kDefaultJournal);
+             w.Type(kBook, IDC_ADDRESSBOOK_FILE, kDefaultBook);
+             w.Ok();
+         },
+         IDOK,
+         {},
+         {}},
+        {"a changed journal answered Yes is saved and closes",
+         kServer,
+         {{IDS_ASK_SAVE, base::kIdYes}},
+         true,
+         [](CScriptedWizard& w) {
+             ToBookWithJournal(w, kOtherJournal);
+             w.Ok();
+         },
+         IDOK,
+         {kAskSave},
+         {{kStartBook, kOtherJournal, false, 1, 0}}},
+        {"a changed journal answered No closes without saving",
+         kServer,
+         {{IDS_ASK_SAVE, base::kIdNo}},
+         true,
+         [](CScriptedWizard& w) {
+             ToBookWithJournal(w, kOtherJournal);
+             w.Ok();
+         },
+         IDOK,
+         {kAskSave},
+         {}},
+        {"a changed journal answered Cancel stays on the address book page",
+         kServer,
+         {{IDS_ASK_SAVE, base::kIdCancel}},
+         true,
+         [](CScriptedWizard& w) {
+             ToBookWithJournal(w, kOtherJournal);
+             w.Ok();
+             EXPECT_EQ(w.Current(), kBook);
+             EXPECT_TRUE(w.PageShown(kBook));
+             EXPECT_EQ(w.OkText(), "&Beenden");
+         },
+         kStillOpen,
+         {kAskSave},
+         {}},
+        {"a failed save tells so and stays on the address book page",
+         kServer,
+         {{IDS_ASK_SAVE, base::kIdYes}},
+         false,
+         [](CScriptedWizard& w) {
+             ToBookWithJournal(w, kOtherJournal);
+             w.Ok();
+             EXPECT_EQ(w.Current(), kBook);
+             EXPECT_TRUE(w.PageShown(kBook));
+             EXPECT_EQ(w.OkText(), "&Beenden");
+         },
+         kStillOpen,
+         {kAskSave, {IDS_NOT_SAVED, base::kMbIconError}},
+         {{kStartBook, kOtherJournal, false, 1, 0}}},
+        {"client to server with both channels saves the role and both, paths unchanged",
+         kClient,
+         {{IDS_ASK_SAVE, base::kIdYes}},
+         true,
+         [](CScriptedWizard& w) {
+             w.Ok();
+             w.Click(kRole, IDC_ROLE_SERVER);
+             w.Click(kRole, IDC_CHANNELS_BOTH);
+             for (int i = 0; i < 3; ++i)
+                 w.Ok();
+         },
+         IDOK,
+         {kAskSave},
+         {{kStartBook, kStartJournal, true, 1, 1}}},
+        {"each role keeps its own pair across a change of role",
+         kClient,
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             w.Ok();
+             w.Ok();
+             w.Type(kJournal, IDC_JOURNAL_DIR, kOtherJournal);
+             w.Back();
+             w.Click(kRole, IDC_ROLE_SERVER);
+             w.Ok();
+             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kStartJournal);
+             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), kStartBook);
+             w.Back();
+             w.Click(kRole, IDC_ROLE_CLIENT);
+             w.Ok();
+             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kOtherJournal);
+         },
+         kStillOpen,
+         {},
+         {}},
+        {"the journal text follows the role on every arrival from the role page",
+         kClient,
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             w.Ok();
+             w.Ok();
+             EXPECT_TRUE(ShowsClientText(w));
+             w.Back();
+             w.Click(kRole, IDC_ROLE_SERVER);
+             w.Ok();
+             EXPECT_TRUE(ShowsServerText(w));
+             w.Back();
+             w.Click(kRole, IDC_ROLE_CLIENT);
+             w.Ok();
+             EXPECT_TRUE(ShowsClientText(w));
+         },
+         kStillOpen,
+         {},
+         {}},
+        {"the journal prompt 550 becomes the default directory before the check",
+         {1, 0, "", kStartBook},
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             w.Ok();
+             w.Ok();
+             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), Prompt(IDS_PROMPT_JOURNAL));
+             w.Ok();
+             EXPECT_EQ(w.Current(), kBook);
+             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kDefaultJournal);
+         },
+         kStillOpen,
+         {},
+         {}},
+        {"the address book prompt 551 becomes the default file before the check",
+         {1, 0, kStartJournal, ""},
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             for (int i = 0; i < 3; ++i)
+                 w.Ok();
+             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), Prompt(IDS_PROMPT_ADDRESSBOOK));
+             w.Ok();
+             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), kDefaultBook);
+         },
+         IDOK,
+         {},
+         {}},
+        {"a bare upper-case drive gets its backslash",
+         kServer,
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             ToBookWithJournal(w, "N:");
+             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), "N:\\");
+         },
+         kStillOpen,
+         {},
+         {}},
+        {"a bare lower-case drive goes to the check as typed",
+         kServer,
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             w.Ok();
+             w.Ok();
+             w.Type(kJournal, IDC_JOURNAL_DIR, "n:");
+             w.Ok();
+             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), "n:");
+         },
+         kStillOpen,
+         {},
+         {}},
+        {"a refused journal keeps the wizard on its page",
+         kServer,
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             w.Ok();
+             w.Ok();
+             w.Type(kJournal, IDC_JOURNAL_DIR, kMissingJournal);
+             w.Ok();
+             EXPECT_EQ(w.Current(), kJournal);
+             EXPECT_TRUE(w.PageShown(kJournal));
+         },
+         kStillOpen,
+         {{IDS_JOURNAL_NOT_FOUND, base::kMbIconError}},
+         {}},
+        {"a refused address book keeps the wizard on its page and nothing is asked",
+         kServer,
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             for (int i = 0; i < 3; ++i)
+                 w.Ok();
+             w.Type(kBook, IDC_ADDRESSBOOK_FILE, kReadOnlyBook);
+             w.Ok();
+             EXPECT_EQ(w.Current(), kBook);
+             EXPECT_TRUE(w.PageShown(kBook));
+         },
+         kStillOpen,
+         {{IDS_BOOK_READ_ONLY, base::kMbIconError}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeApp app;
+        app.m_answers = c.answers;
+        app.m_saveSucceeds = c.saveSucceeds;
+        config::LanSettings& settings = app.m_settings;
+        settings.m_nRole = c.start.role;
+        settings.m_nChannels = c.start.channels;
+        settings.m_strJournalDir = c.start.journal;
+        settings.m_strAddressBook = c.start.book;
+        config::PrepareCopies(settings, Prompt(IDS_PROMPT_JOURNAL), Prompt(IDS_PROMPT_ADDRESSBOOK));
+
+        CScriptedWizard wizard(app, c.script);
+        CWelcomePage welcome;
+        CAddressBookPage book(kComCtl6, app);
+        CRolePage role(settings.m_nRole, settings.m_nChannels);
+        CJournalPage journal(kComCtl6);
+        const flow::PathPair pair = flow::ReadPair(settings, settings.m_nRole);
+        journal.SetDir(pair.journalDir);
+        book.SetFile(pair.addressBook);
+        wizard.AddPage(&welcome, IDD_PAGE_WELCOME);
+        wizard.AddPage(&role, IDD_PAGE_ROLE);
+        wizard.AddPage(&journal, IDD_PAGE_JOURNAL);
+        wizard.AddPage(&book, IDD_PAGE_ADDRESSBOOK);
+        EXPECT_EQ(wizard.DoModal(), c.result);
+        wizard.DestroyPages();
+        EXPECT_EQ(app.m_shown, c.shown);
+        EXPECT_EQ(app.m_saved, c.saved);
+    }
+}
+
+// The application with its wizard assembly open to the test.
+class CAssemblingApp : public CLanAssistApp {
+public:
+    using CLanAssistApp::RunWizard;
+};
+
+// The program's wizard window of this process, or nullptr.
+HWND FindWizard() {
+    const std::string title = fw::LoadStr(IDS_APP_TITLE);
+    for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, title.c_str()); w != nullptr;
+         w = FindWindowExA(nullptr, w, nullptr, title.c_str())) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(w, &pid);
+        if (pid == GetCurrentProcessId() && IsWindowVisible(w) &&
+            GetDlgItem(w, IDC_WIZARD_BACK) != nullptr)
+            return w;
+    }
+    return nullptr;
+}
+
+// The page of the wizard that holds the control, shown or not; nullptr when there is none.
+HWND PageWith(HWND wizard, int controlId, bool shownOnly) {
+    for (HWND child = FindWindowExA(wizard, nullptr, nullptr, nullptr); child != nullptr;
+         child = FindWindowExA(wizard, child, nullptr, nullptr))
+        if ((!shownOnly || IsWindowVisible(child)) && GetDlgItem(child, controlId) != nullptr)
+            return child;
+    return nullptr;
+}
+
+HWND ShownPageWith(HWND wizard, int controlId) {
+    return PageWith(wizard, controlId, true);
+}
+
+std::string PageField(HWND wizard, int controlId) {
+    return fw::GetWindowTextOf(GetDlgItem(PageWith(wizard, controlId, false), controlId));
+}
+
+// What a second thread saw of the assembled wizard, page by page.
+struct SeenWizard {
+    bool welcomeFirst = false, roleSecond = false, journalThird = false, bookFourth = false;
+    bool server = false, both = false;
+    // The path pages' fields before the first arrival on the journal page, and on arrival.
+    std::string journalAtOpen, bookAtOpen, journal, book;
+    HWND wizard = nullptr;
+    testing_support::SeenBox cancelBox;
+};
+
+// Goes through the wizard with Next, reading each page, and ends it with Cancel and Yes; a
+// step that does not come cancels the wizard's loop so that the test fails instead of hanging.
+SeenWizard DriveAssembledWizard() {
+    SeenWizard seen;
+    HWND wizard = nullptr;
+    if (!WaitFor([&] { return (wizard = FindWizard()) != nullptr; }))
+        return seen;
+    auto next = [&](int controlId) {
+        PostMessageA(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return WaitFor([&] { return ShownPageWith(wizard, controlId) != nullptr; });
+    };
+    seen.wizard = wizard;
+    seen.welcomeFirst = ShownPageWith(wizard, IDC_WELCOME_TEXT) != nullptr;
+    seen.journalAtOpen = PageField(wizard, IDC_JOURNAL_DIR);
+    seen.bookAtOpen = PageField(wizard, IDC_ADDRESSBOOK_FILE);
+    seen.roleSecond = next(IDC_ROLE_SERVER);
+    if (HWND role = ShownPageWith(wizard, IDC_ROLE_SERVER)) {
+        seen.server = IsDlgButtonChecked(role, IDC_ROLE_SERVER) == BST_CHECKED;
+        seen.both = IsDlgButtonChecked(role, IDC_CHANNELS_BOTH) == BST_CHECKED;
+    }
+    seen.journalThird = next(IDC_JOURNAL_DIR);
+    seen.journal = PageField(wizard, IDC_JOURNAL_DIR);
+    seen.book = PageField(wizard, IDC_ADDRESSBOOK_FILE);
+    seen.bookFourth = next(IDC_ADDRESSBOOK_FILE);
+    testing_support::MessageBoxDriver box(IDYES);
+    PostMessageA(wizard, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    seen.cancelBox = box.Wait();
+    if (!WaitFor([&] { return !IsWindow(wizard) || !IsWindowVisible(wizard); }))
+        PostMessageA(wizard, WM_CLOSE, 0, 0);
+    return seen;
+}
+
+TEST(WizardAssembly, AddsThePagesInWizardOrderWithTheLoadedRoleAndItsPair) {
+    struct AssemblyCase {
+        const char* what;
+        int role, channels;
+        const char* journal;
+        const char* book;
+    } cases[] = {
+        // The pairs differ, so that the wrong one would show.
+        {"loaded server with both channels shows the server pair", 1, 1, kDefaultJournal,
+         kDefaultBook},
+        {"loaded client shows the client pair", 0, 0, kStartJournal, kStartBook},
+    };
+    for (const AssemblyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAssemblingApp app;
+        app.m_nRole = c.role;
+        app.m_nChannels = c.channels;
+        app.m_strJournalDirClient = kStartJournal;
+        app.m_strAddressBookClient = kStartBook;
+        app.m_strJournalDirServer = kDefaultJournal;
+        app.m_strAddressBookServer = kDefaultBook;
+        app.m_strJournalDirAtStart = kStartJournal;
+        app.m_strAddressBookAtStart = kStartBook;
+
+        SeenWizard seen;
+        std::thread driver([&] { seen = DriveAssembledWizard(); });
+        app.RunWizard();
+        driver.join();
+
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+        EXPECT_TRUE(seen.welcomeFirst);
+        EXPECT_TRUE(seen.roleSecond);
+        EXPECT_TRUE(seen.journalThird);
+        EXPECT_TRUE(seen.bookFourth);
+        EXPECT_EQ(seen.server, c.role != 0);
+        EXPECT_EQ(seen.both, c.channels != 0);
+        EXPECT_EQ(seen.journalAtOpen, c.journal);
+        EXPECT_EQ(seen.bookAtOpen, c.book);
+        EXPECT_EQ(seen.journal, c.journal);
+        EXPECT_EQ(seen.book, c.book);
+        ASSERT_TRUE(seen.cancelBox.found);
+        EXPECT_EQ(seen.cancelBox.text, fw::LoadStr(IDS_ASK_CANCEL));
+        EXPECT_TRUE(seen.cancelBox.hasYes && seen.cancelBox.hasNo && !seen.cancelBox.hasCancel);
+        EXPECT_EQ(seen.cancelBox.owner, seen.wizard) << "the box is owned by the wizard";
+    }
+}
+
+} // namespace
