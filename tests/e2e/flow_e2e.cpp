@@ -546,17 +546,8 @@ std::string Shown(const std::string& text) {
     return "\"" + out + "\"";
 }
 
-// The text of a window of the other process; the system carries WM_GETTEXT across.
 std::string TextOfWindow(HWND window) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, kStepTimeoutMs, &length))
-        return "<no answer>";
-    std::string text(length + 1, '\0');
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
-                        SMTO_NORMAL, kStepTimeoutMs, &copied);
-    text.resize(copied);
-    return text;
+    return testing_support::TextOfWindow(window, kStepTimeoutMs);
 }
 
 // Screenshots of message boxes: one of each box in a run.
@@ -620,17 +611,7 @@ private:
         return wizard;
     }
 
-    // The page dialog of the wizard that is visible, or nullptr.
-    static HWND VisiblePage(HWND wizard) {
-        for (HWND child = GetWindow(wizard, GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT)) {
-            char name[16] = {};
-            GetClassNameA(child, name, sizeof name);
-            if (std::string(name) == "#32770" && IsWindowVisible(child))
-                return child;
-        }
-        return nullptr;
-    }
+    static HWND VisiblePage(HWND wizard) { return testing_support::VisiblePage(wizard); }
 
     HWND Control(int id) const {
         if (id == IDOK || id == IDCANCEL || id == IDC_WIZARD_BACK)

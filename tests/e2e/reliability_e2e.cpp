@@ -52,30 +52,11 @@ const PageMark kPages[] = {{"welcome", IDC_WELCOME_PLACEHOLDER},
                            {"journal", IDC_JOURNAL_DIR},
                            {"address book", IDC_ADDRESSBOOK_FILE}};
 
-// Asked of the window's own thread: across processes GetWindowTextA does not reach a control.
 std::string TextOfWindow(HWND window) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, kStepTimeoutMs, &length))
-        return "<no answer>";
-    std::string text(length + 1, '\0');
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
-                        SMTO_NORMAL, kStepTimeoutMs, &copied);
-    text.resize(copied);
-    return text;
+    return testing_support::TextOfWindow(window, kStepTimeoutMs);
 }
 
-// The page dialog of the wizard that is visible, or nullptr.
-HWND VisiblePage(HWND wizard) {
-    for (HWND child = GetWindow(wizard, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        char name[16] = {};
-        GetClassNameA(child, name, sizeof name);
-        if (std::string(name) == "#32770" && IsWindowVisible(child))
-            return child;
-    }
-    return nullptr;
-}
+using testing_support::VisiblePage;
 
 // The name of the page shown, or "none".
 std::string ShownPage(HWND wizard) {

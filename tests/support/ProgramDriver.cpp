@@ -66,4 +66,27 @@ bool SyncWith(HWND window, DWORD timeoutMs) {
     return true;
 }
 
+std::string TextOfWindow(HWND window, DWORD timeoutMs) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, timeoutMs, &length))
+        return "<no answer>";
+    std::string text(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
+                        SMTO_NORMAL, timeoutMs, &copied);
+    text.resize(copied);
+    return text;
+}
+
+HWND VisiblePage(HWND wizard) {
+    for (HWND child = GetWindow(wizard, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[16] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (std::string(name) == "#32770" && IsWindowVisible(child))
+            return child;
+    }
+    return nullptr;
+}
+
 } // namespace testing_support

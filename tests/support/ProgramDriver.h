@@ -37,4 +37,11 @@ private:
 // click sent ahead has had its effect, or a modal loop it opened is running and showing.
 bool SyncWith(HWND window, DWORD timeoutMs = 10000);
 
+// The text of a window of another process, asked of the window's own thread (GetWindowTextA
+// does not reach another process's controls); "<no answer>" when the thread does not answer.
+std::string TextOfWindow(HWND window, DWORD timeoutMs = 10000);
+
+// The page dialog of the wizard that is visible, or nullptr.
+HWND VisiblePage(HWND wizard);
+
 } // namespace testing_support
