@@ -30,10 +30,10 @@ void StorePair(config::LanSettings& settings, int role, const PathPair& pair) {
 }
 
 bool CompleteJournalDir(std::string& entry, const std::string& prompt,
-                        const std::string& defaultDir, const paths::CodePage& cp) {
+                        const DefaultLookup& defaultDir, const paths::CodePage& cp) {
     bool changed = false;
     if (entry == prompt) {
-        entry = defaultDir;
+        entry = defaultDir();
         changed = true;
     }
     // The drive part is upper-cased, so "n:" is not its own drive part and stays as typed.
@@ -45,10 +45,10 @@ bool CompleteJournalDir(std::string& entry, const std::string& prompt,
 }
 
 bool CompleteAddressBook(std::string& entry, const std::string& prompt,
-                         const std::string& defaultBook) {
+                         const DefaultLookup& defaultBook) {
     if (entry != prompt)
         return false;
-    entry = defaultBook;
+    entry = defaultBook();
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include "config/LanSettings.h"
 #include "paths/CodePage.h"
@@ -27,14 +28,17 @@ constexpr bool IsServer(int role) {
 PathPair ReadPair(config::LanSettings& settings, int role);
 void StorePair(config::LanSettings& settings, int role, const PathPair& pair);
 
+// The default location, looked up only when an entry needs it: the lookup asks the shell.
+using DefaultLookup = std::function<std::string()>;
+
 // The journal entry before its check: the prompt text becomes the default directory, and a
 // bare upper-case drive gets its backslash. True when the entry changed.
 bool CompleteJournalDir(std::string& entry, const std::string& prompt,
-                        const std::string& defaultDir, const paths::CodePage& cp);
+                        const DefaultLookup& defaultDir, const paths::CodePage& cp);
 // The address book entry before its check: the prompt text becomes the default file. True when
 // the entry changed.
 bool CompleteAddressBook(std::string& entry, const std::string& prompt,
-                         const std::string& defaultBook);
+                         const DefaultLookup& defaultBook);
 
 // What Finish looks at: the role page's values now and at start (channels -1 while the client
 // role is chosen), the chosen role's pair, and the pairs it is compared with.

@@ -120,8 +120,9 @@ bool CLanAssistDlg::AcceptShownEntry() {
     if (m_current == kJournalPage && journal != nullptr) {
         journal->UpdateData(TRUE);
         std::string entry = journal->GetDir();
-        if (flow::CompleteJournalDir(entry, fw::LoadStr(IDS_PROMPT_JOURNAL),
-                                     m_app->DefaultJournalDir(), m_codePage)) {
+        if (flow::CompleteJournalDir(
+                entry, fw::LoadStr(IDS_PROMPT_JOURNAL),
+                [this] { return m_app->DefaultJournalDir(); }, m_codePage)) {
             journal->SetDir(entry);
             journal->UpdateData(FALSE);
         }
@@ -133,7 +134,7 @@ bool CLanAssistDlg::AcceptShownEntry() {
         book->UpdateData(TRUE);
         std::string entry = book->GetFile();
         if (flow::CompleteAddressBook(entry, fw::LoadStr(IDS_PROMPT_ADDRESSBOOK),
-                                      m_app->DefaultAddressBook())) {
+                                      [this] { return m_app->DefaultAddressBook(); })) {
             book->SetFile(entry);
             book->UpdateData(FALSE);
         }

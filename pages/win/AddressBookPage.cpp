@@ -3,6 +3,7 @@
 #include "framework/StringTable.h"
 #include "pages/win/PageText.h"
 #include "pages/win/PathField.h"
+#include "paths/PathChecks.h"
 #include "paths/PathText.h"
 #include "paths/Trim.h"
 #include "paths/win/WinCodePage.h"
@@ -15,7 +16,6 @@ constexpr DWORD kChooserFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PAT
                                 OFN_CREATEPROMPT | OFN_NONETWORKBUTTON;
 // The filter when the string table has none.
 constexpr char kBuiltInFilter[] = "dBASE-Dateien (*.dbf)|*.dbf|Alle Dateien (*.*)|*.*||";
-constexpr char kBookExtension[] = ".dbf";
 
 bool Exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -49,7 +49,7 @@ BOOL CAddressBookPage::OnInitDialog() {
                           IDR_RTF_ADDRESSBOOK, m_text);
     pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_ADDRESSBOOK);
-    if (m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), "JPG"))
+    if (m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), kJpegResourceType))
         m_background.Prepare(m_picture);
     return TRUE;
 }
@@ -86,7 +86,7 @@ void CAddressBookPage::OnBrowse() {
 
     std::string path = chooser.GetFolder() + chooser.GetFileName();
     if (paths::GetExtPart(path, codePage).empty())
-        path += kBookExtension;
+        path += paths::kBookExt;
     if (Exists(path)) {
         m_strFile = path;
     } else {

@@ -37,7 +37,7 @@ BOOL CJournalPage::OnInitDialog() {
     pages::CreatePageText(*this, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, 0, m_text);
     pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_JOURNAL);
-    if (m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), "JPG"))
+    if (m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), kJpegResourceType))
         m_background.Prepare(m_picture);
     return TRUE;
 }

@@ -10,7 +10,7 @@ BOOL CWelcomePage::OnInitDialog() {
         return FALSE;
     pages::CreatePageText(*this, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, IDR_RTF_WELCOME,
                           m_text);
-    m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), "JPG");
+    m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), kJpegResourceType);
     return TRUE;
 }
 

@@ -68,26 +68,6 @@ std::string ShownPage(HWND wizard) {
     return "none";
 }
 
-struct AboutSearch {
-    DWORD processId;
-    HWND owner;
-    HWND found;
-};
-
-BOOL CALLBACK FindAboutProc(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<AboutSearch*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    char name[16] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (pid == search->processId && std::string(name) == "#32770" && IsWindowVisible(window) &&
-        GetWindow(window, GW_OWNER) == search->owner && TextOfWindow(window) == kAboutTitle) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 BOOL CALLBACK ListProc(HWND window, LPARAM param) {
     auto* out = reinterpret_cast<std::pair<DWORD, std::string>*>(param);
     DWORD pid = 0;
@@ -113,9 +93,9 @@ std::string WindowsOf(DWORD processId, HWND wizard) {
 }
 
 HWND FindAbout(const RunningProgram& program, HWND wizard) {
-    AboutSearch search{program.ProcessId(), wizard, nullptr};
-    EnumWindows(FindAboutProc, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return testing_support::FindDialogOf(program.ProcessId(), [wizard](HWND dialog) {
+        return GetWindow(dialog, GW_OWNER) == wizard && TextOfWindow(dialog) == kAboutTitle;
+    });
 }
 
 // Drives one running wizard; every method reports its own failure and answers false then.

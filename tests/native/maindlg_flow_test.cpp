@@ -103,10 +103,11 @@ TEST(WizardFlow, CompletionsBeforeTheChecks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string entry = c.entry;
-        const bool changed = c.field == Field::Journal
-                                 ? flow::CompleteJournalDir(entry, journalPrompt, c.defaultPath,
-                                                            paths::CodePage1252())
-                                 : flow::CompleteAddressBook(entry, bookPrompt, c.defaultPath);
+        const flow::DefaultLookup lookup = [&c] { return std::string(c.defaultPath); };
+        const bool changed =
+            c.field == Field::Journal
+                ? flow::CompleteJournalDir(entry, journalPrompt, lookup, paths::CodePage1252())
+                : flow::CompleteAddressBook(entry, bookPrompt, lookup);
         EXPECT_EQ(entry, c.want);
         EXPECT_EQ(changed, c.wantChanged);
     }

@@ -10,20 +10,22 @@ std::string TextOf(HWND hwnd) {
     return buffer;
 }
 
-struct Search {
+struct DialogSearch {
     DWORD processId;
-    HWND box;
+    bool visibleOnly;
+    const std::function<bool(HWND)>* match;
+    HWND found;
 };
 
-BOOL CALLBACK FindBoxProc(HWND hwnd, LPARAM lp) {
-    auto* search = reinterpret_cast<Search*>(lp);
+BOOL CALLBACK FindDialogProc(HWND hwnd, LPARAM lp) {
+    auto* search = reinterpret_cast<DialogSearch*>(lp);
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
-    char cls[64] = {};
+    char cls[16] = {};
     GetClassNameA(hwnd, cls, sizeof(cls));
-    if (pid == search->processId && IsWindowVisible(hwnd) && lstrcmpA(cls, "#32770") == 0 &&
-        GetDlgItem(hwnd, kMessageTextId) != nullptr) {
-        search->box = hwnd;
+    if (pid == search->processId && lstrcmpA(cls, "#32770") == 0 &&
+        (!search->visibleOnly || IsWindowVisible(hwnd)) && (*search->match)(hwnd)) {
+        search->found = hwnd;
         return FALSE;
     }
     return TRUE;
@@ -36,10 +38,15 @@ bool HasButton(HWND box, int id) {
 
 } // namespace
 
+HWND FindDialogOf(DWORD processId, const std::function<bool(HWND)>& match, bool visibleOnly) {
+    DialogSearch search{processId, visibleOnly, &match, nullptr};
+    EnumWindows(FindDialogProc, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 HWND FindMessageBox(DWORD processId) {
-    Search search{processId, nullptr};
-    EnumWindows(FindBoxProc, reinterpret_cast<LPARAM>(&search));
-    return search.box;
+    return FindDialogOf(processId,
+                        [](HWND dialog) { return GetDlgItem(dialog, kMessageTextId) != nullptr; });
 }
 
 bool IsSetUp(HWND box) {

@@ -3,31 +3,6 @@
 
 namespace testing_support {
 
-namespace {
-
-struct DialogSearch {
-    int controlId;
-    bool visibleOnly;
-    HWND found;
-};
-
-BOOL CALLBACK FindDialogProc(HWND hwnd, LPARAM lp) {
-    auto* search = reinterpret_cast<DialogSearch*>(lp);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    char cls[16] = {};
-    GetClassNameA(hwnd, cls, sizeof(cls));
-    if (pid == GetCurrentProcessId() && lstrcmpA(cls, "#32770") == 0 &&
-        (!search->visibleOnly || IsWindowVisible(hwnd)) &&
-        (search->controlId == 0 || GetDlgItem(hwnd, search->controlId) != nullptr)) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-} // namespace
-
 std::string TextOf(HWND hwnd) {
     char buffer[1024] = {};
     SendMessageA(hwnd, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer));
@@ -39,9 +14,12 @@ std::string ItemText(HWND dlg, int id) {
 }
 
 HWND FindDialog(int controlId, bool visibleOnly) {
-    DialogSearch search{controlId, visibleOnly, nullptr};
-    EnumWindows(FindDialogProc, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindDialogOf(
+        GetCurrentProcessId(),
+        [controlId](HWND dialog) {
+            return controlId == 0 || GetDlgItem(dialog, controlId) != nullptr;
+        },
+        visibleOnly);
 }
 
 void Press(HWND dlg, int id) {

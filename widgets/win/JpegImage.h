@@ -3,6 +3,9 @@
 #include <ocidl.h>
 #include "framework/ComPtr.h"
 
+// The resource type under which the program keeps its JPEG pictures.
+constexpr char kJpegResourceType[] = "JPG";
+
 // One page picture, a JPEG from the program's resources or from memory, decoded by the
 // system's picture object, which it owns: hands out the bitmap and the natural size (in
 // hundredths of a millimetre) or draws the whole picture stretched into a rectangle.
