@@ -4,9 +4,8 @@
 namespace fw {
 
 bool InitRichEdit() {
-    // Kept loaded until the process ends: its window class must outlive every text area.
-    static HMODULE module = LoadSystemLibrary("riched20.dll").Release();
-    return module != nullptr;
+    // Its window class must outlive every text area.
+    return KeptSystemLibrary("riched20.dll") != nullptr;
 }
 
 } // namespace fw

@@ -1,4 +1,5 @@
 #include "framework/SystemLibrary.h"
+#include <map>
 #include <string>
 
 namespace fw {
@@ -15,6 +16,19 @@ OwnedModule LoadSystemLibrary(const char* fileName) {
     // The full path already names the file; the flag keeps its own imports in the system
     // folder too.
     return OwnedModule(LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+}
+
+HMODULE KeptSystemLibrary(const char* fileName) {
+    // Never freed: what the process took from a library may outlive any owner here.
+    static std::map<std::string, HMODULE> kept;
+    const auto found = kept.find(fileName);
+    if (found != kept.end())
+        return found->second;
+    HMODULE library = LoadSystemLibrary(fileName).Release();
+    // A library that cannot be loaded now is tried again next time.
+    if (library != nullptr)
+        kept.emplace(fileName, library);
+    return library;
 }
 
 } // namespace fw

@@ -1,4 +1,5 @@
 #include "pickers/win/FileDialog.h"
+#include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
 #include "paths/win/WinCodePage.h"
 #include "pickers/PickerText.h"
@@ -22,7 +23,12 @@ CFileDialog::CFileDialog(DWORD flags, const std::string& filter, fw::CWnd* paren
 INT_PTR CFileDialog::DoModal() {
     if (fw::RunFailed())
         return IDCANCEL;
-    const BOOL chosen = GetOpenFileNameA(&m_ofn);
+    // The chooser's library is loaded when the user first asks for it.
+    const auto open =
+        fw::SystemFunction<decltype(&GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
+    if (open == nullptr)
+        return IDCANCEL;
+    const BOOL chosen = open(&m_ofn);
     m_hWnd = nullptr;
     if (fw::RunFailed()) {
         // The system's loop ended on the quit message; the loop around this one must end too.

@@ -1,11 +1,22 @@
 #include "pickers/win/FolderBrowser.h"
 #include "framework/ComPtr.h"
+#include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
 #include "pickers/PickerText.h"
 #include <cstdlib>
 
 namespace {
 constexpr const char* kDefaultPrompt = "Current Selection";
+
+// The shell is loaded when the user first asks for the browser.
+template <class Function> Function ShellFunction(const char* name) {
+    return fw::SystemFunction<Function>("shell32.dll", name);
+}
+
+bool PathOf(LPCITEMIDLIST item, char* path) {
+    const auto toPath = ShellFunction<decltype(&SHGetPathFromIDListA)>("SHGetPathFromIDListA");
+    return toPath != nullptr && toPath(item, path) != FALSE;
+}
 } // namespace
 
 CFolderBrowser::CFolderBrowser(const std::string& initialPath, UINT flags, fw::CWnd* parent)
@@ -24,16 +35,20 @@ int CFolderBrowser::DoModal() {
     if (fw::RunFailed())
         return IDCANCEL;
     m_strPath = m_strInitialPath;
-    LPITEMIDLIST item = SHBrowseForFolderA(&m_bi);
+    const auto browse = ShellFunction<decltype(&SHBrowseForFolderA)>("SHBrowseForFolderA");
+    const auto getMalloc = ShellFunction<decltype(&SHGetMalloc)>("SHGetMalloc");
+    if (browse == nullptr || getMalloc == nullptr)
+        return IDCANCEL;
+    LPITEMIDLIST item = browse(&m_bi);
     m_hDlg = nullptr;
     int result = IDCANCEL;
-    if (item != nullptr && SHGetPathFromIDListA(item, m_szPath)) {
+    if (item != nullptr && PathOf(item, m_szPath)) {
         m_strPath = m_szPath;
         result = IDOK;
     }
     if (item != nullptr) {
         fw::ComPtr<IMalloc> allocator;
-        if (SUCCEEDED(SHGetMalloc(allocator.Receive())))
+        if (SUCCEEDED(getMalloc(allocator.Receive())))
             allocator->Free(item);
     }
     if (fw::RunFailed()) {
@@ -65,7 +80,7 @@ void CFolderBrowser::OnSelChanged(LPITEMIDLIST item) {
     // A selection without a file-system path shows an empty status, not the one before.
     m_szPath[0] = '\0';
     if (item != nullptr)
-        SHGetPathFromIDListA(item, m_szPath);
+        PathOf(item, m_szPath);
     m_strPath = m_szPath;
     SetStatus(m_strPath);
 }

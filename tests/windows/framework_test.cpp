@@ -221,6 +221,20 @@ TEST(SystemLibrary, ComesFromTheSystemFolderNeverFromBesideTheProgram) {
     DeleteFileA(planted.c_str());
 }
 
+TEST(SystemLibrary, AKeptLibraryIsLoadedOnceAndHandsOutItsFunctions) {
+    HMODULE first = fw::KeptSystemLibrary("comdlg32.dll");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(fw::KeptSystemLibrary("comdlg32.dll"), first);
+    EXPECT_EQ(GetModuleHandleA("comdlg32.dll"), first);
+    const auto open =
+        fw::SystemFunction<decltype(&GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
+    EXPECT_EQ(reinterpret_cast<void*>(open),
+              reinterpret_cast<void*>(GetProcAddress(first, "GetOpenFileNameA")));
+    EXPECT_EQ(fw::SystemFunction<FARPROC>("comdlg32.dll", "NoSuchFunction"), nullptr);
+    EXPECT_EQ(fw::KeptSystemLibrary("lanassist_missing.dll"), nullptr);
+    EXPECT_EQ(fw::SystemFunction<FARPROC>("lanassist_missing.dll", "GetOpenFileNameA"), nullptr);
+}
+
 // The result a dialog gets when the watchdog has to end it: its loop did not end by itself.
 constexpr INT_PTR kStuck = -7;
 
