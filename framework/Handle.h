@@ -91,6 +91,8 @@ public:
     }
     SelectedObject(const SelectedObject&) = delete;
     SelectedObject& operator=(const SelectedObject&) = delete;
+    // False when the object could not go in (a bitmap already in another surface, say).
+    explicit operator bool() const { return m_old != nullptr; }
 
 private:
     HDC m_dc;

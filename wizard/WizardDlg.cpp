@@ -74,7 +74,11 @@ BOOL CWizardDlg::OnInitDialog() {
 
 void CWizardDlg::ShowButtonsForPosition() {
     ::EnableWindow(GetDlgItem(IDC_WIZARD_BACK), m_current > 0);
-    SetDlgItemText(IDOK, m_current == GetPageCount() - 1 ? m_endText : m_nextText);
+    const std::string& caption = m_current == GetPageCount() - 1 ? m_endText : m_nextText;
+    // A button draws itself anew on every new text, even the same one: a move between two
+    // inner pages repaints only what changes.
+    if (GetDlgItemText(IDOK) != caption)
+        SetDlgItemText(IDOK, caption);
 }
 
 void CWizardDlg::OnOK() {

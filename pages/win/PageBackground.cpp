@@ -21,11 +21,16 @@ void CPageBackground::Prepare(const CJpegImage& picture) {
     if (GetObjectA(bitmap, sizeof info, &info) != sizeof info)
         return;
     m_bitmapSize = {info.bmWidth, info.bmHeight};
-    m_selected = std::make_unique<fw::SelectedObject>(m_memoryDc.Get(), bitmap);
+    m_bitmap = bitmap;
 }
 
 void CPageBackground::Paint(HWND page, HDC dc) const {
-    if (!m_selected)
+    if (m_bitmap == nullptr)
+        return;
+    // Selected only while drawing: a bitmap can be in one surface at a time, and a page that
+    // shows the same picture has its own.
+    const fw::SelectedObject selected(m_memoryDc.Get(), m_bitmap);
+    if (!selected)
         return;
     RECT r = {};
     GetClientRect(page, &r);
@@ -47,7 +52,7 @@ HBRUSH CPageBackground::Brush(fw::OwnedBrush& brush, COLORREF colour) {
 bool CPageBackground::OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     switch (msg) {
     case WM_PAINT:
-        if (!m_selected)
+        if (m_bitmap == nullptr)
             return false;
         {
             fw::CPaintDC dc(page);
@@ -56,14 +61,14 @@ bool CPageBackground::OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESU
         result = 0;
         return true;
     case WM_PRINTCLIENT:
-        if (!m_selected)
+        if (m_bitmap == nullptr)
             return false;
         Paint(page, reinterpret_cast<HDC>(wp));
         result = 0;
         return true;
     case WM_ERASEBKGND:
         // The picture covers the whole page: erasing first would only flicker.
-        if (!m_selected)
+        if (m_bitmap == nullptr)
             return false;
         result = TRUE;
         return true;

@@ -1,13 +1,12 @@
 #pragma once
 #include <windows.h>
-#include <memory>
 #include "framework/Handle.h"
 #include "widgets/win/JpegImage.h"
 
 // The prepared background of a page with controls over its picture: paints the picture's
 // bitmap stretched over the whole page and colours the controls that lie on it; owns the memory
-// surface the bitmap is selected into and the two colouring brushes (the bitmap stays the
-// picture's).
+// surface the bitmap is drawn from and the two colouring brushes (the bitmap stays the
+// picture's, and other pages may draw the same one).
 class CPageBackground {
 public:
     // editId: the page's edit field, which keeps the system's colours (0: none); groupId: the
@@ -16,8 +15,8 @@ public:
     CPageBackground(const CPageBackground&) = delete;
     CPageBackground& operator=(const CPageBackground&) = delete;
 
-    // Takes the loaded picture's bitmap: colouring goes on, and the bitmap goes into a surface
-    // compatible with the screen. Without a bitmap, nothing changes.
+    // Takes the loaded picture's bitmap: colouring goes on, and a surface compatible with the
+    // screen is made to draw it from. Without a bitmap, nothing changes.
     void Prepare(const CJpegImage& picture);
     // The paint and control-colour answers of the page; true when handled.
     bool OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -30,8 +29,7 @@ private:
     int m_nGroupId;
     bool m_bColouring = false;
     fw::OwnedMemoryDc m_memoryDc;
-    // Declared after the surface: the bitmap leaves it before the surface goes.
-    std::unique_ptr<fw::SelectedObject> m_selected;
+    HBITMAP m_bitmap = nullptr;
     SIZE m_bitmapSize = {0, 0};
     fw::OwnedBrush m_groupBrush;
     fw::OwnedBrush m_whiteBrush;

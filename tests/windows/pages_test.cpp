@@ -237,6 +237,33 @@ TEST(PageBackground, ThePictureCoversTheWholePageAndWithoutItThePlainBackgroundS
     }
 }
 
+TEST(PageBackground, PagesThatShowOnePictureEachDrawItWhileBothLive) {
+    // The role and the journal page show the same picture, decoded once for both.
+    const PageKind& role = Pages()[1];
+    const PageKind& journal = Pages()[2];
+    ASSERT_EQ(role.pictureId, journal.pictureId);
+    auto first = role.make(true);
+    Host firstHost(*first, role.templateId);
+    auto second = journal.make(true);
+    Host secondHost(*second, journal.templateId);
+    ASSERT_TRUE(firstHost.Created());
+    ASSERT_TRUE(secondHost.Created());
+    RECT client = {};
+    GetClientRect(firstHost.Page(), &client);
+    CJpegImage picture;
+    ASSERT_TRUE(picture.LoadFromResource(static_cast<WORD>(role.pictureId), "JPG"));
+    testing_support::Surface expected(client.right, client.bottom, RGB(255, 0, 255));
+    ASSERT_TRUE(picture.Render(expected.Dc(), client));
+    for (int round = 0; round < 2; ++round) {
+        for (HWND page : {firstHost.Page(), secondHost.Page()}) {
+            auto drawn = PrintPage(page, client);
+            for (const POINT& p : SamplePoints(client))
+                EXPECT_TRUE(Near(drawn->At(p.x, p.y), expected.At(p.x, p.y), 12))
+                    << "round " << round << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
 // How the page answers a control's colour request: the brush's colour and the text
 // background mode left in the control's DC.
 struct ColourAnswer {

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -258,6 +259,41 @@ TEST(PagePicture, ASecondLoadReplacesThePictureOnlyWhenItSucceeds) {
     EXPECT_TRUE(image.LoadFromResource(IDJ_ADDRESSBOOK, kType));
     EXPECT_EQ(PixelsOf(image), addressBookPixels) << "a successful load replaces the picture";
     ExpectPagePicture(image);
+}
+
+TEST(PagePicture, OneResourceIsDecodedOnceForAllThatHoldIt) {
+    const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    {
+        auto first = std::make_unique<CJpegImage>();
+        ASSERT_TRUE(first->LoadFromResource(IDJ_FAX, kType));
+        CJpegImage second;
+        ASSERT_TRUE(second.LoadFromResource(IDJ_FAX, kType));
+        CJpegImage other;
+        ASSERT_TRUE(other.LoadFromResource(IDJ_WELCOME, kType));
+        const Bytes bytes = ResourceBytes(IDJ_FAX);
+        CJpegImage fromMemory;
+        ASSERT_TRUE(fromMemory.LoadFromMemory(bytes.data(), static_cast<DWORD>(bytes.size())));
+        HBITMAP a = nullptr, b = nullptr, c = nullptr, d = nullptr;
+        ASSERT_EQ(first->GetBitmapHandle(a), S_OK);
+        ASSERT_EQ(second.GetBitmapHandle(b), S_OK);
+        ASSERT_EQ(other.GetBitmapHandle(c), S_OK);
+        ASSERT_EQ(fromMemory.GetBitmapHandle(d), S_OK);
+        EXPECT_EQ(a, b) << "the same resource shares one bitmap";
+        EXPECT_NE(a, c);
+        EXPECT_NE(a, d) << "bytes from memory are decoded on their own";
+
+        // The picture stays as long as anyone holds it.
+        const std::vector<COLORREF> pixels = PixelsOf(second);
+        first.reset();
+        EXPECT_EQ(PixelsOf(second), pixels);
+        ExpectPagePicture(second);
+        // A holder that loads another picture lets go of the shared one.
+        ASSERT_TRUE(second.LoadFromResource(IDJ_WELCOME, kType));
+        ASSERT_EQ(second.GetBitmapHandle(b), S_OK);
+        EXPECT_EQ(b, c);
+    }
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore)
+        << "the last holder frees the picture";
 }
 
 TEST(PagePictureResource, IsAProgressiveJfifOfAtMost51Kilobytes) {
