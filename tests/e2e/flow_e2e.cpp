@@ -9,6 +9,7 @@
 #include "support/RegistrySandbox.h"
 #include "support/Screenshot.h"
 #include <windows.h>
+#include <dlgs.h>
 #include <shlobj.h>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -66,6 +67,7 @@ enum class Act {
     Click,       // BM_CLICK to a wizard button or a control of the shown page
     Type,        // WM_SETTEXT to an edit field of the shown page
     Box,         // a message box with the text of a string id; press a button of it
+    Choose,      // the address book chooser: a name typed into it and confirmed
     Text,        // the text of a control (a string id's text, or a literal)
     TextStarts,  // the text of a control begins with a literal
     Enabled,     // enabled state of a control
@@ -92,11 +94,11 @@ struct Step {
         : act(act), id(id), text(std::move(text)), stringId(stringId), number(number),
           name(std::move(name)) {}
     Act act;
-    int id;           // control id, or the string id of a box
-    std::string text; // literal text, registry key, file path
+    int id;           // control id, or the buttons and icon of a box (MB_ flags; 0: any)
+    std::string text; // literal text, registry key, file path, name typed into the chooser
     UINT stringId;    // a text from the string table instead of the literal
     int number;       // button to press, expected state, number, size, exit code
-    std::string name; // registry value name, screenshot name
+    std::string name; // registry value name, screenshot name, name the chooser opens with
 };
 using Steps = std::vector<Step>;
 
@@ -106,8 +108,13 @@ Step Click(int id) {
 Step Type(int id, const std::string& text) {
     return {Act::Type, id, text};
 }
-Step Box(UINT stringId, int answer) {
-    return {Act::Box, static_cast<int>(stringId), "", stringId, answer};
+Step Box(UINT stringId, int answer, UINT style = 0) {
+    return {Act::Box, static_cast<int>(style), "", stringId, answer};
+}
+// The chooser opens with a name, gets another typed in and confirmed; when nothing exists
+// under that, the system asks whether to create it, which is answered Yes.
+Step Choose(const std::string& opensWith, const std::string& typed, bool asksToCreate) {
+    return {Act::Choose, 0, typed, IDS_CHOOSER_TITLE, asksToCreate ? 1 : 0, opensWith};
 }
 Step Text(int id, const std::string& text) {
     return {Act::Text, id, text};
@@ -177,6 +184,19 @@ void PrintTo(const Scenario& scenario, std::ostream* out) {
 
 const char* const kJournal = "N:\\Fax";
 const char* const kBook = "N:\\Adr\\Adressen.dbf";
+// What every fixture file holds: "fixture" and a line break.
+constexpr int kFixtureSize = 9;
+// Made by the chooser in the end-to-end folder, where nothing of that name is.
+const char* const kChosenBook = "N:\\E2e\\Neu.dbf";
+
+// A journal folder of the fixtures that passes every check, 258 bytes long: more than a
+// registry string of the program may hold, so saving it fails.
+std::string TooLongJournal() {
+    std::string path = "N:\\Lang\\";
+    for (int i = 0; i < 25; ++i)
+        path += "Faxjournal";
+    return path;
+}
 
 Entry Installation() {
     return Sz(kUser, config::kInstallKey, config::kSystemDirValue, "C:\\Programme\\KAPLO! 32");
@@ -442,7 +462,7 @@ const std::vector<Scenario>& Scenarios() {
                                  Box(IDS_ASK_SAVE, IDYES), Exit(0),
                                  RegSz(config::kAddressBookKey, config::kAddressBookValue,
                                        "N:\\Adr\\Adressen2.dbf"),
-                                 FileSize("N:\\Adr\\Adressen2", 9),
+                                 FileSize("N:\\Adr\\Adressen2", kFixtureSize),
                                  NoFile("N:\\Adr\\Adressen2.dbf")}},
         {"LocalDiskJournalAccepted", "a plain directory on drive C: passes the drive rule",
          Server1(),
@@ -514,6 +534,38 @@ const std::vector<Scenario>& Scenarios() {
              Steps{Type(IDC_ADDRESSBOOK_FILE, "N:\\Adr\\Adr.txt"), Click(IDOK),
                    Box(IDS_ASK_SAVE, IDYES), Exit(0),
                    RegSz(config::kAddressBookKey, config::kAddressBookValue, "N:\\Adr\\Adr.txt")}},
+        {"ChooserMakesNewBook",
+         "a new name given in the chooser: the system asks, the empty file is made at once with "
+         ".dbf and shown, and is what Finish saves",
+         Server1(),
+         ToAddressBook() +
+             Steps{NoFile(kChosenBook), Click(IDC_ADDRESSBOOK_BROWSE),
+                   Choose("Adressen.dbf", "N:\\E2e\\Neu", true), Shows(Page::AddressBook),
+                   Text(IDC_ADDRESSBOOK_FILE, kChosenBook), FileSize(kChosenBook, 0), Click(IDOK),
+                   Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                   RegSz(config::kAddressBookKey, config::kAddressBookValue, kChosenBook),
+                   RegSz(config::kFaxKey, config::kJournalDirValue, kJournal),
+                   FileSize(kChosenBook, 0)}},
+        {"ChooserTakesExistingFile",
+         "an existing file chosen in the folder the chooser opens in: no question, the file is "
+         "taken as it is and saved",
+         Server1(),
+         ToAddressBook() +
+             Steps{Click(IDC_ADDRESSBOOK_BROWSE), Choose("Adressen.dbf", "Adr.txt", false),
+                   Shows(Page::AddressBook), Text(IDC_ADDRESSBOOK_FILE, "N:\\Adr\\Adr.txt"),
+                   Click(IDOK), Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                   RegSz(config::kAddressBookKey, config::kAddressBookValue, "N:\\Adr\\Adr.txt"),
+                   FileSize("N:\\Adr\\Adr.txt", kFixtureSize)}},
+        {"SaveFails",
+         "a journal directory longer than the registry takes, Yes to the question: the save "
+         "fails with its message, the address book page stays with Beenden, nothing written",
+         Server1(),
+         ToJournal() +
+             Steps{Type(IDC_JOURNAL_DIR, TooLongJournal()), Click(IDOK), Shows(Page::AddressBook),
+                   Click(IDOK), Box(IDS_ASK_SAVE, IDYES, MB_YESNOCANCEL | MB_ICONQUESTION),
+                   Box(IDS_NOT_SAVED, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
+                   TextOfId(IDOK, IDS_END), Text(IDC_ADDRESSBOOK_FILE, kBook)} +
+             CancelledWithoutWriting()},
         {"SecondStart",
          "a second start while the wizard runs ends at once and brings the wizard to the front",
          Server1(),
@@ -550,10 +602,26 @@ std::string TextOfWindow(HWND window) {
     return testing_support::TextOfWindow(window, kStepTimeoutMs);
 }
 
-// Screenshots of message boxes: one of each box in a run.
-std::set<UINT>& PhotographedBoxes() {
-    static std::set<UINT> seen;
+// Screenshots of message boxes and of the chooser: one of each in a run, by its name.
+std::set<std::string>& Photographed() {
+    static std::set<std::string> seen;
     return seen;
+}
+
+// The system icon a message box shows for its MB_ flags; nullptr for none.
+LPCSTR SystemIconOf(UINT style) {
+    switch (style & MB_ICONMASK) {
+    case MB_ICONERROR:
+        return IDI_HAND;
+    case MB_ICONQUESTION:
+        return IDI_QUESTION;
+    case MB_ICONEXCLAMATION:
+        return IDI_EXCLAMATION;
+    case MB_ICONINFORMATION:
+        return IDI_ASTERISK;
+    default:
+        return nullptr;
+    }
 }
 
 class Player {
@@ -688,6 +756,8 @@ private:
         }
         case Act::Box:
             return AnswerBox(step);
+        case Act::Choose:
+            return Choose(step);
         case Act::Text: {
             const std::string expected = Expected(step);
             return Poll(step,
@@ -811,10 +881,12 @@ private:
         }
         EXPECT_EQ(seen.title, fw::LoadStr(IDS_APP_TITLE)) << Where();
         EXPECT_EQ(seen.owner, m_wizard) << Where() << "the box belongs to the wizard";
-        if (PhotographedBoxes().insert(step.stringId).second) {
-            EXPECT_TRUE(
-                testing_support::SaveScreenshot(box, "e2e_box_" + std::to_string(step.stringId)));
+        const std::string shot = "e2e_box_" + std::to_string(step.stringId);
+        if (Photographed().insert(shot).second) {
+            EXPECT_TRUE(testing_support::SaveScreenshot(box, shot));
         }
+        if (step.id != 0)
+            ExpectStyle(box, seen, static_cast<UINT>(step.id));
         const bool has =
             (step.number == IDOK && seen.hasOk) || (step.number == IDCANCEL && seen.hasCancel) ||
             (step.number == IDYES && seen.hasYes) || (step.number == IDNO && seen.hasNo);
@@ -827,6 +899,70 @@ private:
         if (!testing_support::WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); },
                                       kStepTimeoutMs))
             return Fail("the box did not close");
+        return Synced();
+    }
+
+    // The buttons and the icon of a box against the MB_ flags it should have been shown with.
+    void ExpectStyle(HWND box, const SeenBox& seen, UINT style) const {
+        const UINT buttons = style & MB_TYPEMASK;
+        const bool yesNo = buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
+        EXPECT_EQ(seen.hasOk, buttons == MB_OK || buttons == MB_OKCANCEL) << Where() << "OK";
+        EXPECT_EQ(seen.hasCancel, buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL)
+            << Where() << "Cancel";
+        EXPECT_EQ(seen.hasYes, yesNo) << Where() << "Yes";
+        EXPECT_EQ(seen.hasNo, yesNo) << Where() << "No";
+        const LPCSTR icon = SystemIconOf(style);
+        if (icon == nullptr) {
+            EXPECT_EQ(seen.icon, nullptr) << Where() << "an icon";
+            return;
+        }
+        EXPECT_TRUE(testing_support::ShowsSystemIcon(box, icon, kStepTimeoutMs))
+            << Where() << "the box should show the icon of flags 0x" << std::hex << style;
+    }
+
+    // The address book chooser of the program: looked at, given the step's name and confirmed.
+    // The system asks before a file is made that does not exist; nothing else may come up.
+    bool Choose(const Step& step) {
+        HWND chooser = nullptr;
+        if (!testing_support::WaitFor(
+                [&] { return (chooser = m_program.FindDialogWith(cmb13)) != nullptr; },
+                kStartTimeoutMs))
+            return Fail("the address book chooser did not show");
+        HWND name = GetDlgItem(chooser, cmb13);
+        if (!testing_support::WaitFor([&] { return TextOfWindow(name) == step.name; },
+                                      kStepTimeoutMs))
+            return Fail("the chooser should open with " + Shown(step.name) + ", but shows " +
+                        Shown(TextOfWindow(name)));
+        EXPECT_EQ(TextOfWindow(chooser), fw::LoadStr(step.stringId)) << Where() << "caption";
+        EXPECT_EQ(TextOfWindow(GetDlgItem(chooser, IDOK)), fw::LoadStr(IDS_CHOOSER_OK))
+            << Where() << "OK button";
+        if (Photographed().insert("e2e_chooser").second) {
+            EXPECT_TRUE(testing_support::SaveScreenshot(chooser, "e2e_chooser")) << Where();
+        }
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.text.c_str()),
+                            SMTO_NORMAL, kStepTimeoutMs, &ignored);
+        if (TextOfWindow(name) != step.text)
+            return Fail("the chooser did not take " + Shown(step.text));
+        PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+
+        HWND box = nullptr;
+        testing_support::WaitFor(
+            [&] {
+                box = m_program.FindBox();
+                return (box != nullptr && testing_support::IsSetUp(box)) || !IsWindow(chooser);
+            },
+            kStepTimeoutMs);
+        if (box != nullptr) {
+            const SeenBox seen = testing_support::ReadMessageBox(box);
+            if (step.number == 0 || seen.owner != chooser || !seen.hasYes)
+                return Fail("an unexpected message box: " + Shown(seen.text));
+            testing_support::AnswerMessageBox(box, IDYES);
+        } else if (step.number != 0) {
+            return Fail("the chooser did not ask whether to create " + Shown(step.text));
+        }
+        if (!testing_support::WaitFor([&] { return !IsWindow(chooser); }, kStepTimeoutMs))
+            return Fail("the chooser stayed open");
         return Synced();
     }
 

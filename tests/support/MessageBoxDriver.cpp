@@ -1,4 +1,5 @@
 #include "support/MessageBoxDriver.h"
+#include "support/Surface.h"
 
 namespace testing_support {
 
@@ -36,6 +37,15 @@ bool HasButton(HWND box, int id) {
     return button != nullptr && IsWindowVisible(button);
 }
 
+// The icon static: the only static of the box that holds an icon; nullptr when none does.
+HWND IconStatic(HWND box) {
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if (SendMessageA(child, STM_GETICON, 0, 0) != 0)
+            return child;
+    return nullptr;
+}
+
 } // namespace
 
 HWND FindDialogOf(DWORD processId, const std::function<bool(HWND)>& match, bool visibleOnly) {
@@ -66,14 +76,39 @@ SeenBox ReadMessageBox(HWND box) {
     seen.hasCancel = HasButton(box, IDCANCEL);
     seen.hasYes = HasButton(box, IDYES);
     seen.hasNo = HasButton(box, IDNO);
-    // The icon static: the only static of the box that holds an icon.
-    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        HICON icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
-        if (icon != nullptr)
-            seen.icon = icon;
-    }
+    if (HWND icon = IconStatic(box))
+        seen.icon = reinterpret_cast<HICON>(SendMessageA(icon, STM_GETICON, 0, 0));
     return seen;
+}
+
+bool ShowsSystemIcon(HWND box, LPCSTR icon, DWORD timeoutMs) {
+    HWND shown = IconStatic(box);
+    HICON expected = LoadIconA(nullptr, icon);
+    RECT client = {};
+    if (shown == nullptr || expected == nullptr || !GetClientRect(shown, &client))
+        return false;
+    const int width = client.right;
+    const int height = client.bottom;
+    if (width <= 0 || height <= 0)
+        return false;
+    POINT origin = {0, 0};
+    ClientToScreen(shown, &origin);
+    return WaitFor(
+        [&] {
+            Surface screen(width, height, RGB(0, 0, 0));
+            HDC screenDc = GetDC(nullptr);
+            BitBlt(screen.Dc(), 0, 0, width, height, screenDc, origin.x, origin.y, SRCCOPY);
+            ReleaseDC(nullptr, screenDc);
+            // The corner lies outside every system icon's shape: it is the background.
+            Surface drawn(width, height, screen.At(0, 0));
+            DrawIconEx(drawn.Dc(), 0, 0, expected, width, height, 0, nullptr, DI_NORMAL);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (screen.At(x, y) != drawn.At(x, y))
+                        return false;
+            return true;
+        },
+        timeoutMs);
 }
 
 void AnswerMessageBox(HWND box, int answer) {

@@ -47,6 +47,10 @@ HWND FindDialogOf(DWORD processId, const std::function<bool(HWND)>& match, bool 
 bool IsSetUp(HWND box);
 // Reads title, text, owner, buttons and icon of a message box.
 SeenBox ReadMessageBox(HWND box);
+// True when the box's icon shows on the screen as the system icon (IDI_HAND, IDI_QUESTION...)
+// that this process draws over the same background. For a box of another process, whose icon
+// handle means nothing here; polled for up to the given time, as painting may lag.
+bool ShowsSystemIcon(HWND box, LPCSTR icon, DWORD timeoutMs = 10000);
 // Presses button id of the box (only when the box has it), or closes it for kClose.
 void AnswerMessageBox(HWND box, int answer);
 // Polls every 20 ms until the predicate holds or the time is up.

@@ -43,6 +43,13 @@ HWND RunningProgram::Wizard() const {
     return nullptr;
 }
 
+HWND RunningProgram::FindDialogWith(int controlId) const {
+    return FindDialogOf(m_processId, [controlId](HWND dialog) {
+        return GetDlgItem(dialog, controlId) != nullptr &&
+               GetDlgItem(dialog, kMessageTextId) == nullptr;
+    });
+}
+
 HWND RunningProgram::WaitForMessageBox(DWORD timeoutMs) const {
     HWND box = nullptr;
     WaitFor([&] { return (box = FindBox()) != nullptr; }, timeoutMs);

@@ -22,6 +22,9 @@ public:
     HWND FindBox() const;
     // The wizard: a window of the instance class that belongs to the program, or nullptr.
     HWND Wizard() const;
+    // A visible dialog of the program, not a message box, that holds the control (a dialog of
+    // the system such as the file chooser is found by one of its ids), or nullptr.
+    HWND FindDialogWith(int controlId) const;
     // A message box of the program, polled for up to the given time.
     HWND WaitForMessageBox(DWORD timeoutMs) const;
     // The exit code, or false when the program is still running after the given time.

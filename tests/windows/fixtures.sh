@@ -79,6 +79,9 @@ file "$net/Pages/Book/Vorhanden.dbf"
 # The end-to-end scenarios' own: a dot-file, which Wine reports as hidden.
 mkdir "$net/E2e"
 file "$net/E2e/.Versteckt.dbf"
+# A journal folder that passes every check: N:\Lang\ and 25 times "Faxjournal", a path of 258
+# bytes, longer than a registry string may be (255) yet short enough for the system (259).
+mkdir -p "$net/Lang/$(printf 'Faxjournal%.0s' $(seq 25))"
 
 # Last, as no file can be made in them afterwards by anyone but root.
 chmod 444 "$net/Fax/ReadOnly.db" "$net/Adr/ReadOnly.dbf" "$net/Books/ReadOnly/KaploAdr.dbf"
