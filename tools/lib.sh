@@ -178,3 +178,74 @@ wine_exec() {
     wine_env "${WINEPREFIX:-$(test_prefix "$(dirname "$(dirname "$1")")")}"
     exec "$loader" "$@"
 }
+
+# Prefixes at another display resolution, for the tests of how the program scales: a copy of a
+# ready test prefix that differs only in the display's pixels per inch, run on a virtual display
+# of its own whose screen has as many more pixels (a denser monitor of the same size), so that
+# the shared prefix and display stay as every other test expects them.
+
+# dpi_prefix READY DPI: the copy of the test prefix READY at DPI pixels per inch.
+dpi_prefix() { echo "${1%-prefix}-${2}dpi-prefix"; }
+
+# make_dpi_prefix READY DPI: makes the copy anew from the ready prefix and sets its resolution,
+# with the copy's environment exported. Wine 8 reads the resolution from the current hardware
+# profile's fonts key when a process starts, and counts every program as aware of it.
+make_dpi_prefix() {
+    local ready="$1" dpi="$2" copy shared dir
+    copy=$(dpi_prefix "$ready" "$dpi")
+    if ! prefix_ready "$ready"; then
+        echo "make_dpi_prefix: $ready is not a ready test prefix" >&2
+        return 1
+    fi
+    wine_env "$copy"
+    # A server of an earlier run that was killed would outlive its deleted prefix.
+    [ -d "$copy" ] && wineserver_stop
+    rm -rf "$copy"
+    mkdir -p "$copy"
+    # The system's DLLs, over a gigabyte, are only ever read: linked rather than copied.
+    shared=(drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs)
+    tar -C "$ready" "${shared[@]/#/--exclude=./}" -cf - . | tar -C "$copy" -xf - || return 1
+    for dir in "${shared[@]}"; do
+        if [ -d "$ready/$dir" ]; then
+            cp -al "$ready/$dir" "$copy/$dir" || return 1
+        fi
+    done
+    wine_reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f
+    # The services that the tool brought up run at the old resolution.
+    wineserver_stop
+}
+
+# start_dpi_display DPI: a private virtual display whose screen is 1024x768 at 96 pixels per
+# inch, scaled to DPI; Xvfb picks a free display number itself. Stopped by stop_display.
+start_dpi_display() {
+    local dpi="$1" numberfile i
+    numberfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$((1024 * dpi / 96))x$((768 * dpi / 96))x24" -nolisten tcp \
+        3>"$numberfile" </dev/null >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for i in $(seq 1 100); do
+        [ -s "$numberfile" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -1 "$numberfile")"
+    rm -f "$numberfile"
+    [ "$DISPLAY" != ":" ]
+}
+
+# wine_exec_dpi DPI EMULATOR PROGRAM [ARGS]: ctest's command for a test of the program at DPI
+# pixels per inch. Runs PROGRAM through the build's emulator in a copy of the test prefix that
+# the emulator would use (see wine_exec), at that resolution, on a display of its own. The
+# display comes first: the copy's desktop process takes the screen size from the display it
+# starts on.
+wine_exec_dpi() {
+    local dpi="$1" emulator="$2" program="$3" ready
+    shift 2
+    ready=${WINEPREFIX:-$(test_prefix "$(dirname "$(dirname "$program")")")}
+    # Only the copy's server and the own display are stopped at the end.
+    wine_env "$(dpi_prefix "$ready" "$dpi")"
+    trap 'wineserver_stop; stop_display' EXIT
+    start_dpi_display "$dpi" || return 1
+    make_dpi_prefix "$ready" "$dpi" || return 1
+    wine_start_server
+    "$emulator" "$@"
+}

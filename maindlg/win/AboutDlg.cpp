@@ -2,6 +2,7 @@
 #include "framework/PaintDC.h"
 #include "framework/StringTable.h"
 #include "res/resource.h"
+#include "widgets/win/ScreenScale.h"
 #include <cstdlib>
 
 namespace {
@@ -9,7 +10,8 @@ namespace {
 // Four characters and three blanks: the version's digits stand apart from "Revision".
 const char kVersion[] = "3.04   ";
 const char kRevision[] = "3.22";
-// Distance of the picture from the right and the bottom edge of the client area, in pixels.
+// Distance of the picture from the right and the bottom edge of the client area, in pixels at
+// 96 pixels per inch; it grows with the resolution, as the box does.
 constexpr int kPictureRight = 11;
 constexpr int kPictureBottom = 8;
 
@@ -45,8 +47,9 @@ void CAboutDlg::OnPaint() {
     fw::CPaintDC dc(m_hWnd);
     RECT client;
     GetClientRect(&client);
-    m_dib.Draw(dc.GetSafeHdc(), client.right - m_dib.GetWidth() - kPictureRight,
-               client.bottom - std::abs(m_dib.GetHeight()) - kPictureBottom);
+    const SIZE margin = widgets::ScaleToScreen({kPictureRight, kPictureBottom});
+    m_dib.Draw(dc.GetSafeHdc(), client.right - m_dib.GetWidth() - margin.cx,
+               client.bottom - std::abs(m_dib.GetHeight()) - margin.cy);
 }
 
 bool CAboutDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -8,5 +9,22 @@ namespace testing_support {
 // folder of the test program's build folder (build/win64/screenshots, build/win32/screenshots),
 // for a person to look at; the test command turns it into a PNG. True when written.
 bool SaveScreenshot(HWND window, const std::string& name);
+
+// What the screen shows in a rectangle (screen coordinates), read once, for a test to compare
+// pixel by pixel; empty (0 x 0) when it cannot be read.
+class ScreenPixels {
+public:
+    explicit ScreenPixels(const RECT& area);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // x, y from the rectangle's upper left corner.
+    COLORREF At(int x, int y) const;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<DWORD> m_pixels;
+};
 
 } // namespace testing_support

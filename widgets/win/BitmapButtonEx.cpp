@@ -2,6 +2,12 @@
 #include <commctrl.h>
 #include <utility>
 #include "framework/WinApp.h"
+#include "widgets/win/ScreenScale.h"
+
+namespace {
+// Space around the image on every side, in pixels at 96 pixels per inch.
+constexpr LONG kImageMargin = 2;
+} // namespace
 
 CBitmapButtonEx::~CBitmapButtonEx() {
     if (m_hWnd == nullptr || !IsWindow(m_hWnd))
@@ -41,7 +47,9 @@ void CBitmapButtonEx::SetImage(UINT id, COLORREF colour, bool useImageList) {
 }
 
 void CBitmapButtonEx::ShowImageList(HIMAGELIST list) const {
-    BUTTON_IMAGELIST record = {list, {2, 2, 2, 2}, BUTTON_IMAGELIST_ALIGN_CENTER};
+    const SIZE margin = widgets::ScaleToScreen({kImageMargin, kImageMargin});
+    BUTTON_IMAGELIST record = {
+        list, {margin.cx, margin.cy, margin.cx, margin.cy}, BUTTON_IMAGELIST_ALIGN_CENTER};
     SendMessage(BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&record));
 }
 

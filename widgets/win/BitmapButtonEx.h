@@ -13,9 +13,10 @@ public:
     ~CBitmapButtonEx() override;
 
     // Gives the button the bitmap resource id of the program's module. With useImageList, as
-    // an image list in which colour is transparent, centred with 2 pixels of margin; else as
-    // a copy in which colour becomes the button face of this moment. The image of an earlier
-    // call is replaced, of either kind; a missing bitmap leaves the button without an image.
+    // an image list in which colour is transparent, centred with a margin of 2 pixels at 96
+    // pixels per inch, in proportion at other resolutions; else as a copy in which colour
+    // becomes the button face of this moment. The image of an earlier call is replaced, of
+    // either kind; a missing bitmap leaves the button without an image.
     void SetImage(UINT id, COLORREF colour, bool useImageList);
 
 private:
