@@ -62,6 +62,10 @@ BOOL CWizardDlg::OnInitDialog() {
                 page->SetWindowPos(nullptr, area.left, area.top, area.right - area.left,
                                    area.bottom - area.top, SWP_NOZORDER);
         }
+        // The pages lie under the page area's frame among the wizard's children: shown, the
+        // frame would draw its lines across the page whenever it repaints on its own.
+        if (placed)
+            m_frame.ShowWindow(SW_HIDE);
         ActivatePage(0);
     }
 
