@@ -367,6 +367,85 @@ std::string TextAreaText(HWND text) {
     return fw::GetWindowTextOf(text);
 }
 
+// A modal wizard around one page that counts Next and Cancel instead of acting on them, and
+// presses keys inside the page's text area once it runs.
+class CKeyWizard : public CWizardDlg {
+public:
+    void OnOK() override { ++m_oks; }
+    void OnCancel() override { ++m_cancels; }
+    int m_oks = 0;
+    int m_cancels = 0;
+    int m_textId = 0;
+    WPARAM m_key = 0;
+    bool m_bFocused = false;
+    bool m_bPageShown = false;
+
+protected:
+    BOOL OnInitDialog() override {
+        const BOOL result = CWizardDlg::OnInitDialog();
+        PostMessageA(m_hWnd, kPress, 0, 0);
+        return result;
+    }
+    bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
+        if (msg == kPress) {
+            SetFocus(GetPage(0)->GetDlgItem(m_textId));
+            HWND focus = GetFocus();
+            m_bFocused = focus == GetPage(0)->GetDlgItem(m_textId);
+            // As the keyboard does: the keys go through the wizard's dialog manager.
+            PostMessageA(focus, WM_KEYDOWN, m_key, 1);
+            PostMessageA(focus, WM_CHAR, m_key, 1);
+            PostMessageA(focus, WM_KEYUP, m_key, 0xC0000001);
+            PostMessageA(m_hWnd, kLook, 0, 0);
+            return true;
+        }
+        if (msg == kLook) {
+            // What the keys set off may post more (the text area answers Escape with a close
+            // request to its page): look only once nothing else is waiting.
+            MSG waiting;
+            if (PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE) && ++m_looks < 100) {
+                PostMessageA(m_hWnd, kLook, 0, 0);
+                return true;
+            }
+            m_bPageShown = IsWindowVisible(GetPage(0)->GetSafeHwnd()) != FALSE;
+            EndDialog(IDABORT);
+            return true;
+        }
+        return CWizardDlg::OnMessage(msg, wp, lp, result);
+    }
+
+private:
+    static constexpr UINT kPress = WM_APP + 1;
+    static constexpr UINT kLook = WM_APP + 2;
+    int m_looks = 0;
+};
+
+// The text area cannot be edited: Enter in it is Next, as anywhere on the page, and Escape is
+// Cancel; the page stays up either way.
+TEST(PageText, EnterInsideIsNextAndEscapeIsCancel) {
+    struct Case {
+        const char* name;
+        WPARAM key;
+        int oks;
+        int cancels;
+    };
+    const Case cases[] = {{"Enter", VK_RETURN, 1, 0}, {"Escape", VK_ESCAPE, 0, 1}};
+    for (const PageKind& kind : Pages()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+            auto page = kind.make(true);
+            CKeyWizard wizard;
+            wizard.AddPage(page.get(), kind.templateId);
+            wizard.m_textId = kind.textId;
+            wizard.m_key = c.key;
+            EXPECT_EQ(wizard.DoModal(), IDABORT);
+            ASSERT_TRUE(wizard.m_bFocused);
+            EXPECT_TRUE(wizard.m_bPageShown) << "the page ended itself";
+            EXPECT_EQ(wizard.m_oks, c.oks);
+            EXPECT_EQ(wizard.m_cancels, c.cancels);
+        }
+    }
+}
+
 TEST(WelcomePage, ShowsItsHeadingAndAClickSelectsNothingAndChangesNothing) {
     CWelcomePage page;
     Host host(page, IDD_PAGE_WELCOME);

@@ -76,11 +76,24 @@ DWORD CALLBACK CRtfText::StreamInCallback(DWORD_PTR cookie, LPBYTE buffer, LONG 
 }
 
 bool CRtfText::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    if (msg != WM_SETFOCUS)
+    switch (msg) {
+    case WM_SETFOCUS:
+        // The dialog manager selects the whole text of a control it gives the focus to; the
+        // caret goes back to the start with nothing highlighted.
+        result = Default(msg, wp, lp);
+        SetSelection(*this, 0, 0);
+        return true;
+    case WM_GETDLGCODE: {
+        // A text that cannot be edited has no use for Enter: left to the dialog manager, it
+        // presses the wizard's default button, as everywhere else on the page. Taken by the
+        // control, it would look for a default button on the page, which has none.
+        result = Default(msg, wp, lp);
+        const MSG* key = reinterpret_cast<const MSG*>(lp);
+        if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+            result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+        return true;
+    }
+    default:
         return fw::CSubclassWnd::OnMessage(msg, wp, lp, result);
-    // The dialog manager selects the whole text of a control it gives the focus to; the
-    // caret goes back to the start with nothing highlighted.
-    result = Default(msg, wp, lp);
-    SetSelection(*this, 0, 0);
-    return true;
+    }
 }
