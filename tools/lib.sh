@@ -84,6 +84,9 @@ wineserver_stop() {
     "$WINESERVER_BIN" -w 2>/dev/null || true
 }
 
+# The virtual display's screen at 96 pixels per inch, width x height.
+SCREEN_SIZE=1024x768
+
 # A private virtual display when none is set; stopped by stop_display.
 XVFB_PID=""
 start_display() {
@@ -92,7 +95,7 @@ start_display() {
     fi
     local n=77
     while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${SCREEN_SIZE}x24" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     local i
     for i in $(seq 1 100); do
@@ -168,14 +171,17 @@ start_test_prefix() {
     wine_start_server
 }
 
+# program_prefix PROGRAM: the prefix the test command prepared, else the own one of the build
+# folder of the test program PROGRAM, which lies in DIR/tests.
+program_prefix() { echo "${WINEPREFIX:-$(test_prefix "$(dirname "$(dirname "$1")")")}"; }
+
 # wine_exec ARCH PROGRAM [ARGS]: ctest's emulator. Runs a test program of the win64 or the
 # win32 build in the prefix the test command prepared, else in its build folder's own.
 wine_exec() {
     local loader
     loader=$(wine_loader "$1")
     shift
-    # PROGRAM lies in DIR/tests.
-    wine_env "${WINEPREFIX:-$(test_prefix "$(dirname "$(dirname "$1")")")}"
+    wine_env "$(program_prefix "$1")"
     exec "$loader" "$@"
 }
 
@@ -215,12 +221,12 @@ make_dpi_prefix() {
     wineserver_stop
 }
 
-# start_dpi_display DPI: a private virtual display whose screen is 1024x768 at 96 pixels per
+# start_dpi_display DPI: a private virtual display whose screen is SCREEN_SIZE at 96 pixels per
 # inch, scaled to DPI; Xvfb picks a free display number itself. Stopped by stop_display.
 start_dpi_display() {
-    local dpi="$1" numberfile i
+    local dpi="$1" width=${SCREEN_SIZE%x*} height=${SCREEN_SIZE#*x} numberfile i
     numberfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$((1024 * dpi / 96))x$((768 * dpi / 96))x24" -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "$((width * dpi / 96))x$((height * dpi / 96))x24" -nolisten tcp \
         3>"$numberfile" </dev/null >/dev/null 2>&1 &
     XVFB_PID=$!
     for i in $(seq 1 100); do
@@ -240,7 +246,7 @@ start_dpi_display() {
 wine_exec_dpi() {
     local dpi="$1" emulator="$2" program="$3" ready
     shift 2
-    ready=${WINEPREFIX:-$(test_prefix "$(dirname "$(dirname "$program")")")}
+    ready=$(program_prefix "$program")
     # Only the copy's server and the own display are stopped at the end.
     wine_env "$(dpi_prefix "$ready" "$dpi")"
     trap 'wineserver_stop; stop_display' EXIT

@@ -654,29 +654,16 @@ private:
     }
 
     HWND WaitForWizard() {
-        HWND wizard = nullptr;
-        HWND box = nullptr;
-        testing_support::WaitFor(
-            [&] {
-                box = m_program.FindBox();
-                wizard = m_program.Wizard();
-                return box != nullptr ||
-                       (wizard != nullptr && IsWindowVisible(wizard) &&
-                        VisiblePage(wizard) != nullptr) ||
-                       m_program.HasEnded();
-            },
-            kStartTimeoutMs);
-        if (box != nullptr) {
-            testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
+        const testing_support::OnScreen shown = m_program.WaitUntilShown(kStartTimeoutMs);
+        if (shown.box != nullptr) {
+            testing_support::WaitFor([&] { return testing_support::IsSetUp(shown.box); });
             Fail("a message box instead of the wizard: " +
-                 Shown(testing_support::ReadMessageBox(box).text));
+                 Shown(testing_support::ReadMessageBox(shown.box).text));
             return nullptr;
         }
-        if (wizard == nullptr || VisiblePage(wizard) == nullptr) {
+        if (shown.wizard == nullptr)
             Fail("the wizard with a page did not show");
-            return nullptr;
-        }
-        return wizard;
+        return shown.wizard;
     }
 
     static HWND VisiblePage(HWND wizard) { return testing_support::VisiblePage(wizard); }

@@ -104,19 +104,13 @@ public:
     explicit Wizard(const RunningProgram& program) : m_program(program) {}
 
     bool Show() {
-        WaitFor(
-            [&] {
-                m_wizard = m_program.Wizard();
-                return m_program.FindBox() != nullptr || m_program.HasEnded() ||
-                       (m_wizard != nullptr && IsWindowVisible(m_wizard) &&
-                        VisiblePage(m_wizard) != nullptr);
-            },
-            kStartTimeoutMs);
-        if (m_program.FindBox() != nullptr) {
+        const testing_support::OnScreen shown = m_program.WaitUntilShown(kStartTimeoutMs);
+        m_wizard = shown.wizard;
+        if (shown.box != nullptr) {
             ADD_FAILURE() << "a message box instead of the wizard";
             return false;
         }
-        if (m_wizard == nullptr || VisiblePage(m_wizard) == nullptr) {
+        if (m_wizard == nullptr) {
             ADD_FAILURE() << "the wizard with a page did not show";
             return false;
         }

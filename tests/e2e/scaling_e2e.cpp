@@ -9,14 +9,16 @@
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
 #include "support/Screenshot.h"
+#include "support/Surface.h"
+#include "widgets/win/JpegImage.h"
 #include <windows.h>
-#include <olectl.h>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,9 +26,11 @@
 using namespace registry_sandbox;
 using testing_support::RunningProgram;
 using testing_support::ScreenPixels;
+using testing_support::Surface;
 using testing_support::SyncWith;
 using testing_support::VisiblePage;
 using testing_support::WaitFor;
+using testing_support::WaitUntilPainted;
 
 namespace {
 
@@ -36,8 +40,6 @@ int g_dpi = USER_DEFAULT_SCREEN_DPI;
 
 constexpr DWORD kStartTimeoutMs = 20000;
 constexpr DWORD kStepTimeoutMs = 10000;
-// Wine copies what a window painted to the screen once its thread has waited a while.
-constexpr DWORD kPaintSettleMs = 300;
 
 // Pixels at 96 pixels per inch that the About box keeps between its picture and the lower
 // right corner of its client area.
@@ -166,103 +168,36 @@ void ExpectNoLayoutFaults(const std::vector<Control>& controls, const RECT& seen
         ADD_FAILURE() << what << ": " << fault;
 }
 
-// A 32-bit top-down picture in memory whose pixels are read directly, after one GdiFlush
-// (testing_support::Surface flushes on every read, too slow for a whole page).
-class Pixels {
-public:
-    Pixels(int width, int height) : m_width(width), m_height(height) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        m_bits = static_cast<const DWORD*>(bits);
-        m_dc.Reset(CreateCompatibleDC(nullptr));
-        m_selected = std::make_unique<fw::SelectedObject>(m_dc.Get(), m_bitmap.Get());
-    }
-    ~Pixels() { m_selected.reset(); }
-    Pixels(const Pixels&) = delete;
-    Pixels& operator=(const Pixels&) = delete;
-
-    bool Valid() const { return m_bits != nullptr; }
-    HDC Dc() const { return m_dc.Get(); }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    COLORREF At(int x, int y) const {
-        const DWORD v = m_bits[y * m_width + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-
-private:
-    int m_width;
-    int m_height;
-    const DWORD* m_bits = nullptr;
-    fw::OwnedBitmap m_bitmap;
-    fw::OwnedMemoryDc m_dc;
-    std::unique_ptr<fw::SelectedObject> m_selected;
-};
-
-// The page picture, decoded here from the driver's copy of the program's resources, stretched
-// over a page of this size as a stretch copy that drops pixels does it.
-std::unique_ptr<Pixels> StretchedPicture(WORD id, int width, int height) {
-    HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), "JPG");
-    HGLOBAL loaded = found != nullptr ? LoadResource(nullptr, found) : nullptr;
-    const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
-    if (bytes == nullptr)
-        return nullptr;
-    const DWORD size = SizeofResource(nullptr, found);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (block == nullptr)
-        return nullptr;
-    void* copy = GlobalLock(block);
-    if (copy == nullptr) {
-        GlobalFree(block);
-        return nullptr;
-    }
-    CopyMemory(copy, bytes, size);
-    GlobalUnlock(block);
-    IStream* stream = nullptr;
-    if (CreateStreamOnHGlobal(block, TRUE, &stream) != S_OK) {
-        GlobalFree(block);
-        return nullptr;
-    }
-    IPicture* picture = nullptr;
-    const HRESULT hr = OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
-                                      reinterpret_cast<void**>(&picture));
-    stream->Release();
-    if (hr != S_OK || picture == nullptr)
-        return nullptr;
-    std::unique_ptr<Pixels> result;
-    OLE_HANDLE handle = 0;
-    BITMAP info = {};
+// The page picture as the program decodes it (the driver's resources are the program's),
+// stretched over a page of this size as a stretch copy that drops pixels does it; read without
+// a flush per pixel.
+std::unique_ptr<Surface> StretchedPicture(WORD id, int width, int height) {
+    CJpegImage picture;
     HBITMAP bitmap = nullptr;
-    if (SUCCEEDED(picture->get_Handle(&handle)))
-        bitmap = static_cast<HBITMAP>(LongToHandle(static_cast<LONG>(handle)));
-    if (bitmap != nullptr && GetObjectA(bitmap, sizeof info, &info) == sizeof info) {
-        result = std::make_unique<Pixels>(width, height);
-        fw::OwnedMemoryDc source(CreateCompatibleDC(nullptr));
-        fw::SelectedObject selected(source.Get(), bitmap);
-        SetStretchBltMode(result->Dc(), COLORONCOLOR);
-        StretchBlt(result->Dc(), 0, 0, width, height, source.Get(), 0, 0, info.bmWidth,
-                   info.bmHeight, SRCCOPY);
-        GdiFlush();
-    }
-    picture->Release();
+    BITMAP info = {};
+    if (!picture.LoadFromResource(id, kJpegResourceType) ||
+        FAILED(picture.GetBitmapHandle(bitmap)) ||
+        GetObjectA(bitmap, sizeof info, &info) != sizeof info)
+        return nullptr;
+    auto result = std::make_unique<Surface>(width, height, RGB(0, 0, 0));
+    fw::OwnedMemoryDc source(CreateCompatibleDC(nullptr));
+    fw::SelectedObject selected(source.Get(), bitmap);
+    SetStretchBltMode(result->Dc(), COLORONCOLOR);
+    StretchBlt(result->Dc(), 0, 0, width, height, source.Get(), 0, 0, info.bmWidth, info.bmHeight,
+               SRCCOPY);
+    GdiFlush();
     return result;
 }
 
 // Whether the screen pixel is one of the reference's within a pixel of the same place: the
 // picture's own drawing may round its source rectangle differently.
-bool MatchesNear(const Pixels& reference, int x, int y, COLORREF seen) {
+bool MatchesNear(const Surface& reference, int x, int y, COLORREF seen) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             const int rx = x + dx;
             const int ry = y + dy;
             if (rx >= 0 && ry >= 0 && rx < reference.Width() && ry < reference.Height() &&
-                reference.At(rx, ry) == seen)
+                reference.AtUnflushed(rx, ry) == seen)
                 return true;
         }
     return false;
@@ -276,7 +211,7 @@ void ExpectPictureOverThePage(HWND page, HWND wizard, WORD pictureId,
     const RECT wizardClient = ClientOnScreen(wizard);
     RECT seen = {};
     IntersectRect(&seen, &pageRect, &wizardClient);
-    const std::unique_ptr<Pixels> reference =
+    const std::unique_ptr<Surface> reference =
         StretchedPicture(pictureId, pageRect.right - pageRect.left, pageRect.bottom - pageRect.top);
     ASSERT_TRUE(reference && reference->Valid()) << what << ": picture " << pictureId;
     const ScreenPixels screen(seen);
@@ -305,7 +240,7 @@ void ExpectPictureOverThePage(HWND page, HWND wizard, WORD pictureId,
             if (wrong++ == 0) {
                 std::ostringstream out;
                 out << "first at " << px << "," << py << ": 0x" << std::hex << pixel
-                    << " where the picture has 0x" << reference->At(px, py);
+                    << " where the picture has 0x" << reference->AtUnflushed(px, py);
                 first = out.str();
                 spread = {px, py, px + 1, py + 1};
             }
@@ -404,13 +339,13 @@ AboutPicture ReadAboutPicture() {
     const DWORD offset = reinterpret_cast<const BITMAPFILEHEADER*>(file)->bfOffBits;
     const int width = info->bmiHeader.biWidth;
     const int height = std::abs(info->bmiHeader.biHeight);
-    Pixels pixels(width, height);
+    Surface pixels(width, height, RGB(0, 0, 0));
     StretchDIBits(pixels.Dc(), 0, 0, width, height, 0, 0, width, height, file + offset, info,
                   DIB_RGB_COLORS, SRCCOPY);
     GdiFlush();
     result.size = {width, height};
-    result.drawn =
-        Extent(width, height, kAboutBackground, [&](int x, int y) { return pixels.At(x, y); });
+    result.drawn = Extent(width, height, kAboutBackground,
+                          [&](int x, int y) { return pixels.AtUnflushed(x, y); });
     return result;
 }
 
@@ -460,7 +395,7 @@ void ExpectBitmapCentred(HWND button, const std::string& what) {
     BITMAP info = {};
     ASSERT_TRUE(bitmap && GetObjectA(bitmap.Get(), sizeof info, &info) == sizeof info)
         << "no bitmap " << IDB_BROWSE_GREY << " among the resources";
-    Pixels art(info.bmWidth, info.bmHeight);
+    Surface art(info.bmWidth, info.bmHeight, RGB(0, 0, 0));
     {
         fw::OwnedMemoryDc source(CreateCompatibleDC(nullptr));
         fw::SelectedObject selected(source.Get(), bitmap.Get());
@@ -483,13 +418,13 @@ void ExpectBitmapCentred(HWND button, const std::string& what) {
             artPixels = 0;
             for (int y = 0; y < art.Height(); ++y)
                 for (int x = 0; x < art.Width(); ++x) {
-                    if (art.At(x, y) == kBrowseBackground)
+                    if (art.AtUnflushed(x, y) == kBrowseBackground)
                         continue;
                     ++artPixels;
                     const int sx = ox + x;
                     const int sy = oy + y;
                     if (sx >= 0 && sy >= 0 && sx < screen.Width() && sy < screen.Height() &&
-                        screen.At(sx, sy) == art.At(x, y))
+                        screen.At(sx, sy) == art.AtUnflushed(x, y))
                         ++matching;
                 }
             if (matching > best) {
@@ -575,16 +510,8 @@ public:
     HWND Window() const { return m_window; }
 
     bool Show() {
-        WaitFor(
-            [&] {
-                m_window = m_program.Wizard();
-                return m_program.FindBox() != nullptr || m_program.HasEnded() ||
-                       (m_window != nullptr && IsWindowVisible(m_window) &&
-                        VisiblePage(m_window) != nullptr);
-            },
-            kStartTimeoutMs);
-        return m_window != nullptr && VisiblePage(m_window) != nullptr &&
-               m_program.FindBox() == nullptr;
+        m_window = m_program.WaitUntilShown(kStartTimeoutMs).wizard;
+        return m_window != nullptr;
     }
 
     // Cancel, and Yes to the question whether to end.
@@ -608,6 +535,29 @@ public:
 private:
     RunningProgram m_program;
     HWND m_window = nullptr;
+};
+
+// The program installed and started at this resolution, its wizard showing a page that lies
+// wholly on the screen, as what the tests read from the screen must be on it.
+class Scaling : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
+        ASSERT_TRUE(m_sandbox.Ready());
+        ASSERT_TRUE(PutAll(Installed()));
+        m_wizard.emplace(g_programPath);
+        ASSERT_TRUE(m_wizard->Program().Started()) << g_programPath;
+        ASSERT_TRUE(m_wizard->Show()) << "the wizard with a page did not show";
+        RECT frame = {};
+        GetWindowRect(m_wizard->Window(), &frame);
+        const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        ASSERT_TRUE(Contains(screen, frame)) << "the wizard " << Describe(frame)
+                                             << " is not wholly on the screen " << Describe(screen);
+    }
+
+    RegistrySandbox m_sandbox;
+    // Made once the sandbox holds the installation; ends before the sandbox is given back.
+    std::optional<Wizard> m_wizard;
 };
 
 HWND FindAbout(const RunningProgram& program, HWND wizard) {
@@ -659,21 +609,8 @@ TEST(Manifest, DeclaresTheProgramAwareOfTheSystemsResolution) {
     ReleaseActCtx(context);
 }
 
-TEST(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTexts) {
-    ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
-    RegistrySandbox sandbox;
-    ASSERT_TRUE(sandbox.Ready());
-    ASSERT_TRUE(PutAll(Installed()));
-    Wizard wizard(g_programPath);
-    ASSERT_TRUE(wizard.Program().Started()) << g_programPath;
-    ASSERT_TRUE(wizard.Show()) << "the wizard with a page did not show";
-    // What is read from the screen must be on it.
-    RECT frame = {};
-    GetWindowRect(wizard.Window(), &frame);
-    const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    ASSERT_TRUE(Contains(screen, frame))
-        << "the wizard " << Describe(frame) << " is not wholly on the screen " << Describe(screen);
-
+TEST_F(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTexts) {
+    Wizard& wizard = *m_wizard;
     for (size_t i = 0; i < std::size(kPages); ++i) {
         const PageCase& c = kPages[i];
         const std::string what = std::string(c.name) + " page at " + std::to_string(g_dpi);
@@ -685,8 +622,7 @@ TEST(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTexts
         ASSERT_EQ(wizard.Program().FindBox(), nullptr) << what << ": a message box";
         // As the page paints itself when shown: the screenshot's own repaint of the whole
         // wizard comes after.
-        ASSERT_TRUE(SyncWith(wizard.Window(), kStepTimeoutMs)) << what;
-        Sleep(kPaintSettleMs);
+        ASSERT_TRUE(WaitUntilPainted(wizard.Window(), kStepTimeoutMs)) << what << " still paints";
         ExpectPageLaidOut(wizard.Window(), page, c, what);
         Screenshot(wizard.Window(), c.name);
     }
@@ -720,23 +656,15 @@ TEST(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTexts
 // Among the wizard's children the page area's etched frame lies over the whole page: whenever
 // it repaints on its own, the page must still show whole, or the frame's grey and white lines
 // cross the page's picture.
-TEST(Scaling, ThePageStaysWholeWhenThePageAreaRepaints) {
-    ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
-    RegistrySandbox sandbox;
-    ASSERT_TRUE(sandbox.Ready());
-    ASSERT_TRUE(PutAll(Installed()));
-    Wizard wizard(g_programPath);
-    ASSERT_TRUE(wizard.Program().Started()) << g_programPath;
-    ASSERT_TRUE(wizard.Show()) << "the wizard with a page did not show";
+TEST_F(Scaling, ThePageStaysWholeWhenThePageAreaRepaints) {
+    Wizard& wizard = *m_wizard;
     const PageCase& welcome = kPages[0];
     HWND page = WaitForPage(wizard.Window(), welcome.mark);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(SyncWith(wizard.Window(), kStepTimeoutMs));
-    Sleep(kPaintSettleMs);
+    ASSERT_TRUE(WaitUntilPainted(wizard.Window(), kStepTimeoutMs));
     RedrawWindow(GetDlgItem(wizard.Window(), IDC_WIZARD_FRAME), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_UPDATENOW);
-    ASSERT_TRUE(SyncWith(wizard.Window(), kStepTimeoutMs));
-    Sleep(kPaintSettleMs);
+    ASSERT_TRUE(WaitUntilPainted(wizard.Window(), kStepTimeoutMs));
     ExpectPictureOverThePage(page, wizard.Window(), welcome.picture, VisibleControls(page),
                              "welcome page after its area repainted");
     wizard.End();

@@ -92,25 +92,17 @@ TEST(StartUp, GoesOnWithThePerMachineInstallationOfThe32BitView) {
 
     RunningProgram program(g_programPath);
     ASSERT_TRUE(program.Started()) << g_programPath;
-    HWND box = nullptr;
-    HWND wizard = nullptr;
-    ASSERT_TRUE(testing_support::WaitFor(
-        [&] {
-            box = program.FindBox();
-            wizard = program.Wizard();
-            return box != nullptr || wizard != nullptr || program.HasEnded();
-        },
-        15000))
-        << "neither a box, nor the wizard, nor the end";
-    if (box != nullptr) {
-        testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
-        ADD_FAILURE() << "refused: " << testing_support::ReadMessageBox(box).text;
-        testing_support::AnswerMessageBox(box, IDOK);
-    } else if (wizard != nullptr) {
-        EXPECT_TRUE(testing_support::SaveScreenshot(wizard, "e2e_startup_wizard"));
+    const testing_support::OnScreen shown = program.WaitUntilShown(15000);
+    if (shown.box != nullptr) {
+        testing_support::WaitFor([&] { return testing_support::IsSetUp(shown.box); });
+        ADD_FAILURE() << "refused: " << testing_support::ReadMessageBox(shown.box).text;
+        testing_support::AnswerMessageBox(shown.box, IDOK);
+    } else if (shown.wizard != nullptr) {
+        EXPECT_TRUE(testing_support::SaveScreenshot(shown.wizard, "e2e_startup_wizard"));
     } else {
         DWORD exitCode = 99;
-        ASSERT_TRUE(program.WaitForExit(0, exitCode));
+        ASSERT_TRUE(program.WaitForExit(0, exitCode))
+            << "neither a box, nor the wizard with a page, nor the end";
         EXPECT_EQ(exitCode, 0u);
     }
 }

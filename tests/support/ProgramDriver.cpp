@@ -4,6 +4,21 @@
 
 namespace testing_support {
 
+namespace {
+
+// True while the window or one of its visible children, or theirs, has a part to repaint.
+bool NeedsPaint(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE))
+        return true;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child) && NeedsPaint(child))
+            return true;
+    return false;
+}
+
+} // namespace
+
 RunningProgram::RunningProgram(const std::string& path) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
@@ -50,6 +65,24 @@ HWND RunningProgram::FindDialogWith(int controlId) const {
     });
 }
 
+OnScreen RunningProgram::WaitUntilShown(DWORD timeoutMs) const {
+    OnScreen shown;
+    WaitFor(
+        [&] {
+            shown = {};
+            if ((shown.box = FindBox()) != nullptr)
+                return true;
+            HWND wizard = Wizard();
+            if (wizard != nullptr && IsWindowVisible(wizard) && VisiblePage(wizard) != nullptr) {
+                shown.wizard = wizard;
+                return true;
+            }
+            return HasEnded();
+        },
+        timeoutMs);
+    return shown;
+}
+
 HWND RunningProgram::WaitForMessageBox(DWORD timeoutMs) const {
     HWND box = nullptr;
     WaitFor([&] { return (box = FindBox()) != nullptr; }, timeoutMs);
@@ -71,6 +104,13 @@ bool SyncWith(HWND window, DWORD timeoutMs) {
             return false;
     }
     return true;
+}
+
+bool WaitUntilPainted(HWND window, DWORD timeoutMs) {
+    // BeginPaint empties the update region before the handler paints: the round trip after the
+    // region is seen empty comes back once the handler has returned.
+    return WaitFor([&] { return SyncWith(window, timeoutMs) && !NeedsPaint(window); }, timeoutMs) &&
+           SyncWith(window, timeoutMs);
 }
 
 std::string TextOfWindow(HWND window, DWORD timeoutMs) {

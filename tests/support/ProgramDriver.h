@@ -5,6 +5,13 @@
 
 namespace testing_support {
 
+// What a started program shows: its wizard with a page, or a message box in the wizard's place
+// or over it; both nullptr when the program ended first or showed neither in time.
+struct OnScreen {
+    HWND wizard = nullptr; // only while no message box shows
+    HWND box = nullptr;
+};
+
 // LanAssist.exe started as a user starts it, without arguments; ended by force only when a
 // test leaves it running.
 class RunningProgram {
@@ -25,6 +32,8 @@ public:
     // A visible dialog of the program, not a message box, that holds the control (a dialog of
     // the system such as the file chooser is found by one of its ids), or nullptr.
     HWND FindDialogWith(int controlId) const;
+    // Waits until the wizard shows a page, a message box appears or the program ends.
+    OnScreen WaitUntilShown(DWORD timeoutMs) const;
     // A message box of the program, polled for up to the given time.
     HWND WaitForMessageBox(DWORD timeoutMs) const;
     // The exit code, or false when the program is still running after the given time.
@@ -39,6 +48,10 @@ private:
 // Returns once the thread of the window has handled every message sent to it before, so that a
 // click sent ahead has had its effect, or a modal loop it opened is running and showing.
 bool SyncWith(HWND window, DWORD timeoutMs = 10000);
+
+// Returns once neither the window nor any of its visible children has a part left to paint and
+// its thread has come back from painting, so that the screen shows what they painted.
+bool WaitUntilPainted(HWND window, DWORD timeoutMs = 10000);
 
 // The text of a window of another process, asked of the window's own thread (GetWindowTextA
 // does not reach another process's controls); "<no answer>" when the thread does not answer.

@@ -94,41 +94,14 @@ bool SaveScreenshot(HWND window, const std::string& name) {
            WriteAll(file, &header, sizeof(header)) && WriteAll(file, bits, imageSize);
 }
 
-ScreenPixels::ScreenPixels(const RECT& area) {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    if (width <= 0 || height <= 0)
+ScreenPixels::ScreenPixels(const RECT& area)
+    : m_pixels(area.right - area.left, area.bottom - area.top, RGB(0, 0, 0)) {
+    if (!m_pixels.Valid())
         return;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
     ScreenDc screen;
-    fw::OwnedMemoryDc memory(CreateCompatibleDC(screen.Get()));
-    fw::OwnedBitmap bitmap(
-        CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!memory || !bitmap)
-        return;
-    {
-        fw::SelectedObject selected(memory.Get(), bitmap.Get());
-        if (!BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), area.left, area.top, SRCCOPY))
-            return;
-    }
+    m_read = BitBlt(m_pixels.Dc(), 0, 0, m_pixels.Width(), m_pixels.Height(), screen.Get(),
+                    area.left, area.top, SRCCOPY) != FALSE;
     GdiFlush();
-    const DWORD* first = static_cast<const DWORD*>(bits);
-    m_pixels.assign(first, first + static_cast<size_t>(width) * static_cast<size_t>(height));
-    m_width = width;
-    m_height = height;
-}
-
-COLORREF ScreenPixels::At(int x, int y) const {
-    const DWORD v =
-        m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
 } // namespace testing_support

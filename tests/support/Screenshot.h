@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
-#include <vector>
+#include "support/Surface.h"
 
 namespace testing_support {
 
@@ -16,15 +16,14 @@ class ScreenPixels {
 public:
     explicit ScreenPixels(const RECT& area);
 
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
+    int Width() const { return m_read ? m_pixels.Width() : 0; }
+    int Height() const { return m_read ? m_pixels.Height() : 0; }
     // x, y from the rectangle's upper left corner.
-    COLORREF At(int x, int y) const;
+    COLORREF At(int x, int y) const { return m_pixels.AtUnflushed(x, y); }
 
 private:
-    int m_width = 0;
-    int m_height = 0;
-    std::vector<DWORD> m_pixels;
+    Surface m_pixels;
+    bool m_read = false;
 };
 
 } // namespace testing_support

@@ -10,7 +10,7 @@ namespace testing_support {
 // directly after drawing into its device context.
 class Surface {
 public:
-    Surface(int width, int height, COLORREF fill) : m_width(width) {
+    Surface(int width, int height, COLORREF fill) : m_width(width), m_height(height) {
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
         info.bmiHeader.biWidth = width;
@@ -18,7 +18,9 @@ public:
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         void* bits = nullptr;
-        m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        // A negative height would turn the rows upside down rather than fail.
+        if (width > 0 && height > 0)
+            m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         m_bits = static_cast<std::uint32_t*>(bits);
         m_dc.Reset(CreateCompatibleDC(nullptr));
         m_selected = std::make_unique<fw::SelectedObject>(m_dc.Get(), m_bitmap.Get());
@@ -32,15 +34,27 @@ public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
+    // False for an empty size or when the system gave no memory for the pixels: nothing may
+    // be read then.
+    bool Valid() const { return m_bits != nullptr && m_dc; }
     HDC Dc() const { return m_dc.Get(); }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // The pixel once GDI has finished what was drawn before.
     COLORREF At(int x, int y) const {
         GdiFlush();
+        return AtUnflushed(x, y);
+    }
+    // The pixel as the memory holds it now, without the flush: for reading many pixels after
+    // one GdiFlush that follows the last drawing (a flush per pixel is too slow for a page).
+    COLORREF AtUnflushed(int x, int y) const {
         const std::uint32_t v = m_bits[y * m_width + x];
         return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
     }
 
 private:
     int m_width;
+    int m_height;
     std::uint32_t* m_bits = nullptr;
     fw::OwnedBitmap m_bitmap;
     fw::OwnedMemoryDc m_dc;
