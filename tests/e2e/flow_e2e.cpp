@@ -6,6 +6,7 @@
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/ProgramDriver.h"
+#include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"
 #include "support/Screenshot.h"
 #include <windows.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 using namespace registry_sandbox;
+using namespace demo_installation;
 using testing_support::RunningProgram;
 using testing_support::SeenBox;
 
@@ -75,6 +77,7 @@ enum class Act {
     ShowsPage,   // the page shown
     Shot,        // screenshot of the wizard
     Keys,        // characters posted one by one to an emptied edit field, as typing does
+    KeyIn,       // a click into a control of the shown page, then one key pressed there
     Close,       // the close command of the wizard's window
     Minimize,    // the wizard minimised, as a user leaves it
     SecondStart, // a second start ends at once and brings the wizard to the front
@@ -140,6 +143,9 @@ Step Shot(const std::string& name) {
 Step Keys(int id, const std::string& text) {
     return {Act::Keys, id, text};
 }
+Step KeyIn(int id, WPARAM key) {
+    return {Act::KeyIn, id, "", 0, static_cast<int>(key)};
+}
 Step Close() {
     return {Act::Close};
 }
@@ -182,8 +188,6 @@ void PrintTo(const Scenario& scenario, std::ostream* out) {
 
 // Seeds -----------------------------------------------------------------------------------
 
-const char* const kJournal = "N:\\Fax";
-const char* const kBook = "N:\\Adr\\Adressen.dbf";
 // What every fixture file holds: "fixture" and a line break.
 constexpr int kFixtureSize = 9;
 // Made by the chooser in the end-to-end folder, where nothing of that name is.
@@ -198,28 +202,6 @@ std::string TooLongJournal() {
     return path;
 }
 
-Entry Installation() {
-    return Sz(kUser, config::kInstallKey, config::kSystemDirValue, "C:\\Programme\\KAPLO! 32");
-}
-
-// An installation with both paths stored and the four channel values.
-std::vector<Entry> Installed(const std::string& journal, const std::string& book, DWORD e1,
-                             DWORD s1, DWORD e2, DWORD s2) {
-    std::vector<Entry> seed = {Installation(),
-                               Dword(kUser, config::kFaxKey, config::kReceive1Value, e1),
-                               Dword(kUser, config::kFaxKey, config::kSend1Value, s1),
-                               Dword(kUser, config::kFaxKey, config::kReceive2Value, e2),
-                               Dword(kUser, config::kFaxKey, config::kSend2Value, s2)};
-    if (!journal.empty())
-        seed.push_back(Sz(kUser, config::kFaxKey, config::kJournalDirValue, journal));
-    if (!book.empty())
-        seed.push_back(Sz(kUser, config::kAddressBookKey, config::kAddressBookValue, book));
-    return seed;
-}
-
-std::vector<Entry> Server1() {
-    return Installed(kJournal, kBook, 1, 1, 0, 0);
-}
 std::vector<Entry> Server2() {
     return Installed(kJournal, kBook, 1, 1, 1, 1);
 }
@@ -566,6 +548,15 @@ const std::vector<Scenario>& Scenarios() {
                    Box(IDS_NOT_SAVED, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
                    TextOfId(IDOK, IDS_END), Text(IDC_ADDRESSBOOK_FILE, kBook)} +
              CancelledWithoutWriting()},
+        {"KeysInTheTextArea",
+         "Enter in a page's text area is Next and Escape there is Cancel, as anywhere on the "
+         "page",
+         Server1(),
+         Steps{KeyIn(IDC_WELCOME_TEXT, VK_RETURN), Shows(Page::Role),
+               KeyIn(IDC_ROLE_TEXT, VK_RETURN), Shows(Page::Journal),
+               KeyIn(IDC_JOURNAL_TEXT, VK_ESCAPE), Box(IDS_ASK_CANCEL, IDNO),
+               Shows(Page::Journal)} +
+             CancelledWithoutWriting()},
         {"SecondStart",
          "a second start while the wizard runs ends at once and brings the wizard to the front",
          Server1(),
@@ -810,6 +801,21 @@ private:
                                             kStepTimeoutMs) ||
                    Fail("the field should read " + Shown(step.text) + ", but reads " +
                         Shown(TextOfWindow(control)));
+        }
+        case Act::KeyIn: {
+            HWND control = Control(step.id);
+            if (control == nullptr)
+                return Fail("no control " + std::to_string(step.id) + " to press a key in");
+            // The click gives the control the focus, which another process cannot set.
+            PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+            PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+            if (!Synced())
+                return false;
+            const WPARAM key = static_cast<WPARAM>(step.number);
+            PostMessageA(control, WM_KEYDOWN, key, 1);
+            PostMessageA(control, WM_CHAR, key, 1);
+            PostMessageA(control, WM_KEYUP, key, 0xC0000001);
+            return Synced();
         }
         case Act::Close:
             SendNotifyMessageA(m_wizard, WM_SYSCOMMAND, SC_CLOSE, 0);

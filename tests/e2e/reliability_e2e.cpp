@@ -5,6 +5,7 @@
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/ProgramDriver.h"
+#include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"
 #include <windows.h>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace registry_sandbox;
+using namespace demo_installation;
 using testing_support::RunningProgram;
 using testing_support::SyncWith;
 using testing_support::WaitFor;
@@ -28,19 +30,6 @@ constexpr DWORD kStepTimeoutMs = 10000;
 
 const char* const kAboutTitle = "Info \xFC"
                                 "ber KAPLO LAN Vezodeviz...";
-const char* const kJournal = "N:\\Fax";
-const char* const kBook = "N:\\Adr\\Adressen.dbf";
-
-// A valid installation of a server on one channel, with both paths stored.
-std::vector<Entry> Installed() {
-    return {Sz(kUser, config::kInstallKey, config::kSystemDirValue, "C:\\Programme\\KAPLO! 32"),
-            Dword(kUser, config::kFaxKey, config::kReceive1Value, 1),
-            Dword(kUser, config::kFaxKey, config::kSend1Value, 1),
-            Dword(kUser, config::kFaxKey, config::kReceive2Value, 0),
-            Dword(kUser, config::kFaxKey, config::kSend2Value, 0),
-            Sz(kUser, config::kFaxKey, config::kJournalDirValue, kJournal),
-            Sz(kUser, config::kAddressBookKey, config::kAddressBookValue, kBook)};
-}
 
 struct PageMark {
     const char* name;
@@ -280,7 +269,7 @@ TEST(Reliability, PageChangesAndAboutBoxesKeepTheGuiObjectCounts) {
     ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
     RegistrySandbox sandbox;
     ASSERT_TRUE(sandbox.Ready());
-    ASSERT_TRUE(PutAll(Installed()));
+    ASSERT_TRUE(PutAll(Server1()));
     RunningProgram program(g_programPath);
     ASSERT_TRUE(program.Started()) << g_programPath;
     fw::OwnedKernelObject process(
@@ -326,7 +315,7 @@ TEST(Reliability, AboutBoxOnEveryPageGivesTheSamePageBack) {
     ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
     RegistrySandbox sandbox;
     ASSERT_TRUE(sandbox.Ready());
-    ASSERT_TRUE(PutAll(Installed()));
+    ASSERT_TRUE(PutAll(Server1()));
     RunningProgram program(g_programPath);
     ASSERT_TRUE(program.Started()) << g_programPath;
     Wizard wizard(program);
@@ -363,7 +352,7 @@ TEST(Reliability, SavedRunWritesTheUserHiveAndNeverTheMachineHive) {
         SCOPED_TRACE(s.what);
         RegistrySandbox sandbox;
         ASSERT_TRUE(sandbox.Ready());
-        ASSERT_TRUE(PutAll(Installed()));
+        ASSERT_TRUE(PutAll(Server1()));
         ASSERT_TRUE(PutAll(s.entries));
         const Snapshot machine32Before = TakeSnapshot(kMachine32, kSandboxedKey);
         const Snapshot machine64Before = TakeSnapshot(kMachine64, kSandboxedKey);

@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/ProgramDriver.h"
+#include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"
 #include "support/Screenshot.h"
 #include "support/Surface.h"
@@ -24,6 +25,7 @@
 #include <vector>
 
 using namespace registry_sandbox;
+using namespace demo_installation;
 using testing_support::RunningProgram;
 using testing_support::ScreenPixels;
 using testing_support::Surface;
@@ -50,17 +52,6 @@ constexpr COLORREF kAboutBackground = RGB(192, 192, 192);
 // The colour around the folder of the classic browse-button bitmap; the other bitmap has the
 // same folder on magenta.
 constexpr COLORREF kBrowseBackground = RGB(192, 192, 192);
-
-// A valid installation of a server, with both paths stored, so that Next reaches every page.
-std::vector<Entry> Installed() {
-    return {Sz(kUser, config::kInstallKey, config::kSystemDirValue, "C:\\Programme\\KAPLO! 32"),
-            Dword(kUser, config::kFaxKey, config::kReceive1Value, 1),
-            Dword(kUser, config::kFaxKey, config::kSend1Value, 1),
-            Dword(kUser, config::kFaxKey, config::kReceive2Value, 0),
-            Dword(kUser, config::kFaxKey, config::kSend2Value, 0),
-            Sz(kUser, config::kFaxKey, config::kJournalDirValue, "N:\\Fax"),
-            Sz(kUser, config::kAddressBookKey, config::kAddressBookValue, "N:\\Adr\\Adressen.dbf")};
-}
 
 std::string Describe(const RECT& r) {
     std::ostringstream out;
@@ -544,7 +535,7 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
         ASSERT_TRUE(m_sandbox.Ready());
-        ASSERT_TRUE(PutAll(Installed()));
+        ASSERT_TRUE(PutAll(Server1()));
         m_wizard.emplace(g_programPath);
         ASSERT_TRUE(m_wizard->Program().Started()) << g_programPath;
         ASSERT_TRUE(m_wizard->Show()) << "the wizard with a page did not show";

@@ -1,4 +1,5 @@
 #include "support/MessageBoxDriver.h"
+#include "support/Screenshot.h"
 #include "support/Surface.h"
 
 namespace testing_support {
@@ -93,18 +94,19 @@ bool ShowsSystemIcon(HWND box, LPCSTR icon, DWORD timeoutMs) {
         return false;
     POINT origin = {0, 0};
     ClientToScreen(shown, &origin);
+    const RECT area = {origin.x, origin.y, origin.x + width, origin.y + height};
     return WaitFor(
         [&] {
-            Surface screen(width, height, RGB(0, 0, 0));
-            HDC screenDc = GetDC(nullptr);
-            BitBlt(screen.Dc(), 0, 0, width, height, screenDc, origin.x, origin.y, SRCCOPY);
-            ReleaseDC(nullptr, screenDc);
+            const ScreenPixels screen(area);
+            if (screen.Width() != width || screen.Height() != height)
+                return false;
             // The corner lies outside every system icon's shape: it is the background.
             Surface drawn(width, height, screen.At(0, 0));
             DrawIconEx(drawn.Dc(), 0, 0, expected, width, height, 0, nullptr, DI_NORMAL);
+            GdiFlush();
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x)
-                    if (screen.At(x, y) != drawn.At(x, y))
+                    if (screen.At(x, y) != drawn.AtUnflushed(x, y))
                         return false;
             return true;
         },
