@@ -87,6 +87,7 @@ enum class Act {
     RegDword,    // after the end: a number value of the current user
     FileSize,    // after the end: a file and its size
     NoFile,      // after the end: nothing under a path
+    Removed,     // a file that an earlier run left deleted, so that the program has to make it
 };
 
 // One step. Texts may start with <appdata>, the user's application-data folder; the default
@@ -173,6 +174,9 @@ Step FileSize(const std::string& path, int size) {
 
 Step NoFile(const std::string& path) {
     return {Act::NoFile, 0, path};
+}
+Step Removed(const std::string& path) {
+    return {Act::Removed, 0, path};
 }
 
 struct Scenario {
@@ -521,7 +525,7 @@ const std::vector<Scenario>& Scenarios() {
          ".dbf and shown, and is what Finish saves",
          Server1(),
          ToAddressBook() +
-             Steps{NoFile(kChosenBook), Click(IDC_ADDRESSBOOK_BROWSE),
+             Steps{Removed(kChosenBook), Click(IDC_ADDRESSBOOK_BROWSE),
                    Choose("Adressen.dbf", "N:\\E2e\\Neu", true), Shows(Page::AddressBook),
                    Text(IDC_ADDRESSBOOK_FILE, kChosenBook), FileSize(kChosenBook, 0), Click(IDOK),
                    Box(IDS_ASK_SAVE, IDYES), Exit(0),
@@ -706,7 +710,7 @@ private:
     bool Run(const Step& step) {
         const bool afterEnd = step.act == Act::Unchanged || step.act == Act::RegSz ||
                               step.act == Act::RegDword || step.act == Act::FileSize ||
-                              step.act == Act::NoFile;
+                              step.act == Act::NoFile || step.act == Act::Removed;
         if (step.act != Act::Box && step.act != Act::Exit && !afterEnd) {
             if (!NoUnexpectedBox())
                 return false;
@@ -854,6 +858,12 @@ private:
             const std::string path = Expand(step.text);
             EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES)
                 << Where() << path << " exists";
+            return true;
+        }
+        case Act::Removed: {
+            const std::string path = Expand(step.text);
+            if (!DeleteFileA(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
+                return Fail("could not delete " + path);
             return true;
         }
         }
