@@ -1,5 +1,5 @@
 #include "maindlg/win/GepDib.h"
-#include "framework/WinApp.h"
+#include "framework/Resource.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -79,15 +79,8 @@ CGepDib::CGepDib() {
 }
 
 bool CGepDib::LoadFromResource(UINT id) {
-    HMODULE module = fw::GetResourceHandle();
-    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), "DIB");
-    if (!found)
-        return false;
-    HGLOBAL loaded = LoadResource(module, found);
-    if (!loaded)
-        return false;
-    const auto* data = static_cast<const std::uint8_t*>(LockResource(loaded));
-    return data && AttachFile(data, SizeofResource(module, found));
+    const fw::ResourceData found = fw::FindResourceData(id, "DIB");
+    return found && AttachFile(static_cast<const std::uint8_t*>(found.bytes), found.size);
 }
 
 bool CGepDib::LoadFromFile(const std::string& path) {

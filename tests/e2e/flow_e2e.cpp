@@ -12,7 +12,6 @@
 #include <windows.h>
 #include <dlgs.h>
 #include <shlobj.h>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -22,15 +21,14 @@
 
 using namespace registry_sandbox;
 using namespace demo_installation;
+using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SeenBox;
 
 namespace {
 
-std::string g_programPath;
-
-constexpr DWORD kStartTimeoutMs = 20000;
-constexpr DWORD kStepTimeoutMs = 10000;
+using testing_support::kStartTimeoutMs;
+using testing_support::kStepTimeoutMs;
 
 // The pages, each known by a control that only it has.
 enum class Page { None, Welcome, Role, Journal, AddressBook };
@@ -970,7 +968,7 @@ private:
     }
 
     bool SecondStartEnds() {
-        RunningProgram second(g_programPath);
+        RunningProgram second(ProgramPath());
         if (!second.Started())
             return Fail("the second program did not start");
         DWORD code = 99;
@@ -1015,14 +1013,14 @@ private:
 class Flow : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(Flow, Plays) {
-    ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
+    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
     const Scenario& scenario = GetParam();
     RegistrySandbox sandbox;
     ASSERT_TRUE(sandbox.Ready()) << scenario.what;
     ASSERT_TRUE(PutAll(scenario.seed)) << scenario.what;
     const Snapshot seeded = TakeSnapshot(kUser, kSandboxedKey);
-    RunningProgram program(g_programPath);
-    ASSERT_TRUE(program.Started()) << g_programPath;
+    RunningProgram program(ProgramPath());
+    ASSERT_TRUE(program.Started()) << ProgramPath();
     Player(scenario, program, seeded).Play();
 }
 
@@ -1035,9 +1033,6 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, Flow, ::testing::ValuesIn(Scenarios()),
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc > 1) {
-        g_programPath = argv[1];
-        std::replace(g_programPath.begin(), g_programPath.end(), '/', '\\');
-    }
+    testing_support::TakeDriverArguments(argc, argv);
     return RUN_ALL_TESTS();
 }

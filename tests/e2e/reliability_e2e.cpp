@@ -8,7 +8,6 @@
 #include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"
 #include <windows.h>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -17,16 +16,15 @@
 
 using namespace registry_sandbox;
 using namespace demo_installation;
+using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SyncWith;
 using testing_support::WaitFor;
 
 namespace {
 
-std::string g_programPath;
-
-constexpr DWORD kStartTimeoutMs = 20000;
-constexpr DWORD kStepTimeoutMs = 10000;
+using testing_support::kStartTimeoutMs;
+using testing_support::kStepTimeoutMs;
 
 const char* const kAboutTitle = "Info \xFC"
                                 "ber KAPLO LAN Vezodeviz...";
@@ -266,12 +264,12 @@ GuiCounts CountsOf(HANDLE process) {
 }
 
 TEST(Reliability, PageChangesAndAboutBoxesKeepTheGuiObjectCounts) {
-    ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
+    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
     RegistrySandbox sandbox;
     ASSERT_TRUE(sandbox.Ready());
     ASSERT_TRUE(PutAll(Server1()));
-    RunningProgram program(g_programPath);
-    ASSERT_TRUE(program.Started()) << g_programPath;
+    RunningProgram program(ProgramPath());
+    ASSERT_TRUE(program.Started()) << ProgramPath();
     fw::OwnedKernelObject process(
         OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, program.ProcessId()));
     ASSERT_TRUE(static_cast<bool>(process)) << "cannot open the program's process";
@@ -312,12 +310,12 @@ TEST(Reliability, PageChangesAndAboutBoxesKeepTheGuiObjectCounts) {
 }
 
 TEST(Reliability, AboutBoxOnEveryPageGivesTheSamePageBack) {
-    ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
+    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
     RegistrySandbox sandbox;
     ASSERT_TRUE(sandbox.Ready());
     ASSERT_TRUE(PutAll(Server1()));
-    RunningProgram program(g_programPath);
-    ASSERT_TRUE(program.Started()) << g_programPath;
+    RunningProgram program(ProgramPath());
+    ASSERT_TRUE(program.Started()) << ProgramPath();
     Wizard wizard(program);
     ASSERT_TRUE(wizard.Show());
     for (size_t i = 0; i < sizeof kPages / sizeof kPages[0]; ++i) {
@@ -339,7 +337,7 @@ struct MachineSeed {
 };
 
 TEST(Reliability, SavedRunWritesTheUserHiveAndNeverTheMachineHive) {
-    ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
+    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
     // Empty, a new key would show; seeded with different data per view, a change in either.
     const MachineSeed seeds[] = {
         {"nothing per machine", {}},
@@ -361,8 +359,8 @@ TEST(Reliability, SavedRunWritesTheUserHiveAndNeverTheMachineHive) {
         }
 
         {
-            RunningProgram program(g_programPath);
-            ASSERT_TRUE(program.Started()) << g_programPath;
+            RunningProgram program(ProgramPath());
+            ASSERT_TRUE(program.Started()) << ProgramPath();
             Wizard wizard(program);
             ASSERT_TRUE(wizard.Show());
             ASSERT_TRUE(wizard.Press(IDOK));
@@ -394,9 +392,6 @@ TEST(Reliability, SavedRunWritesTheUserHiveAndNeverTheMachineHive) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc > 1) {
-        g_programPath = argv[1];
-        std::replace(g_programPath.begin(), g_programPath.end(), '/', '\\');
-    }
+    testing_support::TakeDriverArguments(argc, argv);
     return RUN_ALL_TESTS();
 }

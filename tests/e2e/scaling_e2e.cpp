@@ -3,6 +3,7 @@
 // overlapping controls, the page pictures over the whole page, the text areas over their
 // placeholders with their text inside, the About picture at its distance from the corner in
 // proportion; screenshots named by resolution and window.
+#include "framework/Resource.h"
 #include "config/RegistryLayout.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
@@ -26,6 +27,7 @@
 
 using namespace registry_sandbox;
 using namespace demo_installation;
+using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::ScreenPixels;
 using testing_support::Surface;
@@ -36,12 +38,11 @@ using testing_support::WaitUntilPainted;
 
 namespace {
 
-std::string g_programPath;
 // The resolution the prefix was made for: the command line's --dpi=N.
 int g_dpi = USER_DEFAULT_SCREEN_DPI;
 
-constexpr DWORD kStartTimeoutMs = 20000;
-constexpr DWORD kStepTimeoutMs = 10000;
+using testing_support::kStartTimeoutMs;
+using testing_support::kStepTimeoutMs;
 
 // Pixels at 96 pixels per inch that the About box keeps between its picture and the lower
 // right corner of its client area.
@@ -320,9 +321,7 @@ struct AboutPicture {
 
 AboutPicture ReadAboutPicture() {
     AboutPicture result;
-    HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(IDB_ABOUT_DIB), "DIB");
-    HGLOBAL loaded = found != nullptr ? LoadResource(nullptr, found) : nullptr;
-    const BYTE* file = loaded != nullptr ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
+    const BYTE* file = static_cast<const BYTE*>(fw::FindResourceData(IDB_ABOUT_DIB, "DIB").bytes);
     if (file == nullptr)
         return result;
     // A whole BMP file: the info header after the file header, the pixels at its offset.
@@ -533,11 +532,11 @@ private:
 class Scaling : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
+        ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
         ASSERT_TRUE(m_sandbox.Ready());
         ASSERT_TRUE(PutAll(Server1()));
-        m_wizard.emplace(g_programPath);
-        ASSERT_TRUE(m_wizard->Program().Started()) << g_programPath;
+        m_wizard.emplace(ProgramPath());
+        ASSERT_TRUE(m_wizard->Program().Started()) << ProgramPath();
         ASSERT_TRUE(m_wizard->Show()) << "the wizard with a page did not show";
         RECT frame = {};
         GetWindowRect(m_wizard->Window(), &frame);
@@ -569,11 +568,11 @@ TEST(Resolution, IsTheOneThePrefixWasMadeFor) {
 
 // As the system reads the program's manifest when it starts it.
 TEST(Manifest, DeclaresTheProgramAwareOfTheSystemsResolution) {
-    ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
+    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
     ACTCTXA request = {};
     request.cbSize = sizeof request;
     request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-    request.lpSource = g_programPath.c_str();
+    request.lpSource = ProgramPath().c_str();
     request.lpResourceName = CREATEPROCESS_MANIFEST_RESOURCE_ID;
     HANDLE context = CreateActCtxA(&request);
     ASSERT_NE(context, INVALID_HANDLE_VALUE) << "error " << GetLastError();
@@ -665,15 +664,9 @@ TEST_F(Scaling, ThePageStaysWholeWhenThePageAreaRepaints) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    const std::string dpiFlag = "--dpi=";
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.compare(0, dpiFlag.size(), dpiFlag) == 0) {
-            g_dpi = std::atoi(arg.c_str() + dpiFlag.size());
-        } else {
-            g_programPath = arg;
-            std::replace(g_programPath.begin(), g_programPath.end(), '/', '\\');
-        }
-    }
+    testing_support::TakeDriverArguments(argc, argv);
+    const std::string dpi = testing_support::DriverOption("dpi");
+    if (!dpi.empty())
+        g_dpi = std::atoi(dpi.c_str());
     return RUN_ALL_TESTS();
 }

@@ -9,16 +9,14 @@
 #include "support/ProgramDriver.h"
 #include "support/Screenshot.h"
 #include "support/RegistrySandbox.h"
-#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace registry_sandbox;
+using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SeenBox;
 
 namespace {
-
-std::string g_programPath;
 
 Entry MachineInstallation() {
     return Sz(kMachine32, config::kInstallKey, config::kSystemDirValue, "C:\\Programme\\KAPLO! 32");
@@ -32,7 +30,7 @@ struct Scenario {
 };
 
 TEST(StartUpRefusal, ShowsTheMessageWithoutOwnerEndsWithZeroAndWritesNothing) {
-    ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
+    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
     const Scenario scenarios[] = {
         {"no per-user installation key, although the per-machine one is valid",
          {MachineInstallation()},
@@ -57,8 +55,8 @@ TEST(StartUpRefusal, ShowsTheMessageWithoutOwnerEndsWithZeroAndWritesNothing) {
         const Snapshot machine32Before = TakeSnapshot(kMachine32, kSandboxedKey);
         const Snapshot machine64Before = TakeSnapshot(kMachine64, kSandboxedKey);
 
-        RunningProgram program(g_programPath);
-        ASSERT_TRUE(program.Started()) << g_programPath;
+        RunningProgram program(ProgramPath());
+        ASSERT_TRUE(program.Started()) << ProgramPath();
         HWND box = program.WaitForMessageBox(15000);
         ASSERT_NE(box, nullptr) << s.what << ": no message box appeared";
         testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
@@ -84,14 +82,14 @@ TEST(StartUpRefusal, ShowsTheMessageWithoutOwnerEndsWithZeroAndWritesNothing) {
 // The suite is a 32-bit program, so its per-machine installation lies in the 32-bit view; the
 // 64-bit view holds one that would be refused, were it read.
 TEST(StartUp, GoesOnWithThePerMachineInstallationOfThe32BitView) {
-    ASSERT_FALSE(g_programPath.empty()) << "the path of LanAssist.exe is the driver's argument";
+    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
     RegistrySandbox sandbox;
     ASSERT_TRUE(sandbox.Ready());
     ASSERT_TRUE(PutAll({KeyOnly(kUser, config::kInstallKey), MachineInstallation(),
                         Sz(kMachine64, config::kInstallKey, config::kSystemDirValue, "")}));
 
-    RunningProgram program(g_programPath);
-    ASSERT_TRUE(program.Started()) << g_programPath;
+    RunningProgram program(ProgramPath());
+    ASSERT_TRUE(program.Started()) << ProgramPath();
     const testing_support::OnScreen shown = program.WaitUntilShown(15000);
     if (shown.box != nullptr) {
         testing_support::WaitFor([&] { return testing_support::IsSetUp(shown.box); });
@@ -111,9 +109,6 @@ TEST(StartUp, GoesOnWithThePerMachineInstallationOfThe32BitView) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc > 1) {
-        g_programPath = argv[1];
-        std::replace(g_programPath.begin(), g_programPath.end(), '/', '\\');
-    }
+    testing_support::TakeDriverArguments(argc, argv);
     return RUN_ALL_TESTS();
 }

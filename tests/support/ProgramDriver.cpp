@@ -1,10 +1,22 @@
 #include "support/ProgramDriver.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include <algorithm>
+#include <vector>
 
 namespace testing_support {
 
 namespace {
+
+std::string& TakenPath() {
+    static std::string path;
+    return path;
+}
+
+std::vector<std::string>& TakenOptions() {
+    static std::vector<std::string> options;
+    return options;
+}
 
 // True while the window or one of its visible children, or theirs, has a part to repaint.
 bool NeedsPaint(HWND window) {
@@ -18,6 +30,31 @@ bool NeedsPaint(HWND window) {
 }
 
 } // namespace
+
+void TakeDriverArguments(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.compare(0, 2, "--") == 0) {
+            TakenOptions().push_back(argument);
+            continue;
+        }
+        // ctest passes the path with forward slashes.
+        TakenPath() = argument;
+        std::replace(TakenPath().begin(), TakenPath().end(), '/', '\\');
+    }
+}
+
+const std::string& ProgramPath() {
+    return TakenPath();
+}
+
+std::string DriverOption(const std::string& name) {
+    const std::string prefix = "--" + name + "=";
+    for (const std::string& option : TakenOptions())
+        if (option.compare(0, prefix.size(), prefix) == 0)
+            return option.substr(prefix.size());
+    return std::string();
+}
 
 RunningProgram::RunningProgram(const std::string& path) {
     STARTUPINFOA startup = {};

@@ -5,6 +5,18 @@
 
 namespace testing_support {
 
+// What an end-to-end driver waits for the program at most: its start, and one step.
+constexpr DWORD kStartTimeoutMs = 20000;
+constexpr DWORD kStepTimeoutMs = 10000;
+
+// Takes an end-to-end driver's arguments that GoogleTest left: the path of LanAssist.exe, and
+// the driver's own options "--name=value".
+void TakeDriverArguments(int argc, char** argv);
+// The path of LanAssist.exe in Windows form; empty when the driver got none.
+const std::string& ProgramPath();
+// The value of the driver's option --name=value; empty when it was not given.
+std::string DriverOption(const std::string& name);
+
 // What a started program shows: its wizard with a page, or a message box in the wizard's place
 // or over it; both nullptr when the program ended first or showed neither in time.
 struct OnScreen {

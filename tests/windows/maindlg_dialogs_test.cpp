@@ -3,6 +3,7 @@
 // The box's title, version line and notice; its picture, resource 140, loaded in place,
 // recoloured, drawn unstretched and stretched, in the box's lower right corner, also after
 // the system colours change. A wizard run cut short by a page tells the user once.
+#include "framework/Resource.h"
 #include "app/LanAssistApp.h"
 #include "framework/Handle.h"
 #include "framework/StringTable.h"
@@ -37,10 +38,7 @@ using testing_support::Surface;
 
 // Resource 140 as stored: the file bytes the picture must refer to and never change.
 const std::uint8_t* StoredPicture() {
-    HMODULE module = GetModuleHandleA(nullptr);
-    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(IDB_ABOUT_DIB), "DIB");
-    return found ? static_cast<const std::uint8_t*>(LockResource(LoadResource(module, found)))
-                 : nullptr;
+    return static_cast<const std::uint8_t*>(fw::FindResourceData(IDB_ABOUT_DIB, "DIB").bytes);
 }
 
 COLORREF EntryColor(const std::uint8_t* entry) {

@@ -1,6 +1,7 @@
 // Templates 102 to 105 as written and as the system builds them: each a hidden control-parent
 // child of page size, and its controls in tab order with their ids, classes, texts, style words,
 // transparency and rectangles.
+#include "framework/Resource.h"
 #include "framework/Wnd.h"
 #include "res/resource.h"
 #include "support/DialogUnits.h"
@@ -115,11 +116,7 @@ private:
 };
 
 bool ReadTemplate(UINT id, TemplateWords& out) {
-    HMODULE module = GetModuleHandleA(nullptr);
-    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), RT_DIALOG);
-    if (found == nullptr)
-        return false;
-    const BYTE* data = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+    const BYTE* data = static_cast<const BYTE*>(fw::FindResourceData(id, RT_DIALOG).bytes);
     if (data == nullptr)
         return false;
     TemplateReader reader(data);

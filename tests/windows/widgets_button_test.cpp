@@ -2,6 +2,7 @@
 // centred with its margins, magenta transparent) and the classic way (light grey becomes the
 // button face of that moment); a missing bitmap, a second image of either kind, a button
 // that outlives its object; both buttons as the button draws them.
+#include "framework/Resource.h"
 #include "widgets/win/BitmapButtonEx.h"
 #include "framework/Handle.h"
 #include "TestResources.h"
@@ -145,11 +146,9 @@ TEST(BrowsePictures, AreOneFolderOnMagentaAndOnLightGrey) {
     };
     const Picture pictures[] = {{IDB_BROWSE_MAGENTA, kMagenta}, {IDB_BROWSE_GREY, kGrey}};
     for (const Picture& p : pictures) {
-        HMODULE module = GetModuleHandleA(nullptr);
-        HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(p.id), RT_BITMAP);
-        ASSERT_NE(found, nullptr) << p.id;
-        const auto* header =
-            static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, found)));
+        const fw::ResourceData found = fw::FindResourceData(p.id, RT_BITMAP);
+        ASSERT_TRUE(found) << p.id;
+        const auto* header = static_cast<const BITMAPINFOHEADER*>(found.bytes);
         EXPECT_EQ(header->biWidth, kWidth) << p.id;
         EXPECT_EQ(header->biHeight, kHeight) << p.id;
         // The classic way recolours a colour table only; a 24-bit picture would keep its grey.

@@ -2,6 +2,7 @@
 // bitmap, drawing upright over a whole rectangle; loads of what is missing, cut short or no
 // JPEG at all; a second load; the COM owner's single release; how the pictures are encoded;
 // a screenshot of each picture at page size.
+#include "framework/Resource.h"
 #include "support/Screenshot.h"
 #include "support/Surface.h"
 #include <gtest/gtest.h>
@@ -40,11 +41,9 @@ const Picture kPictures[] = {
     {IDJ_WELCOME, "picture_190"}, {IDJ_ADDRESSBOOK, "picture_191"}, {IDJ_FAX, "picture_192"}};
 
 Bytes ResourceBytes(WORD id, const char* type = kType) {
-    HINSTANCE module = fw::GetResourceHandle();
-    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
-    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-    const BYTE* bytes = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
-    return bytes ? Bytes(bytes, bytes + SizeofResource(module, found)) : Bytes();
+    const fw::ResourceData found = fw::FindResourceData(id, type);
+    const BYTE* bytes = static_cast<const BYTE*>(found.bytes);
+    return found ? Bytes(bytes, bytes + found.size) : Bytes();
 }
 
 bool IsBandBlue(COLORREF c) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "framework/Resource.h"
 #include "framework/WinApp.h"
 
 namespace {
@@ -101,15 +102,8 @@ bool CJpegImage::LoadFromResource(WORD id, LPCSTR type) {
             }
         }
     }
-    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
-    if (found == nullptr)
-        return false;
-    HGLOBAL loaded = LoadResource(module, found);
-    if (loaded == nullptr)
-        return false;
-    const void* bytes = LockResource(loaded);
-    const bool decoded = bytes != nullptr && LoadFromMemory(bytes, SizeofResource(module, found));
-    FreeResource(loaded);
+    const fw::ResourceData found = fw::FindResourceData(id, type);
+    const bool decoded = found && LoadFromMemory(found.bytes, found.size);
     if (decoded && named)
         SharedPictures().push_back({module, id, type, m_pPicture.Get(), 1});
     return decoded;

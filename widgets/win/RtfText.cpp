@@ -1,5 +1,5 @@
 #include "widgets/win/RtfText.h"
-#include "framework/WinApp.h"
+#include "framework/Resource.h"
 #include "widgets/RtfStreamCookie.h"
 #include <richedit.h>
 
@@ -16,18 +16,11 @@ void SetSelection(const fw::CWnd& control, LONG start, LONG end) {
 
 // The bytes of the document resource, which stay the module's; false when there are none.
 bool FindDocument(UINT id, widgets::RtfStreamCookie& cookie) {
-    HINSTANCE module = fw::GetResourceHandle();
-    HRSRC info = FindResourceA(module, MAKEINTRESOURCEA(id), kDocumentType);
-    if (info == nullptr)
+    const fw::ResourceData found = fw::FindResourceData(id, kDocumentType);
+    if (!found)
         return false;
-    HGLOBAL loaded = LoadResource(module, info);
-    if (loaded == nullptr)
-        return false;
-    const void* bytes = LockResource(loaded);
-    if (bytes == nullptr)
-        return false;
-    cookie.data = static_cast<const std::uint8_t*>(bytes);
-    cookie.size = SizeofResource(module, info);
+    cookie.data = static_cast<const std::uint8_t*>(found.bytes);
+    cookie.size = found.size;
     cookie.position = 0;
     return true;
 }
