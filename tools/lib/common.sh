@@ -1,0 +1,6 @@
+# What every script of the project shares: the tree's paths and the log line.
+# shellcheck shell=bash
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+BUILD="$ROOT/build"
+
+log() { printf '== %s\n' "$*" >&2; }

@@ -1,0 +1,58 @@
+# Wine: the loaders, the environment of our own prefixes, the tools and the server.
+# shellcheck shell=bash
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+# The loaders by path: once wine32 is installed, /usr/bin/wine is the 32-bit one. The one
+# server serves both in a prefix.
+WINE64_BIN=/usr/lib/wine/wine64
+WINE32_BIN=/usr/lib/wine/wine
+WINESERVER_BIN=/usr/lib/wine/wineserver
+
+# win32_runs: whether this machine runs 32-bit programs. Some kernels have no 32-bit support:
+# there wine32 installs, but its loader cannot even start, so the loader is run, not looked at.
+# Asked once; the answer is exported for the scripts the run starts (ctest's emulators).
+# LANASSIST_WIN32=no set beforehand answers for the probe, to try the 64-bit-only path.
+win32_runs() {
+    if [ -z "${LANASSIST_WIN32:-}" ]; then
+        if "$WINE32_BIN" --version >/dev/null 2>&1; then
+            LANASSIST_WIN32=yes
+        else
+            LANASSIST_WIN32=no
+        fi
+        export LANASSIST_WIN32
+    fi
+    [ "$LANASSIST_WIN32" = yes ]
+}
+
+# wine_loader ARCH: the loader for the programs of the win64 or the win32 build.
+wine_loader() {
+    case "$1" in
+        win32) echo "$WINE32_BIN" ;;
+        *) echo "$WINE64_BIN" ;;
+    esac
+}
+
+# wine_env PREFIX: Wine never touches ~/.wine: every call names one of our own prefixes.
+wine_env() {
+    export WINEPREFIX="$1"
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINELOADER="$WINE64_BIN"
+    export WINESERVER="$WINESERVER_BIN"
+}
+
+# The tools below are the 64-bit ones: the 32-bit reg would write the registry's 32-bit view.
+wine_run() { "$WINE64_BIN" "$@"; }
+wine_reg() { "$WINE64_BIN" reg "$@" >/dev/null; }
+
+# A persistent server with the prefix's services already up, started with its output
+# detached: services that inherit a pipe would keep ctest waiting for its end.
+wine_start_server() {
+    "$WINESERVER_BIN" -p </dev/null >/dev/null 2>&1
+    wine_run cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+}
+wineserver_stop() {
+    [ -n "${WINEPREFIX:-}" ] || return 0
+    "$WINESERVER_BIN" -k 2>/dev/null || true
+    "$WINESERVER_BIN" -w 2>/dev/null || true
+}
