@@ -151,6 +151,7 @@ struct Start {
 };
 
 constexpr Start kServer{1, 0, kStartJournal, kStartBook};
+constexpr Start kServerWithoutPaths{1, 0, "", ""};
 constexpr Start kClient{0, 0, kStartJournal, kStartBook};
 
 std::string Prompt(unsigned id) {
@@ -257,8 +258,9 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          IDOK,
          {},
          {}},
-        {"Finish with both entries at their defaults closes without a question",
-         kServer,
+        {"Finish with both entries at their defaults and no paths stored closes without a "
+         "question",
+         kServerWithoutPaths,
          {},
          true,
          [](CScriptedWizard& w) {
@@ -269,6 +271,17 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          IDOK,
          {},
          {}},
+        {"the default journal chosen over the stored one asks and is saved on Yes",
+         kServer,
+         {{IDS_ASK_SAVE, base::kIdYes}},
+         true,
+         [](CScriptedWizard& w) {
+             ToBookWithJournal(w, kDefaultJournal);
+             w.Ok();
+         },
+         IDOK,
+         {kAskSave},
+         {{kStartBook, kDefaultJournal, false, 1, 0}}},
         {"a changed journal answered Yes is saved and closes",
          kServer,
          {{IDS_ASK_SAVE, base::kIdYes}},
