@@ -269,15 +269,22 @@ TEST(PageBackground, PagesThatShowOnePictureEachDrawItWhileBothLive) {
 struct ColourAnswer {
     HBRUSH brush = nullptr;
     int bkMode = 0;
+    COLORREF textColour = 0;
 };
+
+// A text colour that neither the system nor the pages use: an answer that leaves it did not
+// set the system's.
+constexpr COLORREF kUnsetTextColour = RGB(1, 2, 3);
 
 ColourAnswer AskColour(HWND page, UINT msg, HWND control) {
     testing_support::Surface dc(4, 4, RGB(0, 0, 0));
     SetBkMode(dc.Dc(), OPAQUE);
+    SetTextColor(dc.Dc(), kUnsetTextColour);
     ColourAnswer answer;
     answer.brush = reinterpret_cast<HBRUSH>(SendMessageA(
         page, msg, reinterpret_cast<WPARAM>(dc.Dc()), reinterpret_cast<LPARAM>(control)));
     answer.bkMode = GetBkMode(dc.Dc());
+    answer.textColour = GetTextColor(dc.Dc());
     return answer;
 }
 
@@ -330,6 +337,8 @@ TEST(PageBackground, ControlsOverThePictureGetTheirBrushesTheEditFieldAndPageKee
             c.control == kPageItself ? plainHost.Page() : plainHost.Item(c.control);
         const ColourAnswer answer = AskColour(host.Page(), c.msg, control);
         const ColourAnswer system = AskColour(plainHost.Page(), c.msg, plainControl);
+        ASSERT_NE(system.textColour, kUnsetTextColour);
+        EXPECT_EQ(answer.textColour, system.textColour) << "the system's text colour stays";
         if (c.ours) {
             ASSERT_NE(answer.brush, nullptr);
             EXPECT_EQ(BrushColour(answer.brush), c.colour);
@@ -810,6 +819,116 @@ TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
         EXPECT_EQ(fw::GetWindowTextOf(host.Item(IDC_JOURNAL_DIR)), c.shown);
         EXPECT_EQ(page.GetDir(), c.dir);
     }
+}
+
+// The entries of the chooser's file type list.
+std::vector<std::string> TypeEntries(HWND chooser) {
+    HWND types = GetDlgItem(chooser, cmb1);
+    std::vector<std::string> entries;
+    const LRESULT count = SendMessageA(types, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        char text[256] = {};
+        if (SendMessageA(types, CB_GETLBTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof text))
+            SendMessageA(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        entries.push_back(text);
+    }
+    return entries;
+}
+
+TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFolder) {
+    // A module of the system without a string table: the page then finds no string 607.
+    const HMODULE noStrings = LoadLibraryExA("msvcrt.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(noStrings, nullptr);
+    char probe[8];
+    ASSERT_EQ(LoadStringA(noStrings, IDS_CHOOSER_FILTER, probe, sizeof probe), 0);
+    const struct Case {
+        const char* what;
+        HMODULE strings; // where the page loads its texts from when browse is pressed
+        std::vector<std::string> types;
+    } cases[] = {
+        {"the filter of string 607", nullptr, {"dBase Files (*.dbf)", "All Files (*.*)"}},
+        {"without string 607 the built-in filter",
+         noStrings,
+         {"dBASE-Dateien (*.dbf)", "Alle Dateien (*.*)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingMessages messages;
+        CAddressBookPage page(kComCtl6, messages);
+        Host host(page, IDD_PAGE_ADDRESSBOOK);
+        ASSERT_TRUE(host.Created());
+        SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), kExistingBook);
+        std::vector<std::string> types;
+        bool readOnlyShown = true;
+        bool refused = false, asked = false, stayed = false;
+        DialogDriver driver(cmb13, [&](HWND dlg) {
+            WaitFor([&] { return !ChooserFolder(dlg).empty(); });
+            types = TypeEntries(dlg);
+            HWND readOnly = GetDlgItem(dlg, chx1);
+            readOnlyShown = readOnly != nullptr && IsWindowVisible(readOnly);
+            // A name in a folder that does not exist: refused with the system's notice, and
+            // the chooser stays.
+            SendMessageA(GetDlgItem(dlg, cmb13), WM_SETTEXT, 0,
+                         reinterpret_cast<LPARAM>("N:\\Pages\\Fehlt\\Neu.dbf"));
+            Press(dlg, IDOK);
+            HWND box = nullptr;
+            if (WaitFor([&] {
+                    box = testing_support::FindMessageBox();
+                    return box != nullptr && GetWindow(box, GW_OWNER) == dlg &&
+                           testing_support::IsSetUp(box);
+                })) {
+                const testing_support::SeenBox seen = testing_support::ReadMessageBox(box);
+                asked = seen.hasYes;
+                refused = seen.hasOk && !seen.hasYes;
+                testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
+                WaitFor([&] { return !IsWindow(box); });
+            }
+            Sleep(200);
+            stayed = IsWindow(dlg) && IsWindowVisible(dlg);
+            if (stayed)
+                Press(dlg, IDCANCEL);
+        });
+        fw::GetApp()->m_hInstance = c.strings != nullptr ? c.strings : GetModuleHandleA(nullptr);
+        SendMessageA(host.Item(IDC_ADDRESSBOOK_BROWSE), BM_CLICK, 0, 0);
+        fw::GetApp()->m_hInstance = GetModuleHandleA(nullptr);
+        ASSERT_TRUE(driver.Join());
+        EXPECT_EQ(types, c.types);
+        EXPECT_FALSE(readOnlyShown) << "the read-only box is hidden";
+        EXPECT_TRUE(refused) << "a folder that does not exist is refused";
+        EXPECT_FALSE(asked) << "nothing is offered for creation in a folder that does not exist";
+        EXPECT_TRUE(stayed) << "the chooser stays after the refusal";
+        EXPECT_EQ(FileContent("N:\\Pages\\Fehlt\\Neu.dbf"), "<none>");
+        EXPECT_EQ(fw::GetWindowTextOf(host.Item(IDC_ADDRESSBOOK_FILE)), kExistingBook);
+    }
+    FreeLibrary(noStrings);
+}
+
+TEST(JournalPage, TheBrowserHasNoNewFolderButtonAndNoOkOnAnItemWithoutAPath) {
+    CJournalPage page(kComCtl6);
+    Host host(page, IDD_PAGE_JOURNAL);
+    ASSERT_TRUE(host.Created());
+    page.SetDir("N:\\Fax");
+    page.UpdateData(FALSE);
+    // My Computer: an item of the shell with no folder of the file system behind it.
+    LPITEMIDLIST computer = nullptr;
+    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer), S_OK);
+    bool newFolderShown = true, okOnFolder = false, okOnComputer = true;
+    DialogDriver driver(kBrowseTree, [&](HWND dlg) {
+        HWND newFolder = GetDlgItem(dlg, 0x3746);
+        newFolderShown = newFolder != nullptr && IsWindowVisible(newFolder);
+        WaitFor([&] { return ItemText(dlg, kBrowseStatus) == "N:\\Fax"; });
+        okOnFolder = IsWindowEnabled(GetDlgItem(dlg, IDOK)) != FALSE;
+        SendMessageA(dlg, BFFM_SETSELECTIONA, FALSE, reinterpret_cast<LPARAM>(computer));
+        WaitFor([&] { return !IsWindowEnabled(GetDlgItem(dlg, IDOK)); }, 2000);
+        okOnComputer = IsWindowEnabled(GetDlgItem(dlg, IDOK)) != FALSE;
+        PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    SendMessageA(host.Item(IDC_JOURNAL_BROWSE), BM_CLICK, 0, 0);
+    ASSERT_TRUE(driver.Join());
+    CoTaskMemFree(computer);
+    EXPECT_FALSE(newFolderShown) << "no button to make a new folder";
+    EXPECT_TRUE(okOnFolder) << "OK on a folder";
+    EXPECT_FALSE(okOnComputer) << "OK on an item without a file-system path";
 }
 
 TEST(PageScreenshots, EachPageInTheWizardWindow) {
