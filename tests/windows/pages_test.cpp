@@ -372,6 +372,125 @@ TEST(PageBackground, RepaintsReuseTheTwoBrushes) {
     }
 }
 
+// The pages with the system's high-contrast setting replaced by the test's.
+bool g_highContrast = false;
+bool TestHighContrast() {
+    return g_highContrast;
+}
+class CContrastWelcome : public CWelcomePage {
+public:
+    CContrastWelcome() { m_highContrast.SetQuery(TestHighContrast); }
+};
+class CContrastRole : public CRolePage {
+public:
+    CContrastRole() : CRolePage(1, 0) { m_background.HighContrast().SetQuery(TestHighContrast); }
+};
+class CContrastJournal : public CJournalPage {
+public:
+    CContrastJournal() : CJournalPage(kComCtl6) {
+        m_background.HighContrast().SetQuery(TestHighContrast);
+    }
+};
+class CContrastAddressBook : public CAddressBookPage {
+public:
+    CContrastAddressBook() : CAddressBookPage(kComCtl6, g_messages) {
+        m_background.HighContrast().SetQuery(TestHighContrast);
+    }
+};
+
+std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId) {
+    switch (templateId) {
+    case IDD_PAGE_WELCOME:
+        return std::make_unique<CContrastWelcome>();
+    case IDD_PAGE_ROLE:
+        return std::make_unique<CContrastRole>();
+    case IDD_PAGE_JOURNAL:
+        return std::make_unique<CContrastJournal>();
+    default:
+        return std::make_unique<CContrastAddressBook>();
+    }
+}
+
+TEST(PageBackground, UnderHighContrastNoPictureAndEveryColourTheSystemsFollowingTheSetting) {
+    // Wine keeps no high-contrast setting of its own to switch (see the test below), so the
+    // pages read the test's.
+    for (const PageKind& kind : Pages()) {
+        SCOPED_TRACE(kind.name);
+        fw::CDialog plainPage(kind.templateId);
+        Host plainHost(plainPage, kind.templateId);
+        ASSERT_TRUE(plainHost.Created());
+        RECT client = {};
+        GetClientRect(plainHost.Page(), &client);
+        auto plain = PrintPage(plainHost.Page(), client);
+        CJpegImage picture;
+        ASSERT_TRUE(picture.LoadFromResource(static_cast<WORD>(kind.pictureId), "JPG"));
+        testing_support::Surface expected(client.right, client.bottom, RGB(255, 0, 255));
+        ASSERT_TRUE(picture.Render(expected.Dc(), client));
+
+        g_highContrast = true;
+        auto page = MakeContrastPage(kind.templateId);
+        Host host(*page, kind.templateId);
+        ASSERT_TRUE(host.Created());
+        const auto expectPage = [&](bool highContrast, const char* when) {
+            SCOPED_TRACE(when);
+            auto drawn = PrintPage(host.Page(), client);
+            for (const POINT& p : SamplePoints(client)) {
+                const COLORREF want = highContrast ? plain->At(p.x, p.y) : expected.At(p.x, p.y);
+                EXPECT_TRUE(Near(drawn->At(p.x, p.y), want, highContrast ? 0 : 12))
+                    << "at " << p.x << "," << p.y;
+            }
+            if (kind.groupId == 0)
+                return;
+            const ColourAnswer answer =
+                AskColour(host.Page(), WM_CTLCOLORSTATIC, host.Item(kind.groupId));
+            const ColourAnswer system =
+                AskColour(plainHost.Page(), WM_CTLCOLORSTATIC, plainHost.Item(kind.groupId));
+            EXPECT_EQ(answer.textColour, system.textColour);
+            if (highContrast) {
+                EXPECT_EQ(answer.brush, system.brush) << "the system's brush";
+                EXPECT_EQ(answer.bkMode, system.bkMode);
+            } else {
+                EXPECT_EQ(BrushColour(answer.brush), RGB(251, 253, 255)) << "our brush";
+            }
+        };
+        expectPage(true, "high contrast on from the start");
+        // The system tells the wizard, the top-level window, of a change.
+        g_highContrast = false;
+        SendMessageA(host.Wizard(), WM_SYSCOLORCHANGE, 0, 0);
+        expectPage(false, "switched off, told by a change of the system's colours");
+        g_highContrast = true;
+        SendMessageA(host.Wizard(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+        expectPage(true, "switched on, told by a change of the settings");
+        g_highContrast = false;
+    }
+}
+
+TEST(PageBackground, TheSystemsHighContrastSettingIsReadWhereItCanBeSwitched) {
+    HIGHCONTRASTA before = {};
+    before.cbSize = sizeof before;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof before, &before, 0));
+    HIGHCONTRASTA on = before;
+    on.dwFlags |= HCF_HIGHCONTRASTON;
+    const BOOL set = SystemParametersInfoA(SPI_SETHIGHCONTRAST, sizeof on, &on, 0);
+    HIGHCONTRASTA now = {};
+    now.cbSize = sizeof now;
+    SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof now, &now, 0);
+    if (!set || (now.dwFlags & HCF_HIGHCONTRASTON) == 0)
+        GTEST_SKIP() << "the system does not switch high contrast on (Wine 8 keeps no such "
+                        "setting); the test above checks the pages with the setting forced";
+    CRolePage page(1, 0);
+    Host host(page, IDD_PAGE_ROLE);
+    fw::CDialog plainPage(IDD_PAGE_ROLE);
+    Host plainHost(plainPage, IDD_PAGE_ROLE);
+    SystemParametersInfoA(SPI_SETHIGHCONTRAST, sizeof before, &before, 0);
+    ASSERT_TRUE(host.Created() && plainHost.Created());
+    const ColourAnswer answer =
+        AskColour(host.Page(), WM_CTLCOLORSTATIC, host.Item(IDC_ROLE_GROUP));
+    const ColourAnswer system =
+        AskColour(plainHost.Page(), WM_CTLCOLORSTATIC, plainHost.Item(IDC_ROLE_GROUP));
+    EXPECT_EQ(answer.brush, system.brush) << "no brush of ours under the system's high contrast";
+}
+
 std::string TextAreaText(HWND text) {
     return fw::GetWindowTextOf(text);
 }
