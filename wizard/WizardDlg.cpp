@@ -112,6 +112,14 @@ void CWizardDlg::OnCancel() {
     fw::CDialog::OnCancel();
 }
 
+bool CWizardDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_SYSCOLORCHANGE || msg == WM_SETTINGCHANGE)
+        for (fw::CDialog* page : m_pages)
+            if (page != nullptr && page->GetSafeHwnd() != nullptr)
+                page->SendMessage(msg, wp, lp);
+    return fw::CDialog::OnMessage(msg, wp, lp, result);
+}
+
 bool CWizardDlg::OnCommand(WORD id, WORD code, HWND control) {
     if (id == IDC_WIZARD_BACK && code == BN_CLICKED) {
         OnBack();

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 #include "framework/Handle.h"
+#include "pages/win/HighContrast.h"
 #include "widgets/win/JpegImage.h"
 
 // The prepared background of a page with controls over its picture: paints the picture's
@@ -18,8 +19,10 @@ public:
     // Takes the loaded picture's bitmap: colouring goes on, and a surface compatible with the
     // screen is made to draw it from. Without a bitmap, nothing changes.
     void Prepare(const CJpegImage& picture);
-    // The paint and control-colour answers of the page; true when handled.
+    // The paint and control-colour answers of the page; true when handled. Under high
+    // contrast there are none: the system paints and colours.
     bool OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    CHighContrast& HighContrast() { return m_highContrast; }
 
 private:
     void Paint(HWND page, HDC dc) const;
@@ -33,4 +36,5 @@ private:
     SIZE m_bitmapSize = {0, 0};
     fw::OwnedBrush m_groupBrush;
     fw::OwnedBrush m_whiteBrush;
+    CHighContrast m_highContrast;
 };

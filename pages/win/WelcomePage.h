@@ -1,10 +1,11 @@
 #pragma once
 #include "framework/Dialog.h"
+#include "pages/win/HighContrast.h"
 #include "widgets/win/JpegImage.h"
 #include "widgets/win/RtfText.h"
 
 // The wizard's first page: the welcome text over a picture that draws itself across the whole
-// page; owns the picture and the text area.
+// page (none under high contrast); owns the picture and the text area.
 class CWelcomePage : public fw::CDialog {
 public:
     CWelcomePage();
@@ -16,4 +17,5 @@ protected:
     CJpegImage m_picture;
     CRtfText m_text;
     UINT m_nPictureId;
+    CHighContrast m_highContrast;
 };

@@ -262,6 +262,7 @@ TEST(PagePicture, ASecondLoadReplacesThePictureOnlyWhenItSucceeds) {
 
 TEST(PagePicture, OneResourceIsDecodedOnceForAllThatHoldIt) {
     const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    HBITMAP shared = nullptr;
     {
         auto first = std::make_unique<CJpegImage>();
         ASSERT_TRUE(first->LoadFromResource(IDJ_FAX, kType));
@@ -282,14 +283,17 @@ TEST(PagePicture, OneResourceIsDecodedOnceForAllThatHoldIt) {
         EXPECT_NE(a, d) << "bytes from memory are decoded on their own";
 
         // The picture stays as long as anyone holds it.
+        shared = a;
         const std::vector<COLORREF> pixels = PixelsOf(second);
         first.reset();
+        EXPECT_EQ(GetObjectType(shared), static_cast<DWORD>(OBJ_BITMAP));
         EXPECT_EQ(PixelsOf(second), pixels);
         ExpectPagePicture(second);
         // A holder that loads another picture lets go of the shared one.
         ASSERT_TRUE(second.LoadFromResource(IDJ_WELCOME, kType));
         ASSERT_EQ(second.GetBitmapHandle(b), S_OK);
         EXPECT_EQ(b, c);
+        EXPECT_EQ(GetObjectType(shared), 0u) << "the last holder of the shared picture frees it";
     }
     EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore)
         << "the last holder frees the picture";
