@@ -9,7 +9,7 @@
 #include "framework/StringTable.h"
 #include "framework/WinApp.h"
 #include "maindlg/win/AboutDlg.h"
-#include "maindlg/win/GepDib.h"
+#include "dib/win/GepDib.h"
 #include "maindlg/win/LanAssistDlg.h"
 #include "TestResources.h"
 #include "res/resource.h"
