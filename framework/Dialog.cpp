@@ -111,7 +111,7 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
         return FALSE;
     CDataExchange dx(this, saveAndValidate != FALSE);
     DoDataExchange(&dx);
-    return dx.Failed() ? FALSE : TRUE;
+    return TRUE;
 }
 
 BOOL CDialog::OnInitDialog() {

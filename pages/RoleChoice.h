@@ -36,7 +36,6 @@ public:
     int RoleAtStart() const { return m_nRoleAtStart; }
     int Channels() const { return m_nChannels; }
     int ChannelsAtStart() const { return m_nChannelsAtStart; }
-    int ChannelsSaved() const { return m_nChannelsSaved; }
 
 private:
     int m_nRole;

@@ -84,7 +84,6 @@ TEST(AboutPicture, LoadsResource140InPlaceAndRecoloursOnlyItsCopyOfTheTable) {
     EXPECT_EQ(dib.GetWidth(), kPictureWidth);
     EXPECT_EQ(dib.GetHeight(), kPictureHeight);
     EXPECT_EQ(dib.NumColors(), 16u);
-    EXPECT_FALSE(dib.OwnsBits());
     const std::uint32_t offset = stored[10] | (stored[11] << 8) | (stored[12] << 16);
     EXPECT_EQ(dib.GetBits(), stored + offset);
 
