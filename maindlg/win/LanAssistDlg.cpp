@@ -27,15 +27,11 @@ flow::Answer AnswerOf(int button) {
 
 } // namespace
 
-CLanAssistDlg::CLanAssistDlg(fw::CWnd* parent)
+CLanAssistDlg::CLanAssistDlg(CWizardApp& app, fw::CWnd* parent)
     : CWizardDlg(parent),
-      m_icon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST))), m_app(nullptr),
+      m_icon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST))), m_app(&app),
       m_texts([this] { return m_app->DefaultAddressBook(); }) {
     m_title = fw::LoadStr(IDS_APP_TITLE);
-}
-
-CLanAssistDlg::CLanAssistDlg(CWizardApp& app, fw::CWnd* parent) : CLanAssistDlg(parent) {
-    m_app = &app;
 }
 
 BOOL CLanAssistDlg::OnInitDialog() {
@@ -113,8 +109,6 @@ CAddressBookPage* CLanAssistDlg::AddressBookPage() const {
 }
 
 bool CLanAssistDlg::AcceptShownEntry() {
-    if (m_app == nullptr)
-        return true;
     const paths::CheckServices services{m_files, m_app->Messages(), m_texts, m_codePage};
     CJournalPage* journal = JournalPage();
     if (m_current == kJournalPage && journal != nullptr) {
@@ -148,7 +142,7 @@ void CLanAssistDlg::ShowRolePair() {
     CRolePage* role = RolePage();
     CJournalPage* journal = JournalPage();
     CAddressBookPage* book = AddressBookPage();
-    if (m_app == nullptr || role == nullptr || journal == nullptr || book == nullptr)
+    if (role == nullptr || journal == nullptr || book == nullptr)
         return;
     journal->ShowRoleText(flow::IsServer(role->GetRole()));
     const flow::PathPair pair = flow::ReadPair(m_app->Settings(), role->GetRole());
@@ -162,7 +156,7 @@ void CLanAssistDlg::StoreRolePair() {
     CRolePage* role = RolePage();
     CJournalPage* journal = JournalPage();
     CAddressBookPage* book = AddressBookPage();
-    if (m_app == nullptr || role == nullptr || journal == nullptr || book == nullptr)
+    if (role == nullptr || journal == nullptr || book == nullptr)
         return;
     journal->UpdateData(TRUE);
     book->UpdateData(TRUE);
@@ -171,7 +165,7 @@ void CLanAssistDlg::StoreRolePair() {
 
 void CLanAssistDlg::Finish() {
     CRolePage* role = RolePage();
-    if (m_app == nullptr || role == nullptr)
+    if (role == nullptr)
         return;
     config::LanSettings& settings = m_app->Settings();
     const flow::FinishInput input{
@@ -220,8 +214,7 @@ void CLanAssistDlg::OnBack() {
 }
 
 void CLanAssistDlg::OnCancel() {
-    if (m_app != nullptr &&
-        m_app->Messages().ShowMessage(IDS_ASK_CANCEL, base::kMbYesNoQuestion) != base::kIdYes)
+    if (m_app->Messages().ShowMessage(IDS_ASK_CANCEL, base::kMbYesNoQuestion) != base::kIdYes)
         return;
     CWizardDlg::OnCancel();
 }

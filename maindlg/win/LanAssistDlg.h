@@ -30,8 +30,6 @@ public:
 // book pages at indices 1 to 3: the checks, the working pair of each role and the finish.
 class CLanAssistDlg : public CWizardDlg {
 public:
-    // Without the application the wizard only moves between its pages.
-    explicit CLanAssistDlg(fw::CWnd* parent = nullptr);
     explicit CLanAssistDlg(CWizardApp& app, fw::CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
@@ -61,6 +59,7 @@ private:
     void StoreRolePair();
     void Finish();
 
+    // Never null: the application outlives its wizard.
     CWizardApp* m_app;
     paths::WinFileSystem m_files;
     paths::WinCheckTexts m_texts;

@@ -331,9 +331,24 @@ TEST(AboutBox, ThePictureTakesOnChangedSystemColours) {
     EXPECT_EQ(watcher.Seen(), 1);
 }
 
+// The application as the wizard sees it: nothing stored, every message answered with OK.
+class CQuietApp : public CWizardApp, public base::Messages {
+public:
+    config::LanSettings& Settings() override { return m_settings; }
+    base::Messages& Messages() override { return *this; }
+    std::string DefaultJournalDir() const override { return std::string(); }
+    std::string DefaultAddressBook() const override { return std::string(); }
+    bool Save(const flow::SaveArgs&) override { return true; }
+    int ShowMessage(unsigned, unsigned) override { return base::kIdOk; }
+
+private:
+    config::LanSettings m_settings;
+};
+
 // The main wizard with the members the test looks at.
 class CTestLanAssistDlg : public CLanAssistDlg {
 public:
+    explicit CTestLanAssistDlg(CWizardApp& app) : CLanAssistDlg(app) {}
     using CLanAssistDlg::m_backText;
     using CLanAssistDlg::m_current;
     using CLanAssistDlg::m_icon;
@@ -363,7 +378,8 @@ protected:
     fw::CDialog m_page1{IDD_TEST_PAGE_1};
     fw::CDialog m_page2{IDD_TEST_PAGE_2};
     fw::CDialog m_page3{IDD_TEST_PAGE_3};
-    CTestLanAssistDlg m_dialog;
+    CQuietApp m_app;
+    CTestLanAssistDlg m_dialog{m_app};
 };
 
 TEST_F(MainDialog, TakesTheTitleAtConstructionAndTheCaptionsWhenItOpens) {
@@ -505,7 +521,8 @@ public:
 
     fw::CDialog m_page{IDD_TEST_PAGE_1};
     CFailingPage m_failing;
-    CLanAssistDlg m_wizard;
+    CQuietApp m_forWizard;
+    CLanAssistDlg m_wizard{m_forWizard};
     INT_PTR m_result = 0;
     int m_fatalCalls = 0;
     bool m_wizardUpInHook = true;
