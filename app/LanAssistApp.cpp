@@ -67,7 +67,6 @@ BOOL CLanAssistApp::InitInstance() {
 
 void CLanAssistApp::RunWizard() {
     CAppForWizard forWizard(*this);
-    CLanAssistDlg wizard(forWizard);
     CWelcomePage welcome;
     CAddressBookPage addressBook(m_dwComCtlVersion, *this);
     CRolePage role(m_nRole, m_nChannels);
@@ -77,10 +76,7 @@ void CLanAssistApp::RunWizard() {
     journal.SetDir(pair.journalDir);
     addressBook.SetFile(pair.addressBook);
 
-    wizard.AddPage(&welcome, IDD_PAGE_WELCOME);
-    wizard.AddPage(&role, IDD_PAGE_ROLE);
-    wizard.AddPage(&journal, IDD_PAGE_JOURNAL);
-    wizard.AddPage(&addressBook, IDD_PAGE_ADDRESSBOOK);
+    CLanAssistDlg wizard(forWizard, welcome, role, journal, addressBook);
 
     m_pMainWnd = &wizard;
     wizard.DoModal();

@@ -10,8 +10,8 @@
 // these.
 namespace flow {
 
-// The page the wizard goes back to when Finish does not close it.
-constexpr int kAddressBookPage = 3;
+// The wizard's pages by their position in it.
+enum PagePosition : int { kWelcomePage, kRolePage, kJournalPage, kAddressBookPage };
 
 // The two entries of the path pages, as one role keeps them.
 struct PathPair {

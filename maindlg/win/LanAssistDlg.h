@@ -11,6 +11,7 @@
 class CAddressBookPage;
 class CJournalPage;
 class CRolePage;
+class CWelcomePage;
 
 // What the wizard's flow takes from the application: the settings record with its working
 // pairs, the messages, the default locations (looked up anew on each call) and saving.
@@ -27,10 +28,12 @@ public:
 
 // The program's one window: the wizard with the German captions, the program icon, the
 // system-menu entry that opens the About box, and the flow over the role, journal and address
-// book pages at indices 1 to 3: the checks, the working pair of each role and the finish.
+// book pages: the checks, the working pair of each role and the finish.
 class CLanAssistDlg : public CWizardDlg {
 public:
-    explicit CLanAssistDlg(CWizardApp& app, fw::CWnd* parent = nullptr);
+    // Adds the pages in their wizard order; they outlive the wizard.
+    CLanAssistDlg(CWizardApp& app, CWelcomePage& welcome, CRolePage& role, CJournalPage& journal,
+                  CAddressBookPage& addressBook, fw::CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -47,10 +50,6 @@ private:
     void AddAboutEntry();
     void PaintIcon();
 
-    CRolePage* RolePage() const;
-    CJournalPage* JournalPage() const;
-    CAddressBookPage* AddressBookPage() const;
-
     // Completes and checks the entry of the path page shown; true when the wizard may move on.
     bool AcceptShownEntry();
     // The role's working pair into both path pages, with the journal text of the role.
@@ -61,6 +60,9 @@ private:
 
     // Never null: the application outlives its wizard.
     CWizardApp* m_app;
+    CRolePage& m_role;
+    CJournalPage& m_journal;
+    CAddressBookPage& m_addressBook;
     paths::WinFileSystem m_files;
     paths::WinCheckTexts m_texts;
     paths::WinCodePage m_codePage;

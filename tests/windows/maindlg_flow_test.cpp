@@ -44,7 +44,10 @@ constexpr const char* kReadOnlyBook = "N:\\Adr\\ReadOnly.dbf";
 constexpr INT_PTR kStillOpen = 99;
 constexpr UINT kRunScript = WM_APP + 1;
 
-constexpr int kWelcome = 0, kRole = 1, kJournal = 2, kBook = 3;
+using flow::kAddressBookPage;
+using flow::kJournalPage;
+using flow::kRolePage;
+using flow::kWelcomePage;
 
 struct Shown {
     unsigned id, flags;
@@ -98,8 +101,9 @@ public:
 // The main wizard that runs the test's script once its modal loop runs.
 class CScriptedWizard : public CLanAssistDlg {
 public:
-    CScriptedWizard(CWizardApp& app, std::function<void(CScriptedWizard&)> script)
-        : CLanAssistDlg(app), m_script(std::move(script)) {}
+    CScriptedWizard(CWizardApp& app, CWelcomePage& welcome, CRolePage& role, CJournalPage& journal,
+                    CAddressBookPage& book, std::function<void(CScriptedWizard&)> script)
+        : CLanAssistDlg(app, welcome, role, journal, book), m_script(std::move(script)) {}
 
     BOOL OnInitDialog() override {
         const BOOL result = CLanAssistDlg::OnInitDialog();
@@ -159,11 +163,11 @@ std::string Prompt(unsigned id) {
 
 // The journal page's text for the role: each begins with its own first line.
 bool ShowsServerText(const CScriptedWizard& w) {
-    return w.Field(kJournal, IDC_JOURNAL_TEXT).find("Verzeichnis f\xFCr das KAPLO! Faxjournals") ==
-           0;
+    return w.Field(kJournalPage, IDC_JOURNAL_TEXT)
+               .find("Verzeichnis f\xFCr das KAPLO! Faxjournals") == 0;
 }
 bool ShowsClientText(const CScriptedWizard& w) {
-    return w.Field(kJournal, IDC_JOURNAL_TEXT)
+    return w.Field(kJournalPage, IDC_JOURNAL_TEXT)
                .find("W\xE4hlen Sie das Verzeichnis f\xFCr das KAPLO! Faxjournals") == 0;
 }
 
@@ -171,9 +175,9 @@ bool ShowsClientText(const CScriptedWizard& w) {
 void ToBookWithJournal(CScriptedWizard& w, const std::string& journal) {
     w.Ok();
     w.Ok();
-    w.Type(kJournal, IDC_JOURNAL_DIR, journal);
+    w.Type(kJournalPage, IDC_JOURNAL_DIR, journal);
     w.Ok();
-    ASSERT_EQ(w.Current(), kBook);
+    ASSERT_EQ(w.Current(), kAddressBookPage);
 }
 
 const Shown kAskCancel{IDS_ASK_CANCEL, base::kMbYesNoQuestion};
@@ -197,12 +201,12 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          {},
          true,
          [](CScriptedWizard& w) {
-             EXPECT_EQ(w.Current(), kWelcome);
+             EXPECT_EQ(w.Current(), kWelcomePage);
              EXPECT_FALSE(w.BackEnabled());
              w.Ok();
              EXPECT_TRUE(w.BackEnabled());
              w.Back();
-             EXPECT_EQ(w.Current(), kWelcome);
+             EXPECT_EQ(w.Current(), kWelcomePage);
              EXPECT_FALSE(w.BackEnabled());
          },
          kStillOpen,
@@ -215,11 +219,11 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              w.Ok();
              w.Ok();
-             w.Type(kJournal, IDC_JOURNAL_DIR, kOtherJournal);
+             w.Type(kJournalPage, IDC_JOURNAL_DIR, kOtherJournal);
              w.Cancel();
-             EXPECT_EQ(w.Current(), kJournal);
-             EXPECT_TRUE(w.PageShown(kJournal));
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kOtherJournal);
+             EXPECT_EQ(w.Current(), kJournalPage);
+             EXPECT_TRUE(w.PageShown(kJournalPage));
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), kOtherJournal);
          },
          kStillOpen,
          {kAskCancel},
@@ -263,7 +267,7 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          true,
          [](CScriptedWizard& w) {
              ToBookWithJournal(w, kDefaultJournal);
-             w.Type(kBook, IDC_ADDRESSBOOK_FILE, kDefaultBook);
+             w.Type(kAddressBookPage, IDC_ADDRESSBOOK_FILE, kDefaultBook);
              w.Ok();
          },
          IDOK,
@@ -298,8 +302,8 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              ToBookWithJournal(w, kOtherJournal);
              w.Ok();
-             EXPECT_EQ(w.Current(), kBook);
-             EXPECT_TRUE(w.PageShown(kBook));
+             EXPECT_EQ(w.Current(), kAddressBookPage);
+             EXPECT_TRUE(w.PageShown(kAddressBookPage));
              EXPECT_EQ(w.OkText(), "&Beenden");
          },
          kStillOpen,
@@ -312,8 +316,8 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              ToBookWithJournal(w, kOtherJournal);
              w.Ok();
-             EXPECT_EQ(w.Current(), kBook);
-             EXPECT_TRUE(w.PageShown(kBook));
+             EXPECT_EQ(w.Current(), kAddressBookPage);
+             EXPECT_TRUE(w.PageShown(kAddressBookPage));
              EXPECT_EQ(w.OkText(), "&Beenden");
          },
          kStillOpen,
@@ -325,8 +329,8 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          true,
          [](CScriptedWizard& w) {
              w.Ok();
-             w.Click(kRole, IDC_ROLE_SERVER);
-             w.Click(kRole, IDC_CHANNELS_BOTH);
+             w.Click(kRolePage, IDC_ROLE_SERVER);
+             w.Click(kRolePage, IDC_CHANNELS_BOTH);
              for (int i = 0; i < 3; ++i)
                  w.Ok();
          },
@@ -340,16 +344,16 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              w.Ok();
              w.Ok();
-             w.Type(kJournal, IDC_JOURNAL_DIR, kOtherJournal);
+             w.Type(kJournalPage, IDC_JOURNAL_DIR, kOtherJournal);
              w.Back();
-             w.Click(kRole, IDC_ROLE_SERVER);
+             w.Click(kRolePage, IDC_ROLE_SERVER);
              w.Ok();
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kStartJournal);
-             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), kStartBook);
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), kStartJournal);
+             EXPECT_EQ(w.Field(kAddressBookPage, IDC_ADDRESSBOOK_FILE), kStartBook);
              w.Back();
-             w.Click(kRole, IDC_ROLE_CLIENT);
+             w.Click(kRolePage, IDC_ROLE_CLIENT);
              w.Ok();
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kOtherJournal);
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), kOtherJournal);
          },
          kStillOpen,
          {},
@@ -363,11 +367,11 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
              w.Ok();
              EXPECT_TRUE(ShowsClientText(w));
              w.Back();
-             w.Click(kRole, IDC_ROLE_SERVER);
+             w.Click(kRolePage, IDC_ROLE_SERVER);
              w.Ok();
              EXPECT_TRUE(ShowsServerText(w));
              w.Back();
-             w.Click(kRole, IDC_ROLE_CLIENT);
+             w.Click(kRolePage, IDC_ROLE_CLIENT);
              w.Ok();
              EXPECT_TRUE(ShowsClientText(w));
          },
@@ -381,10 +385,10 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              w.Ok();
              w.Ok();
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), Prompt(IDS_PROMPT_JOURNAL));
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), Prompt(IDS_PROMPT_JOURNAL));
              w.Ok();
-             EXPECT_EQ(w.Current(), kBook);
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kDefaultJournal);
+             EXPECT_EQ(w.Current(), kAddressBookPage);
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), kDefaultJournal);
          },
          kStillOpen,
          {},
@@ -396,9 +400,10 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              for (int i = 0; i < 3; ++i)
                  w.Ok();
-             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), Prompt(IDS_PROMPT_ADDRESSBOOK));
+             EXPECT_EQ(w.Field(kAddressBookPage, IDC_ADDRESSBOOK_FILE),
+                       Prompt(IDS_PROMPT_ADDRESSBOOK));
              w.Ok();
-             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), kDefaultBook);
+             EXPECT_EQ(w.Field(kAddressBookPage, IDC_ADDRESSBOOK_FILE), kDefaultBook);
          },
          IDOK,
          {},
@@ -409,7 +414,7 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          true,
          [](CScriptedWizard& w) {
              ToBookWithJournal(w, "N:");
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), "N:\\");
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), "N:\\");
          },
          kStillOpen,
          {},
@@ -421,9 +426,9 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              w.Ok();
              w.Ok();
-             w.Type(kJournal, IDC_JOURNAL_DIR, "n:");
+             w.Type(kJournalPage, IDC_JOURNAL_DIR, "n:");
              w.Ok();
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), "n:");
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), "n:");
          },
          kStillOpen,
          {},
@@ -435,10 +440,10 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              w.Ok();
              w.Ok();
-             w.Type(kJournal, IDC_JOURNAL_DIR, kMissingJournal);
+             w.Type(kJournalPage, IDC_JOURNAL_DIR, kMissingJournal);
              w.Ok();
-             EXPECT_EQ(w.Current(), kJournal);
-             EXPECT_TRUE(w.PageShown(kJournal));
+             EXPECT_EQ(w.Current(), kJournalPage);
+             EXPECT_TRUE(w.PageShown(kJournalPage));
          },
          kStillOpen,
          {{IDS_JOURNAL_NOT_FOUND, base::kMbIconError}},
@@ -450,10 +455,10 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              for (int i = 0; i < 3; ++i)
                  w.Ok();
-             w.Type(kBook, IDC_ADDRESSBOOK_FILE, kReadOnlyBook);
+             w.Type(kAddressBookPage, IDC_ADDRESSBOOK_FILE, kReadOnlyBook);
              w.Ok();
-             EXPECT_EQ(w.Current(), kBook);
-             EXPECT_TRUE(w.PageShown(kBook));
+             EXPECT_EQ(w.Current(), kAddressBookPage);
+             EXPECT_TRUE(w.PageShown(kAddressBookPage));
          },
          kStillOpen,
          {{IDS_BOOK_READ_ONLY, base::kMbIconError}},
@@ -471,7 +476,6 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
         settings.m_strAddressBook = c.start.book;
         config::PrepareCopies(settings, Prompt(IDS_PROMPT_JOURNAL), Prompt(IDS_PROMPT_ADDRESSBOOK));
 
-        CScriptedWizard wizard(app, c.script);
         CWelcomePage welcome;
         CAddressBookPage book(kComCtl6, app);
         CRolePage role(settings.m_nRole, settings.m_nChannels);
@@ -479,10 +483,7 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
         const flow::PathPair pair = flow::ReadPair(settings, settings.m_nRole);
         journal.SetDir(pair.journalDir);
         book.SetFile(pair.addressBook);
-        wizard.AddPage(&welcome, IDD_PAGE_WELCOME);
-        wizard.AddPage(&role, IDD_PAGE_ROLE);
-        wizard.AddPage(&journal, IDD_PAGE_JOURNAL);
-        wizard.AddPage(&book, IDD_PAGE_ADDRESSBOOK);
+        CScriptedWizard wizard(app, welcome, role, journal, book, c.script);
         EXPECT_EQ(wizard.DoModal(), c.result);
         wizard.DestroyPages();
         EXPECT_EQ(app.m_shown, c.shown);
