@@ -3,10 +3,7 @@
 #include "framework/StringTable.h"
 #include "framework/Wnd.h"
 #include "maindlg/win/LanAssistDlg.h"
-#include "pages/win/AddressBookPage.h"
-#include "pages/win/JournalPage.h"
-#include "pages/win/RolePage.h"
-#include "pages/win/WelcomePage.h"
+#include "maindlg/win/LanAssistPages.h"
 #include "res/resource.h"
 #include <commctrl.h>
 #include <ole2.h>
@@ -67,16 +64,8 @@ BOOL CLanAssistApp::InitInstance() {
 
 void CLanAssistApp::RunWizard() {
     CAppForWizard forWizard(*this);
-    CWelcomePage welcome;
-    CAddressBookPage addressBook(m_dwComCtlVersion, *this);
-    CRolePage role(m_nRole, m_nChannels);
-    CJournalPage journal(m_dwComCtlVersion);
-
-    const flow::PathPair pair = flow::ReadPair(*this, m_nRole);
-    journal.SetDir(pair.journalDir);
-    addressBook.SetFile(pair.addressBook);
-
-    CLanAssistDlg wizard(forWizard, welcome, role, journal, addressBook);
+    CLanAssistPages pages(forWizard, m_dwComCtlVersion);
+    CLanAssistDlg wizard(forWizard, pages);
 
     m_pMainWnd = &wizard;
     wizard.DoModal();

@@ -4,11 +4,8 @@
 #include "framework/WaitCursor.h"
 #include "framework/WinApp.h"
 #include "maindlg/win/AboutDlg.h"
+#include "maindlg/win/LanAssistPages.h"
 #include "maindlg/win/PageEntry.h"
-#include "pages/win/AddressBookPage.h"
-#include "pages/win/JournalPage.h"
-#include "pages/win/RolePage.h"
-#include "pages/win/WelcomePage.h"
 #include "paths/PathChecks.h"
 #include "res/resource.h"
 
@@ -25,18 +22,17 @@ flow::Answer AnswerOf(int button) {
 
 } // namespace
 
-CLanAssistDlg::CLanAssistDlg(CWizardApp& app, CWelcomePage& welcome, CRolePage& role,
-                             CJournalPage& journal, CAddressBookPage& addressBook, fw::CWnd* parent)
+CLanAssistDlg::CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages, fw::CWnd* parent)
     : CWizardDlg(parent),
       m_icon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST))), m_app(&app),
-      m_role(role), m_journal(journal), m_addressBook(addressBook),
+      m_role(pages.m_role), m_journal(pages.m_journal), m_addressBook(pages.m_addressBook),
       m_texts([this] { return m_app->DefaultAddressBook(); }) {
     m_title = fw::LoadStr(IDS_APP_TITLE);
     // In the order of flow::PagePosition.
-    AddPage(&welcome, IDD_PAGE_WELCOME);
-    AddPage(&role, IDD_PAGE_ROLE);
-    AddPage(&journal, IDD_PAGE_JOURNAL);
-    AddPage(&addressBook, IDD_PAGE_ADDRESSBOOK);
+    AddPage(&pages.m_welcome, IDD_PAGE_WELCOME);
+    AddPage(&pages.m_role, IDD_PAGE_ROLE);
+    AddPage(&pages.m_journal, IDD_PAGE_JOURNAL);
+    AddPage(&pages.m_addressBook, IDD_PAGE_ADDRESSBOOK);
 }
 
 BOOL CLanAssistDlg::OnInitDialog() {

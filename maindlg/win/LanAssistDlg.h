@@ -10,8 +10,8 @@
 
 class CAddressBookPage;
 class CJournalPage;
+class CLanAssistPages;
 class CRolePage;
-class CWelcomePage;
 
 // What the wizard's flow takes from the application: the settings record with its working
 // pairs, the messages, the default locations (looked up anew on each call) and saving.
@@ -32,8 +32,7 @@ public:
 class CLanAssistDlg : public CWizardDlg {
 public:
     // Adds the pages in their wizard order; they outlive the wizard.
-    CLanAssistDlg(CWizardApp& app, CWelcomePage& welcome, CRolePage& role, CJournalPage& journal,
-                  CAddressBookPage& addressBook, fw::CWnd* parent = nullptr);
+    CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages, fw::CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnOK() override;

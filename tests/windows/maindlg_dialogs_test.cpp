@@ -11,10 +11,7 @@
 #include "maindlg/win/AboutDlg.h"
 #include "dib/win/GepDib.h"
 #include "maindlg/win/LanAssistDlg.h"
-#include "pages/win/AddressBookPage.h"
-#include "pages/win/JournalPage.h"
-#include "pages/win/RolePage.h"
-#include "pages/win/WelcomePage.h"
+#include "maindlg/win/LanAssistPages.h"
 #include "TestResources.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
@@ -354,9 +351,7 @@ private:
 // The main wizard with the members the test looks at.
 class CTestLanAssistDlg : public CLanAssistDlg {
 public:
-    CTestLanAssistDlg(CWizardApp& app, CWelcomePage& welcome, CRolePage& role,
-                      CJournalPage& journal, CAddressBookPage& book)
-        : CLanAssistDlg(app, welcome, role, journal, book) {}
+    CTestLanAssistDlg(CWizardApp& app, CLanAssistPages& pages) : CLanAssistDlg(app, pages) {}
     using CLanAssistDlg::m_backText;
     using CLanAssistDlg::m_current;
     using CLanAssistDlg::m_icon;
@@ -381,11 +376,8 @@ protected:
     }
 
     CQuietApp m_app;
-    CWelcomePage m_welcome;
-    CAddressBookPage m_book{kComCtl6, m_app};
-    CRolePage m_role{0, 0};
-    CJournalPage m_journal{kComCtl6};
-    CTestLanAssistDlg m_dialog{m_app, m_welcome, m_role, m_journal, m_book};
+    CLanAssistPages m_pages{m_app, kComCtl6};
+    CTestLanAssistDlg m_dialog{m_app, m_pages};
 };
 
 TEST_F(MainDialog, TakesTheTitleAtConstructionAndTheCaptionsWhenItOpens) {
@@ -400,15 +392,15 @@ TEST_F(MainDialog, TakesTheTitleAtConstructionAndTheCaptionsWhenItOpens) {
     EXPECT_FALSE(IsWindowEnabled(m_dialog.GetDlgItem(IDC_WIZARD_BACK)));
     EXPECT_EQ(m_dialog.GetDlgItemText(IDOK), "&Weiter >>");
     EXPECT_EQ(m_dialog.GetDlgItemText(IDCANCEL), "&Abbrechen");
-    EXPECT_TRUE(IsWindowVisible(m_welcome.GetSafeHwnd()));
-    EXPECT_FALSE(IsWindowVisible(m_role.GetSafeHwnd()));
+    EXPECT_TRUE(IsWindowVisible(m_pages.m_welcome.GetSafeHwnd()));
+    EXPECT_FALSE(IsWindowVisible(m_pages.m_role.GetSafeHwnd()));
     ReadyForScreenshot();
     testing_support::SaveScreenshot(m_dialog.m_hWnd, "wizard_frame");
 
     Press(IDOK);
     Press(IDOK);
     Press(IDOK);
-    ASSERT_TRUE(IsWindowVisible(m_book.GetSafeHwnd()));
+    ASSERT_TRUE(IsWindowVisible(m_pages.m_addressBook.GetSafeHwnd()));
     EXPECT_EQ(m_dialog.GetDlgItemText(IDOK), "&Beenden");
     EXPECT_TRUE(IsWindowEnabled(m_dialog.GetDlgItem(IDC_WIZARD_BACK)));
     Press(IDC_WIZARD_BACK);
@@ -446,7 +438,7 @@ TEST_F(MainDialog, CommandsSixteenToThirtyOneOpenTheAboutBoxModallyOverIt) {
     ASSERT_TRUE(m_dialog.Create(IDD_WIZARD));
     // On the middle page, so that a jump to either end would show.
     Press(IDOK);
-    ASSERT_TRUE(IsWindowVisible(m_role.GetSafeHwnd()));
+    ASSERT_TRUE(IsWindowVisible(m_pages.m_role.GetSafeHwnd()));
     for (WPARAM command = 16; command <= 31; ++command) {
         HWND owner = nullptr;
         bool wizardEnabled = true;
@@ -460,9 +452,9 @@ TEST_F(MainDialog, CommandsSixteenToThirtyOneOpenTheAboutBoxModallyOverIt) {
         EXPECT_FALSE(wizardEnabled) << command;
         EXPECT_TRUE(IsWindowEnabled(m_dialog.m_hWnd)) << command;
         EXPECT_EQ(m_dialog.m_current, 1) << command;
-        EXPECT_TRUE(IsWindowVisible(m_role.GetSafeHwnd())) << command;
-        EXPECT_FALSE(IsWindowVisible(m_welcome.GetSafeHwnd())) << command;
-        EXPECT_FALSE(IsWindowVisible(m_journal.GetSafeHwnd())) << command;
+        EXPECT_TRUE(IsWindowVisible(m_pages.m_role.GetSafeHwnd())) << command;
+        EXPECT_FALSE(IsWindowVisible(m_pages.m_welcome.GetSafeHwnd())) << command;
+        EXPECT_FALSE(IsWindowVisible(m_pages.m_journal.GetSafeHwnd())) << command;
         EXPECT_EQ(m_dialog.GetDlgItemText(IDOK), "&Weiter >>") << command;
     }
 }
@@ -527,12 +519,9 @@ public:
     }
 
     CQuietApp m_forWizard;
-    CWelcomePage m_welcome;
-    CAddressBookPage m_book{kComCtl6, m_forWizard};
-    CRolePage m_role{0, 0};
-    CJournalPage m_journal{kComCtl6};
+    CLanAssistPages m_pages{m_forWizard, kComCtl6};
     CFailingPage m_failing;
-    CLanAssistDlg m_wizard{m_forWizard, m_welcome, m_role, m_journal, m_book};
+    CLanAssistDlg m_wizard{m_forWizard, m_pages};
     INT_PTR m_result = 0;
     int m_fatalCalls = 0;
     bool m_wizardUpInHook = true;

@@ -6,10 +6,7 @@
 #include "app/LanAssistApp.h"
 #include "framework/StringTable.h"
 #include "maindlg/win/LanAssistDlg.h"
-#include "pages/win/AddressBookPage.h"
-#include "pages/win/JournalPage.h"
-#include "pages/win/RolePage.h"
-#include "pages/win/WelcomePage.h"
+#include "maindlg/win/LanAssistPages.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include <gtest/gtest.h>
@@ -101,9 +98,9 @@ public:
 // The main wizard that runs the test's script once its modal loop runs.
 class CScriptedWizard : public CLanAssistDlg {
 public:
-    CScriptedWizard(CWizardApp& app, CWelcomePage& welcome, CRolePage& role, CJournalPage& journal,
-                    CAddressBookPage& book, std::function<void(CScriptedWizard&)> script)
-        : CLanAssistDlg(app, welcome, role, journal, book), m_script(std::move(script)) {}
+    CScriptedWizard(CWizardApp& app, CLanAssistPages& pages,
+                    std::function<void(CScriptedWizard&)> script)
+        : CLanAssistDlg(app, pages), m_script(std::move(script)) {}
 
     BOOL OnInitDialog() override {
         const BOOL result = CLanAssistDlg::OnInitDialog();
@@ -476,14 +473,8 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
         settings.m_strAddressBook = c.start.book;
         config::PrepareCopies(settings, Prompt(IDS_PROMPT_JOURNAL), Prompt(IDS_PROMPT_ADDRESSBOOK));
 
-        CWelcomePage welcome;
-        CAddressBookPage book(kComCtl6, app);
-        CRolePage role(settings.m_nRole, settings.m_nChannels);
-        CJournalPage journal(kComCtl6);
-        const flow::PathPair pair = flow::ReadPair(settings, settings.m_nRole);
-        journal.SetDir(pair.journalDir);
-        book.SetFile(pair.addressBook);
-        CScriptedWizard wizard(app, welcome, role, journal, book, c.script);
+        CLanAssistPages pages(app, kComCtl6);
+        CScriptedWizard wizard(app, pages, c.script);
         EXPECT_EQ(wizard.DoModal(), c.result);
         wizard.DestroyPages();
         EXPECT_EQ(app.m_shown, c.shown);
