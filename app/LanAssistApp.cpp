@@ -18,6 +18,7 @@ public:
     base::Messages& Messages() override { return m_app; }
     std::string DefaultJournalDir() const override { return m_app.GetDefaultJournalDir(); }
     std::string DefaultAddressBook() const override { return m_app.GetDefaultAddressBook(); }
+    const paths::CodePage& CodePage() const override { return m_app.GetCodePage(); }
     bool Save(const flow::SaveArgs& args) override {
         return m_app.SaveSettings(args.addressBook, args.journalDir, args.changed, args.role,
                                   args.both);

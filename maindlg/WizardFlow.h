@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include "base/Roles.h"
 #include "config/LanSettings.h"
 #include "paths/CodePage.h"
 
@@ -21,7 +22,7 @@ struct PathPair {
 
 // Any role other than client counts as server.
 constexpr bool IsServer(int role) {
-    return role != 0;
+    return role != base::kRoleClient;
 }
 
 // The role's working pair in the settings, through their trimming accessors.

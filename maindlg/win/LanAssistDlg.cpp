@@ -26,7 +26,7 @@ CLanAssistDlg::CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages, fw::CWnd* 
     : CWizardDlg(parent),
       m_icon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST))), m_app(&app),
       m_role(pages.m_role), m_journal(pages.m_journal), m_addressBook(pages.m_addressBook),
-      m_texts([this] { return m_app->DefaultAddressBook(); }) {
+      m_texts([this] { return m_app->DefaultAddressBook(); }), m_codePage(app.CodePage()) {
     m_title = fw::LoadStr(IDS_APP_TITLE);
     // In the order of flow::PagePosition.
     AddPage(&pages.m_welcome, IDD_PAGE_WELCOME);

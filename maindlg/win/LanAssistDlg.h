@@ -3,8 +3,8 @@
 #include "base/Messages.h"
 #include "config/LanSettings.h"
 #include "maindlg/WizardFlow.h"
+#include "paths/CodePage.h"
 #include "paths/win/WinCheckTexts.h"
-#include "paths/win/WinCodePage.h"
 #include "paths/win/WinFileSystem.h"
 #include "wizard/WizardDlg.h"
 
@@ -22,6 +22,8 @@ public:
     virtual base::Messages& Messages() = 0;
     virtual std::string DefaultJournalDir() const = 0;
     virtual std::string DefaultAddressBook() const = 0;
+    // The system's code page, made once for the whole run.
+    virtual const paths::CodePage& CodePage() const = 0;
     // True when every value was written.
     virtual bool Save(const flow::SaveArgs& args) = 0;
 };
@@ -64,5 +66,5 @@ private:
     CAddressBookPage& m_addressBook;
     paths::WinFileSystem m_files;
     paths::WinCheckTexts m_texts;
-    paths::WinCodePage m_codePage;
+    const paths::CodePage& m_codePage;
 };

@@ -1,13 +1,13 @@
 #include "pickers/win/FileDialog.h"
 #include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
-#include "paths/win/WinCodePage.h"
 #include "pickers/PickerText.h"
 #include <cstring>
 
-CFileDialog::CFileDialog(DWORD flags, const std::string& filter, fw::CWnd* parent)
-    : m_ofn(), m_szFileName() {
-    m_strSystemFilter = pickers::FilterForSystem(filter, paths::WinCodePage());
+CFileDialog::CFileDialog(DWORD flags, const std::string& filter, const paths::CodePage& codePage,
+                         fw::CWnd* parent)
+    : m_ofn(), m_codePage(codePage), m_szFileName() {
+    m_strSystemFilter = pickers::FilterForSystem(filter, m_codePage);
     m_ofn.lStructSize = sizeof(m_ofn);
     m_ofn.hwndOwner = parent != nullptr ? parent->m_hWnd : nullptr;
     m_ofn.hInstance = nullptr;

@@ -12,8 +12,8 @@ namespace {
 
 using pages::RoleChoice;
 
-constexpr int kClient = RoleChoice::kClient;
-constexpr int kServer = RoleChoice::kServer;
+constexpr int kClient = base::kRoleClient;
+constexpr int kServer = base::kRoleServer;
 constexpr int kOne = RoleChoice::kOneChannel;
 constexpr int kBoth = RoleChoice::kBothChannels;
 constexpr int kNone = RoleChoice::kNoChannel;

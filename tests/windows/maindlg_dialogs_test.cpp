@@ -13,6 +13,7 @@
 #include "maindlg/win/LanAssistDlg.h"
 #include "maindlg/win/LanAssistPages.h"
 #include "TestResources.h"
+#include "paths/win/WinCodePage.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Screenshot.h"
@@ -330,11 +331,13 @@ public:
     base::Messages& Messages() override { return *this; }
     std::string DefaultJournalDir() const override { return std::string(); }
     std::string DefaultAddressBook() const override { return std::string(); }
+    const paths::CodePage& CodePage() const override { return m_codePage; }
     bool Save(const flow::SaveArgs&) override { return true; }
     int ShowMessage(unsigned, unsigned) override { return base::kIdOk; }
 
 private:
     config::LanSettings m_settings;
+    paths::WinCodePage m_codePage;
 };
 
 // The main wizard with the members the test looks at.

@@ -7,6 +7,7 @@
 #include "framework/StringTable.h"
 #include "maindlg/win/LanAssistDlg.h"
 #include "maindlg/win/LanAssistPages.h"
+#include "paths/win/WinCodePage.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include <gtest/gtest.h>
@@ -78,6 +79,7 @@ public:
     base::Messages& Messages() override { return *this; }
     std::string DefaultJournalDir() const override { return kDefaultJournal; }
     std::string DefaultAddressBook() const override { return kDefaultBook; }
+    const paths::CodePage& CodePage() const override { return m_codePage; }
     bool Save(const flow::SaveArgs& args) override {
         m_saved.push_back({args.addressBook, args.journalDir, args.changed, args.role, args.both});
         return m_saveSucceeds;
@@ -89,6 +91,7 @@ public:
     }
 
     config::LanSettings m_settings;
+    paths::WinCodePage m_codePage;
     std::map<unsigned, int> m_answers;
     bool m_saveSucceeds = true;
     std::vector<Shown> m_shown;
