@@ -1,5 +1,6 @@
 #include "support/Screenshot.h"
 #include "framework/Handle.h"
+#include "support/ProgramDriver.h"
 
 namespace testing_support {
 
@@ -42,18 +43,16 @@ bool WriteAll(const fw::OwnedFile& file, const void* data, DWORD size) {
 } // namespace
 
 bool SaveScreenshot(HWND window, const std::string& name) {
-    // Wine copies a repaint to the screen only while the thread waits for messages, so
-    // repaint, then let messages run for a while before reading the screen.
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < 300) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    // What this thread has queued may still change the window.
+    for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
     }
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    WaitUntilPainted(window);
+    // Wine copies a thread's painting to the screen when that thread waits for messages: the
+    // window's own thread does so once it is idle again, and this thread's windows by this wait.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
     RECT rc;
     GetWindowRect(window, &rc);
     int width = rc.right - rc.left;
