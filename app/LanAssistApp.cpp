@@ -7,6 +7,7 @@
 #include "pages/win/JournalPage.h"
 #include "pages/win/RolePage.h"
 #include "pages/win/WelcomePage.h"
+#include "widgets/win/PagePicture.h"
 #include "res/resource.h"
 #include <commctrl.h>
 #include <ole2.h>
@@ -66,12 +67,17 @@ BOOL CLanAssistApp::InitInstance() {
 }
 
 void CLanAssistApp::RunWizard() {
+    // Each picture decoded once, when the first page that shows it is made: the pages made
+    // after the wizard is on the screen share theirs.
+    CPagePicture welcomePicture(IDJ_WELCOME);
+    CPagePicture faxPicture(IDJ_FAX);
+    CPagePicture addressBookPicture(IDJ_ADDRESSBOOK);
     CAppForWizard forWizard(*this);
     CLanAssistDlg wizard(forWizard);
-    CWelcomePage welcome;
-    CAddressBookPage addressBook(m_dwComCtlVersion, *this);
-    CRolePage role(m_nRole, m_nChannels);
-    CJournalPage journal(m_dwComCtlVersion);
+    CWelcomePage welcome(welcomePicture);
+    CAddressBookPage addressBook(addressBookPicture, m_dwComCtlVersion, *this);
+    CRolePage role(faxPicture, m_nRole, m_nChannels);
+    CJournalPage journal(faxPicture, m_dwComCtlVersion);
 
     const flow::PathPair pair = flow::ReadPair(*this, m_nRole);
     journal.SetDir(pair.journalDir);

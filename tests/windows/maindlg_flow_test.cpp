@@ -10,6 +10,7 @@
 #include "pages/win/JournalPage.h"
 #include "pages/win/RolePage.h"
 #include "pages/win/WelcomePage.h"
+#include "widgets/win/PagePicture.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include <gtest/gtest.h>
@@ -138,7 +139,12 @@ private:
         ::SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, id)));
     }
-    HWND Item(int page, int id) const { return ::GetDlgItem(GetPage(page)->GetSafeHwnd(), id); }
+    // A page not made yet is made as showing it would: the script reads and types what the
+    // user would find there.
+    HWND Item(int page, int id) const {
+        const_cast<CScriptedWizard*>(this)->CreatePage(page);
+        return ::GetDlgItem(GetPage(page)->GetSafeHwnd(), id);
+    }
 
     std::function<void(CScriptedWizard&)> m_script;
 };
@@ -471,11 +477,14 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
         settings.m_strAddressBook = c.start.book;
         config::PrepareCopies(settings, Prompt(IDS_PROMPT_JOURNAL), Prompt(IDS_PROMPT_ADDRESSBOOK));
 
+        CPagePicture welcomePicture(IDJ_WELCOME);
+        CPagePicture faxPicture(IDJ_FAX);
+        CPagePicture bookPicture(IDJ_ADDRESSBOOK);
         CScriptedWizard wizard(app, c.script);
-        CWelcomePage welcome;
-        CAddressBookPage book(kComCtl6, app);
-        CRolePage role(settings.m_nRole, settings.m_nChannels);
-        CJournalPage journal(kComCtl6);
+        CWelcomePage welcome(welcomePicture);
+        CAddressBookPage book(bookPicture, kComCtl6, app);
+        CRolePage role(faxPicture, settings.m_nRole, settings.m_nChannels);
+        CJournalPage journal(faxPicture, kComCtl6);
         const flow::PathPair pair = flow::ReadPair(settings, settings.m_nRole);
         journal.SetDir(pair.journalDir);
         book.SetFile(pair.addressBook);
@@ -550,6 +559,8 @@ SeenWizard DriveAssembledWizard() {
     };
     seen.wizard = wizard;
     seen.welcomeFirst = ShownPageWith(wizard, IDC_WELCOME_TEXT) != nullptr;
+    // The later pages are made once the wizard is on the screen.
+    WaitFor([&] { return PageWith(wizard, IDC_ADDRESSBOOK_FILE, false) != nullptr; });
     seen.journalAtOpen = PageField(wizard, IDC_JOURNAL_DIR);
     seen.bookAtOpen = PageField(wizard, IDC_ADDRESSBOOK_FILE);
     seen.roleSecond = next(IDC_ROLE_SERVER);
