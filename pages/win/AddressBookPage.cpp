@@ -51,7 +51,7 @@ BOOL CAddressBookPage::OnInitDialog() {
                           IDR_RTF_ADDRESSBOOK, m_text);
     pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_ADDRESSBOOK);
-    m_background.Prepare(m_hWnd, m_picture);
+    m_background.Prepare(m_picture);
     return TRUE;
 }
 

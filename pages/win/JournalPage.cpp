@@ -38,7 +38,7 @@ BOOL CJournalPage::OnInitDialog() {
     pages::CreatePageText(*this, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, m_nDocumentId, m_text);
     pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_JOURNAL);
-    m_background.Prepare(m_hWnd, m_picture);
+    m_background.Prepare(m_picture);
     return TRUE;
 }
 

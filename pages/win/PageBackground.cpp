@@ -6,14 +6,11 @@ constexpr COLORREF kGroupColour = RGB(251, 253, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 } // namespace
 
-void CPageBackground::Prepare(HWND page, CPagePicture& picture) {
+void CPageBackground::Prepare(CPagePicture& picture) {
     if (!picture.Load())
         return;
     m_bColouring = true;
     m_pPicture = &picture;
-    RECT r = {};
-    GetClientRect(page, &r);
-    picture.Stretch({r.right - r.left, r.bottom - r.top});
 }
 
 void CPageBackground::Paint(HWND page, HDC dc) const {

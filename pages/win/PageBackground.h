@@ -3,10 +3,9 @@
 #include "framework/Handle.h"
 #include "widgets/win/PagePicture.h"
 
-// The prepared background of a page with controls over its picture: copies the picture,
-// stretched once to the page's size, over the whole page and colours the controls that lie on
-// it; owns the two colouring brushes (the picture and its stretched copy stay the assembly's,
-// and other pages may draw the same one).
+// The prepared background of a page with controls over its picture: paints the picture
+// stretched over the whole page and colours the controls that lie on it; owns the two colouring
+// brushes (the picture stays the assembly's, and other pages may draw the same one).
 class CPageBackground {
 public:
     // editId: the page's edit field, which keeps the system's colours (0: none); groupId: the
@@ -15,10 +14,9 @@ public:
     CPageBackground(const CPageBackground&) = delete;
     CPageBackground& operator=(const CPageBackground&) = delete;
 
-    // Takes the page's picture: when it can be shown, colouring goes on and the picture is
-    // stretched to the page's size now, so that showing the page is a plain copy. Without a
-    // picture, nothing changes.
-    void Prepare(HWND page, CPagePicture& picture);
+    // Takes the page's picture: when it can be shown, colouring goes on. Without a picture,
+    // nothing changes.
+    void Prepare(CPagePicture& picture);
     // The paint and control-colour answers of the page; true when handled.
     bool OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
 

@@ -1,7 +1,7 @@
 // The page pictures decoded from the program's resources and from memory: natural size, the
 // bitmap, drawing upright over a whole rectangle; loads of what is missing, cut short or no
-// JPEG at all; a second load; the picture shared by the pages and its stretched copy; the
-// COM owner's single release; how the pictures are encoded;
+// JPEG at all; a second load; the picture shared by the pages; the COM owner's single
+// release; how the pictures are encoded;
 // a screenshot of each picture at page size.
 #include "framework/Resource.h"
 #include "support/Screenshot.h"
@@ -262,9 +262,9 @@ TEST(PagePicture, ASecondLoadReplacesThePictureOnlyWhenItSucceeds) {
     ExpectPagePicture(image);
 }
 
-// The pictures the assembly hands to the pages: decoded once for all of them, and for the pages
-// that copy it stretched once for each page size, the same pixels as the picture drawn itself.
-TEST(SharedPagePicture, IsDecodedOnceAndCopiedStretchedOverTheWholeRectangle) {
+// The pictures the assembly hands to the pages: decoded once for all of them, drawn stretched
+// over the whole rectangle, again and again.
+TEST(SharedPagePicture, IsDecodedOnceAndDrawnStretchedOverTheWholeRectangle) {
     CPagePicture picture(IDJ_FAX);
     ASSERT_TRUE(picture.Load());
     const CJpegImage* image = picture.Image();
@@ -275,7 +275,7 @@ TEST(SharedPagePicture, IsDecodedOnceAndCopiedStretchedOverTheWholeRectangle) {
     for (const SIZE size : {SIZE{560, 364}, SIZE{281, 97}, SIZE{560, 364}}) {
         SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy));
         const RECT rect = {0, 0, size.cx, size.cy};
-        // What the pages drew before they kept a copy: the whole bitmap stretched on each paint.
+        // The whole bitmap stretched, rows and columns dropped rather than blended.
         Surface expected(size.cx, size.cy, kSentinel);
         {
             HBITMAP bitmap = nullptr;
@@ -286,14 +286,14 @@ TEST(SharedPagePicture, IsDecodedOnceAndCopiedStretchedOverTheWholeRectangle) {
             ASSERT_TRUE(StretchBlt(expected.Dc(), 0, 0, size.cx, size.cy, source.Get(), 0, 0,
                                    kPictureWidth, kPictureHeight, SRCCOPY));
         }
-        for (int copy = 0; copy < 2; ++copy) {
+        for (int round = 0; round < 2; ++round) {
             Surface drawn(size.cx, size.cy, kSentinel);
             ASSERT_TRUE(picture.Draw(drawn.Dc(), rect));
             for (int y = 0; y < size.cy; y += 7)
                 for (int x = 0; x < size.cx; x += 13)
                     ASSERT_EQ(drawn.At(x, y), expected.At(x, y)) << x << "," << y;
         }
-        EXPECT_TRUE(picture.Load()) << "the copy stays when the decoded picture goes";
+        EXPECT_EQ(picture.Image(), image) << "decoded again";
     }
 
     CPagePicture missing(189);
