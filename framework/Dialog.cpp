@@ -67,12 +67,7 @@ CDialog::~CDialog() {
 HWND CDialog::OwnerForModal() const {
     if (m_pParentWnd != nullptr)
         return m_pParentWnd->m_hWnd;
-    // Like the system's own boxes: a dialog without parent is modal to the main window.
-    CWinApp* app = GetApp();
-    if (app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd != this &&
-        app->m_pMainWnd->m_hWnd != nullptr && IsWindow(app->m_pMainWnd->m_hWnd))
-        return GetLastActivePopup(app->m_pMainWnd->m_hWnd);
-    return nullptr;
+    return ModalOwner(this);
 }
 
 INT_PTR CDialog::DoModal() {

@@ -45,6 +45,15 @@ CWinApp* GetApp() {
     return g_app;
 }
 
+HWND ModalOwner(const CWnd* window) {
+    if (g_app == nullptr || g_app->m_pMainWnd == nullptr || g_app->m_pMainWnd == window)
+        return nullptr;
+    HWND main = g_app->m_pMainWnd->m_hWnd;
+    if (main == nullptr || !IsWindow(main))
+        return nullptr;
+    return GetLastActivePopup(main);
+}
+
 HINSTANCE GetResourceHandle() {
     if (g_app != nullptr && g_app->m_hInstance != nullptr)
         return g_app->m_hInstance;

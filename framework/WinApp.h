@@ -32,6 +32,11 @@ public:
 // The current application object, or nullptr before one is constructed.
 CWinApp* GetApp();
 
+// The owner of a modal window opened without a parent, as the system's own boxes have it: the
+// main window's last active popup, so that the wizard takes no input while it runs; nullptr
+// without a main window or when the window is the main window itself.
+HWND ModalOwner(const CWnd* window = nullptr);
+
 // The module that holds the program's resources (the exe, also inside test programs).
 HINSTANCE GetResourceHandle();
 

@@ -7,8 +7,13 @@ namespace flow {
 
 namespace {
 
-bool Differs(const std::string& path, const std::string& defaultPath, const std::string& atStart) {
-    return path != defaultPath && path != atStart;
+// The default stands in for a path that was never stored, so it needs no saving; once a path
+// is stored, choosing the default instead is a change like any other.
+bool Differs(const std::string& path, const std::string& defaultPath, const std::string& atStart,
+             const std::string& prompt) {
+    if (path == defaultPath && atStart == prompt)
+        return false;
+    return path != atStart;
 }
 
 } // namespace
@@ -57,10 +62,11 @@ FinishDecision DecideFinish(const FinishInput& in) {
     // A client's channels are -1, never their start value: changed holds for every client.
     const bool changed = roleChanged || in.channels != in.channelsAtStart;
     // A client makes no channel choice, so only a server's counts as a change worth asking.
-    const bool ask =
-        Differs(in.chosen.journalDir, in.defaults.journalDir, in.atStart.journalDir) ||
-        Differs(in.chosen.addressBook, in.defaults.addressBook, in.atStart.addressBook) ||
-        roleChanged || (IsServer(in.role) && in.channels != in.channelsAtStart);
+    const bool ask = Differs(in.chosen.journalDir, in.defaults.journalDir, in.atStart.journalDir,
+                             in.prompts.journalDir) ||
+                     Differs(in.chosen.addressBook, in.defaults.addressBook, in.atStart.addressBook,
+                             in.prompts.addressBook) ||
+                     roleChanged || (IsServer(in.role) && in.channels != in.channelsAtStart);
     return {ask,
             {in.chosen.addressBook, in.chosen.journalDir, changed, in.role,
              in.usesBothChannels ? 1 : 0}};

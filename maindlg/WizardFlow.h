@@ -41,7 +41,8 @@ bool CompleteAddressBook(std::string& entry, const std::string& prompt,
                          const DefaultLookup& defaultBook);
 
 // What Finish looks at: the role page's values now and at start (channels -1 while the client
-// role is chosen), the chosen role's pair, and the pairs it is compared with.
+// role is chosen), the chosen role's pair, the pairs it is compared with, and the prompt texts
+// that a start value is when nothing was stored for it.
 struct FinishInput {
     int role;
     int roleAtStart;
@@ -51,6 +52,7 @@ struct FinishInput {
     PathPair chosen;
     PathPair defaults;
     PathPair atStart;
+    PathPair prompts;
 };
 
 // The arguments of saving, in its order.
@@ -67,8 +69,9 @@ struct FinishDecision {
     SaveArgs save;
 };
 
-// Asks to save when a path differs from both its default and its start value, and also when
-// the role changed or a server's channel choice did, so that such a change alone is saved.
+// Asks to save when a path differs from its start value, unless it is its default and nothing
+// was stored for it, and also when the role changed or a server's channel choice did, so that
+// such a change alone is saved.
 FinishDecision DecideFinish(const FinishInput& in);
 
 // The button pressed at the question to save; not asking counts as No.

@@ -17,7 +17,8 @@ constexpr std::uint32_t kAttrConcealed = kAttrTemporary | kAttrHidden | kAttrSys
 // The drive type, with the value of Win32, that lets any path through the drive rule.
 constexpr unsigned kDriveUnknown = 0;
 
-// What the checks ask the file system about a path; every call may be slow on a network drive.
+// What the checks ask the file system about a path, and the one file they may make; every call
+// may be slow on a network drive.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -25,6 +26,9 @@ public:
     virtual std::uint32_t AttributesOf(const std::string& path) const = 0;
     // The type of the drive the path lies on, asked with the whole path.
     virtual unsigned DriveTypeOf(const std::string& path) const = 0;
+    // Makes an empty file where none is; true when a file is there afterwards, made now or by
+    // another PC since it was looked for (whose content stays as it is).
+    virtual bool CreateEmptyFile(const std::string& path) const = 0;
 };
 
 } // namespace paths

@@ -142,11 +142,16 @@ bool CheckJournalDir(const std::string& entry, EntryPage& page, const CheckServi
     return AcceptAs(page, dir);
 }
 
-bool CheckAddressBook(const std::string& entry, EntryPage& page, const CheckServices& services) {
+bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServices& services) {
     const CodePage& cp = services.codePage;
-    if (!TextPasses(entry, page, services, CheckAddressBookChars, IDS_BOOK_EMPTY,
+    if (!TextPasses(typed, page, services, CheckAddressBookChars, IDS_BOOK_EMPTY,
                     IDS_BOOK_BAD_CHARS))
         return false;
+    // The system finds "Adr.dbf." as "Adr.dbf": what it finds is what is tested and kept.
+    const std::string entry = DropTrailingDotsAndBlanks(typed, cp);
+    const auto accept = [&](const std::string& path) {
+        return path == typed || AcceptAs(page, path);
+    };
     const bool hasExt = !GetExtPart(entry, cp).empty();
     // The path whose attributes decide: the entry, or the entry completed with the extension
     // when only that one exists.
@@ -159,7 +164,7 @@ bool CheckAddressBook(const std::string& entry, EntryPage& page, const CheckServ
     if (attributes == kInvalidAttributes) {
         // The default location is offered before anything has created a file there.
         if (entry == services.texts.DefaultAddressBook())
-            return true;
+            return accept(entry);
         return Refuse(services, IDS_BOOK_NOT_FOUND);
     }
     if (!DriveRuleHolds(entry, services.files, cp))
@@ -168,9 +173,7 @@ bool CheckAddressBook(const std::string& entry, EntryPage& page, const CheckServ
     case Verdict::Refused:
         return false;
     case Verdict::File:
-        if (hasExt)
-            return true;
-        return AcceptAs(page, entry + kBookExt);
+        return accept(hasExt ? entry : entry + kBookExt);
     case Verdict::Directory:
         break;
     }
@@ -181,7 +184,8 @@ bool CheckAddressBook(const std::string& entry, EntryPage& page, const CheckServ
     if (!EndsWithBackslash(dir, cp))
         dir += '\\';
     const std::string file = dir + kBookFileName;
-    // A file of that name that is there already is used only if it passes as a typed one would.
+    // A file of that name that is there already is used only if it passes as a typed one would;
+    // a missing one is made at once, so that the book the wizard names exists.
     std::uint32_t found = services.files.AttributesOf(file);
     if (found != kInvalidAttributes) {
         switch (BookAttributeRules(found, services)) {
@@ -192,6 +196,8 @@ bool CheckAddressBook(const std::string& entry, EntryPage& page, const CheckServ
         case Verdict::File:
             break;
         }
+    } else if (!services.files.CreateEmptyFile(file)) {
+        return Refuse(services, IDS_BOOK_NOT_CREATED);
     }
     return AcceptAs(page, file);
 }

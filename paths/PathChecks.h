@@ -20,7 +20,8 @@ bool CheckAddressBookChars(const std::string& entry, const std::string& pathSet,
                            const std::string& nameSet, const CodePage& cp);
 
 // Accepts or refuses the trimmed entry of the page on show. On acceptance the page holds the
-// path to use, which may be a completion of the entry; on refusal it keeps the entry.
+// path to use, which may be a completion of the entry; on refusal it keeps the entry. The
+// address book placed in a directory the user named is made there, empty, when it is missing.
 bool CheckJournalDir(const std::string& entry, EntryPage& page, const CheckServices& services);
 bool CheckAddressBook(const std::string& entry, EntryPage& page, const CheckServices& services);
 

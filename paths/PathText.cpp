@@ -44,6 +44,25 @@ std::string GetDrivePart(const std::string& path, const CodePage& cp) {
     return cp.ToUpper(path.substr(0, 2));
 }
 
+std::string DropTrailingDotsAndBlanks(const std::string& path, const CodePage& cp) {
+    // The last name starts after the last backslash, or after the drive of "N:name".
+    std::size_t start = cp.FindLast(path, '\\');
+    if (start != std::string::npos)
+        ++start;
+    else
+        start = GetDrivePart(path, cp).empty() ? 0 : 2;
+    // The end of the last character that is neither a full stop nor a blank; a two-byte
+    // character is neither, whatever its trail byte.
+    std::size_t end = std::string::npos;
+    for (std::size_t pos = start; pos < path.size();) {
+        const std::size_t length = cp.CharLength(path, pos);
+        if (length != 1 || (path[pos] != '.' && path[pos] != ' '))
+            end = pos + length;
+        pos += length;
+    }
+    return end == std::string::npos ? path : path.substr(0, end);
+}
+
 bool HasValidPathChars(const std::string& text, const std::string& pathSet, const CodePage& cp) {
     return cp.FindFirstOf(text, pathSet) == std::string::npos;
 }

@@ -18,6 +18,9 @@ std::string GetExtPart(const std::string& path, const CodePage& cp);
 std::string NormalizeDir(const std::string& dir, const CodePage& cp);
 // The drive letter and colon upper-cased when the text starts with them, else empty.
 std::string GetDrivePart(const std::string& path, const CodePage& cp);
+// The path as the system reads it: full stops and blanks that end its last name dropped.
+// A last name of full stops and blanks only (".", "..") names a folder and stays as it is.
+std::string DropTrailingDotsAndBlanks(const std::string& path, const CodePage& cp);
 
 // True when no character of the set occurs in the text. pathSet is the list of characters
 // refused anywhere in a path, nameSet the list refused in a single name.

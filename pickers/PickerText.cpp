@@ -7,10 +7,10 @@ constexpr std::size_t kStatusLength = 35;
 constexpr const char* kStatusEllipsis = "...";
 } // namespace
 
-std::string ShortenForStatus(const std::string& text) {
+std::string ShortenForStatus(const std::string& text, const paths::CodePage& cp) {
     if (text.size() <= kStatusLength)
         return text;
-    return text.substr(0, kStatusLength) + kStatusEllipsis;
+    return cp.CutToBytes(text, kStatusLength) + kStatusEllipsis;
 }
 
 std::string FolderOf(const std::string& path, const paths::CodePage& cp) {

@@ -6,8 +6,9 @@
 // The texts of the file chooser and the folder browser that need no window.
 namespace pickers {
 
-// The text unchanged when it has at most 35 bytes; else its first 35 bytes and "...".
-std::string ShortenForStatus(const std::string& text);
+// The text unchanged when it has at most 35 bytes; else its longest start of at most 35 bytes
+// that splits no character, and "...".
+std::string ShortenForStatus(const std::string& text, const paths::CodePage& cp);
 
 // The folder of a chosen file with its final backslash (X:\Daten\Adr.dbf gives X:\Daten\);
 // empty when the path ends with its last backslash or has none.

@@ -131,6 +131,10 @@ void CWizardDlg::OnCancel() {
 }
 
 bool CWizardDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_SYSCOLORCHANGE || msg == WM_SETTINGCHANGE)
+        for (fw::CDialog* page : m_pages)
+            if (page != nullptr && page->GetSafeHwnd() != nullptr)
+                page->SendMessage(msg, wp, lp);
     if (msg != WM_TIMER || wp != kCreatePagesTimer)
         return fw::CDialog::OnMessage(msg, wp, lp, result);
     // One page per message, so that what the user does meanwhile comes first.

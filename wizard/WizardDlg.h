@@ -41,6 +41,8 @@ public:
     void OnCancel() override;
 
 protected:
+    // Changes of the system's colours and settings reach the top-level window only: the pages
+    // are told too.
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
     bool OnCommand(WORD id, WORD code, HWND control) override;
     // Back enabled past the first page, OK labelled with the end text on the last one.

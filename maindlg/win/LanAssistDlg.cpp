@@ -182,7 +182,8 @@ void CLanAssistDlg::Finish() {
         role->UsesBothChannels(),
         flow::ReadPair(settings, role->GetRole()),
         {m_app->DefaultJournalDir(), m_app->DefaultAddressBook()},
-        {settings.GetJournalDirAtStart(), settings.GetAddressBookAtStart()}};
+        {settings.GetJournalDirAtStart(), settings.GetAddressBookAtStart()},
+        {fw::LoadStr(IDS_PROMPT_JOURNAL), fw::LoadStr(IDS_PROMPT_ADDRESSBOOK)}};
     const flow::FinishDecision decision = flow::DecideFinish(input);
     flow::Answer answer = flow::Answer::No;
     if (decision.ask)

@@ -1,5 +1,4 @@
 #include "pages/win/AddressBookPage.h"
-#include "framework/Handle.h"
 #include "framework/StringTable.h"
 #include "pages/win/PageText.h"
 #include "pages/win/PathField.h"
@@ -7,6 +6,7 @@
 #include "paths/PathText.h"
 #include "paths/Trim.h"
 #include "paths/win/WinCodePage.h"
+#include "paths/win/WinFileSystem.h"
 #include "pickers/win/FileDialog_Extend.h"
 #include "res/resource.h"
 
@@ -39,9 +39,7 @@ void CAddressBookPage::SetFile(const std::string& file) {
 }
 
 DWORD CAddressBookPage::CreateNewFile(const std::string& path) {
-    fw::OwnedFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file ? ERROR_SUCCESS : GetLastError();
+    return paths::CreateNewFile(path);
 }
 
 BOOL CAddressBookPage::OnInitDialog() {
@@ -85,15 +83,16 @@ void CAddressBookPage::OnBrowse() {
     if (chooser.DoModal() != IDOK)
         return;
 
-    std::string path = chooser.GetFolder() + chooser.GetFileName();
+    // A name typed with a final full stop is the file the chooser found without it.
+    std::string path =
+        paths::DropTrailingDotsAndBlanks(chooser.GetFolder() + chooser.GetFileName(), codePage);
     if (paths::GetExtPart(path, codePage).empty())
         path += paths::kBookExt;
     if (Exists(path)) {
         m_strFile = path;
     } else {
-        const DWORD error = m_createFile(path);
         // Made meanwhile by someone else: the file is there, and it stays as it is.
-        if (error == ERROR_SUCCESS || error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
+        if (paths::LeavesFile(m_createFile(path))) {
             m_strFile = path;
         } else {
             m_messages.ShowMessage(IDS_BOOK_NOT_CREATED, base::kMbIconError);

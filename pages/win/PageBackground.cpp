@@ -26,6 +26,9 @@ HBRUSH CPageBackground::Brush(fw::OwnedBrush& brush, COLORREF colour) {
 }
 
 bool CPageBackground::OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    m_highContrast.OnMessage(page, msg);
+    if (m_highContrast.On())
+        return false;
     switch (msg) {
     case WM_PAINT:
         if (m_pPicture == nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 #include "framework/Handle.h"
+#include "pages/win/HighContrast.h"
 #include "widgets/win/PagePicture.h"
 
 // The prepared background of a page with controls over its picture: paints the picture
@@ -17,8 +18,10 @@ public:
     // Takes the page's picture: when it can be shown, colouring goes on. Without a picture,
     // nothing changes.
     void Prepare(CPagePicture& picture);
-    // The paint and control-colour answers of the page; true when handled.
+    // The paint and control-colour answers of the page; true when handled. Under high
+    // contrast there are none: the system paints and colours.
     bool OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    CHighContrast& HighContrast() { return m_highContrast; }
 
 private:
     void Paint(HWND page, HDC dc) const;
@@ -30,4 +33,5 @@ private:
     CPagePicture* m_pPicture = nullptr;
     fw::OwnedBrush m_groupBrush;
     fw::OwnedBrush m_whiteBrush;
+    CHighContrast m_highContrast;
 };

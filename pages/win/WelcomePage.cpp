@@ -16,7 +16,8 @@ BOOL CWelcomePage::OnInitDialog() {
 }
 
 bool CWelcomePage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    if (msg == WM_PAINT || msg == WM_PRINTCLIENT) {
+    m_highContrast.OnMessage(m_hWnd, msg);
+    if ((msg == WM_PAINT || msg == WM_PRINTCLIENT) && !m_highContrast.On()) {
         RECT rect = {};
         GetClientRect(&rect);
         const CJpegImage* image = m_picture.Image();

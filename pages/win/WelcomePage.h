@@ -1,10 +1,11 @@
 #pragma once
 #include "framework/Dialog.h"
+#include "pages/win/HighContrast.h"
 #include "widgets/win/PagePicture.h"
 #include "widgets/win/RtfText.h"
 
 // The wizard's first page: the welcome text over a picture that draws itself across the whole
-// page; owns the text area (the picture is the assembly's).
+// page (none under high contrast); owns the text area (the picture is the assembly's).
 class CWelcomePage : public fw::CDialog {
 public:
     explicit CWelcomePage(CPagePicture& picture);
@@ -15,4 +16,5 @@ protected:
 
     CPagePicture& m_picture;
     CRtfText m_text;
+    CHighContrast m_highContrast;
 };

@@ -3,11 +3,18 @@
 
 namespace paths {
 
+// Makes an empty file, only where none is: another PC may have made it since it was looked
+// for, and its content must stay. Answers the system's error code (ERROR_SUCCESS when made).
+unsigned long CreateNewFile(const std::string& path);
+// True when that answer leaves a file to use: made now, or there already.
+bool LeavesFile(unsigned long error);
+
 // The file system as Windows reports it for the checks.
 class WinFileSystem final : public FileSystem {
 public:
     std::uint32_t AttributesOf(const std::string& path) const override;
     unsigned DriveTypeOf(const std::string& path) const override;
+    bool CreateEmptyFile(const std::string& path) const override;
 };
 
 } // namespace paths

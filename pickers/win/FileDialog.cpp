@@ -11,6 +11,7 @@ CFileDialog::CFileDialog(DWORD flags, const std::string& filter, fw::CWnd* paren
     m_strSystemFilter = pickers::FilterForSystem(filter, paths::WinCodePage());
     m_ofn.lStructSize = sizeof(m_ofn);
     m_ofn.hwndOwner = parent != nullptr ? parent->m_hWnd : nullptr;
+    m_bOwnedByParent = parent != nullptr;
     m_ofn.hInstance = nullptr;
     m_ofn.lpstrFilter = filter.empty() ? nullptr : m_strSystemFilter.c_str();
     m_ofn.lpstrFile = m_szFileName;
@@ -28,6 +29,10 @@ INT_PTR CFileDialog::DoModal() {
         fw::SystemFunction<decltype(&GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
     if (open == nullptr)
         return IDCANCEL;
+    // The system disables only the owner: without a parent the wizard must still be it, or
+    // the user could end or save the wizard under the open chooser.
+    if (!m_bOwnedByParent)
+        m_ofn.hwndOwner = fw::ModalOwner();
     const BOOL chosen = open(&m_ofn);
     m_hWnd = nullptr;
     if (fw::RunFailed()) {

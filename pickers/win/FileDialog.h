@@ -8,7 +8,8 @@
 // filter in the system's form and the name buffer; views the running dialog while it is open.
 class CFileDialog : public fw::CWnd {
 public:
-    // The filter in the form "description|pattern|...||"; parent may be none.
+    // The filter in the form "description|pattern|...||". Without a parent the dialog is
+    // owned as a modal dialog without parent is (see fw::ModalOwner).
     CFileDialog(DWORD flags, const std::string& filter, fw::CWnd* parent);
 
     // IDOK when the user confirmed a file, IDCANCEL otherwise (also when the system's dialog
@@ -32,6 +33,7 @@ protected:
 private:
     static UINT_PTR CALLBACK HookProc(HWND hook, UINT msg, WPARAM wp, LPARAM lp);
 
+    bool m_bOwnedByParent = false;
     std::string m_strSystemFilter;
     char m_szFileName[MAX_PATH];
 };

@@ -2,6 +2,7 @@
 #include "framework/ComPtr.h"
 #include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
+#include "paths/win/WinCodePage.h"
 #include "pickers/PickerText.h"
 #include <cstdlib>
 
@@ -94,7 +95,7 @@ void CFolderBrowser::OnBrowseMessage(HWND dlg, UINT msg, LPARAM lp) {
 }
 
 void CFolderBrowser::SetStatus(const std::string& path) const {
-    const std::string status = pickers::ShortenForStatus(path);
+    const std::string status = pickers::ShortenForStatus(path, paths::WinCodePage());
     SendMessageA(m_hDlg, BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>(status.c_str()));
 }
 

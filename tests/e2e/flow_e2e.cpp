@@ -540,6 +540,26 @@ const std::vector<Scenario>& Scenarios() {
                    Click(IDOK), Box(IDS_ASK_SAVE, IDYES), Exit(0),
                    RegSz(config::kAddressBookKey, config::kAddressBookValue, "N:\\Adr\\Adr.txt"),
                    FileSize("N:\\Adr\\Adr.txt", kFixtureSize)}},
+        {"BookTypedWithFinalFullStop",
+         "the existing book typed with a stray full stop is the book without it: shown so, and "
+         "saved so; no name with a second extension",
+         Installed(kJournal, "N:\\Adr\\Adr.txt", 1, 1, 0, 0),
+         ToAddressBook() +
+             Steps{Type(IDC_ADDRESSBOOK_FILE, std::string(kBook) + "."), Click(IDOK),
+                   Box(IDS_ASK_SAVE, IDCANCEL), Shows(Page::AddressBook),
+                   Text(IDC_ADDRESSBOOK_FILE, kBook), Click(IDOK), Box(IDS_ASK_SAVE, IDYES),
+                   Exit(0), RegSz(config::kAddressBookKey, config::kAddressBookValue, kBook),
+                   NoFile(std::string(kBook) + "..dbf"), FileSize(kBook, kFixtureSize)}},
+        {"ChooserNameWithFinalFullStop",
+         "the existing book typed in the chooser with a stray full stop: taken without it, "
+         "nothing made beside it, and saved so",
+         Installed(kJournal, "N:\\Adr\\Adr.txt", 1, 1, 0, 0),
+         ToAddressBook() +
+             Steps{Click(IDC_ADDRESSBOOK_BROWSE), Choose("Adr.txt", "Adressen.dbf.", false),
+                   Shows(Page::AddressBook), Text(IDC_ADDRESSBOOK_FILE, kBook), Click(IDOK),
+                   Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                   RegSz(config::kAddressBookKey, config::kAddressBookValue, kBook),
+                   NoFile(std::string(kBook) + "..dbf"), FileSize(kBook, kFixtureSize)}},
         {"SaveFails",
          "a journal directory longer than the registry takes, Yes to the question: the save "
          "fails with its message, the address book page stays with Beenden, nothing written",
@@ -1012,22 +1032,86 @@ private:
 
 class Flow : public ::testing::TestWithParam<Scenario> {};
 
-TEST_P(Flow, Plays) {
+// Starts the program once for each scenario, in turn, on what the runs before it left: only
+// the first one's seed is written. A run that fails ends the turn.
+void PlayInTurn(const std::vector<Scenario>& runs) {
     ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
-    const Scenario& scenario = GetParam();
     RegistrySandbox sandbox;
-    ASSERT_TRUE(sandbox.Ready()) << scenario.what;
-    ASSERT_TRUE(PutAll(scenario.seed)) << scenario.what;
-    const Snapshot seeded = TakeSnapshot(kUser, kSandboxedKey);
-    RunningProgram program(ProgramPath());
-    ASSERT_TRUE(program.Started()) << ProgramPath();
-    Player(scenario, program, seeded).Play();
+    ASSERT_TRUE(sandbox.Ready()) << runs.front().what;
+    ASSERT_TRUE(PutAll(runs.front().seed)) << runs.front().what;
+    for (const Scenario& run : runs) {
+        const Snapshot before = TakeSnapshot(kUser, kSandboxedKey);
+        RunningProgram program(ProgramPath());
+        ASSERT_TRUE(program.Started()) << ProgramPath();
+        Player(run, program, before).Play();
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
+TEST_P(Flow, Plays) {
+    PlayInTurn({GetParam()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Flow, ::testing::ValuesIn(Scenarios()),
                          [](const ::testing::TestParamInfo<Scenario>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(FlowInTurn, BookMadeInAFolderServesTheNextStart) {
+    const std::string folder = "N:\\E2e";
+    const std::string book = folder + "\\KaploAdr.dbf";
+    PlayInTurn({{"FolderYes",
+                 "a folder as address book, Yes: its KaploAdr.dbf is made empty at once and saved",
+                 Server1(),
+                 ToAddressBook() +
+                     Steps{Removed(book), Type(IDC_ADDRESSBOOK_FILE, folder), Click(IDOK),
+                           Box(IDS_BOOK_IS_DIRECTORY, IDYES), Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                           RegSz(config::kAddressBookKey, config::kAddressBookValue, book),
+                           FileSize(book, 0)}},
+                {"NextStart",
+                 "the next start shows the saved book, and Finish with nothing changed takes it "
+                 "without a question",
+                 {},
+                 ToAddressBook() + Steps{Text(IDC_ADDRESSBOOK_FILE, book), Click(IDOK), Exit(0),
+                                         Unchanged(), FileSize(book, 0), Removed(book)}}});
+}
+
+// A folder made for the test and removed again, with the folders made above it.
+class MadeFolders {
+public:
+    explicit MadeFolders(const std::vector<std::string>& folders) {
+        for (const std::string& folder : folders)
+            if (CreateDirectoryA(folder.c_str(), nullptr))
+                m_made.insert(m_made.begin(), folder);
+    }
+    ~MadeFolders() {
+        for (const std::string& folder : m_made)
+            RemoveDirectoryA(folder.c_str());
+    }
+    MadeFolders(const MadeFolders&) = delete;
+    MadeFolders& operator=(const MadeFolders&) = delete;
+
+private:
+    std::vector<std::string> m_made;
+};
+
+TEST(FlowInTurn, DefaultJournalChosenOverTheStoredOneIsAskedAndSaved) {
+    // The default journal directory passes its check only once it exists.
+    const std::string journal = Expand("<appdata>\\KAPLO!\\Fax");
+    const MadeFolders made({Expand("<appdata>\\KAPLO!"), journal});
+    ASSERT_EQ(GetFileAttributesA(journal.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY))
+        << journal;
+    PlayInTurn(
+        {{"DefaultJournalChosen",
+          "the default journal directory typed over the stored one: asked, and saved on Yes",
+          Server1(),
+          ToJournal() + Steps{Text(IDC_JOURNAL_DIR, kJournal), Type(IDC_JOURNAL_DIR, journal),
+                              Click(IDOK), Shows(Page::AddressBook), Click(IDOK),
+                              Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                              RegSz(config::kFaxKey, config::kJournalDirValue, journal),
+                              RegSz(config::kAddressBookKey, config::kAddressBookValue, kBook)}}});
+}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The path text operations on any bytes under both code pages (the first input byte picks
 // one): nothing crashes or reads past its text, no cut falls inside a double-byte character,
-// and a text with a backslash is its directory, a backslash and its name.
+// a text with a backslash is its directory, a backslash and its name, and a name loses nothing
+// but whole full stops and blanks at its end.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -89,6 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "one whole trailing backslash dropped");
     else
         Require(normalized.size() == text.size(), "normalized keeps the rest");
+
+    const std::string named = paths::DropTrailingDotsAndBlanks(text, cp);
+    Require(IsPrefix(named, text) && starts[named.size()], "the name loses only its end");
+    for (std::size_t pos = named.size(); pos < text.size(); ++pos)
+        Require(starts[pos] && (text[pos] == '.' || text[pos] == ' '),
+                "only whole full stops and blanks dropped");
+    Require(paths::DropTrailingDotsAndBlanks(named, cp) == named, "dropped once for all");
 
     const std::string drive = paths::GetDrivePart(text, cp);
     Require(drive.empty() || (drive.size() == 2 && drive[0] >= 'A' && drive[0] <= 'Z' &&

@@ -128,15 +128,16 @@ TEST(WizardFlow, FinishAsksWhenSomethingChangedAndPassesTheChosenPairToSaving) {
     };
     const Case cases[] = {
         {"a server with nothing changed is not asked", 1, 0, 1, 0, false, atStart, false, false},
-        {"paths equal to the defaults are not asked", 1, 1, 1, 1, true, defaults, false, false},
-        {"one path at its default, the other at its start value",
+        {"paths equal to the defaults instead of the stored ones ask", 1, 1, 1, 1, true, defaults,
+         true, false},
+        {"one path at its default instead of the stored one asks",
          1,
          0,
          1,
          0,
          false,
          {defaults.journalDir, atStart.addressBook},
-         false,
+         true,
          false},
         {"a new journal directory asks",
          1,
@@ -201,15 +202,75 @@ TEST(WizardFlow, FinishAsksWhenSomethingChangedAndPassesTheChosenPairToSaving) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const flow::FinishDecision d =
-            flow::DecideFinish({c.role, c.roleAtStart, c.channels, c.channelsAtStart, c.both,
-                                c.chosen, defaults, atStart});
+        const flow::FinishDecision d = flow::DecideFinish({c.role,
+                                                           c.roleAtStart,
+                                                           c.channels,
+                                                           c.channelsAtStart,
+                                                           c.both,
+                                                           c.chosen,
+                                                           defaults,
+                                                           atStart,
+                                                           {kJournalPrompt, kBookPrompt}});
         EXPECT_EQ(d.ask, c.wantAsk);
         EXPECT_EQ(d.save.addressBook, c.chosen.addressBook);
         EXPECT_EQ(d.save.journalDir, c.chosen.journalDir);
         EXPECT_EQ(d.save.changed, c.wantChanged);
         EXPECT_EQ(d.save.role, c.role);
         EXPECT_EQ(d.save.both, c.both ? 1 : 0);
+    }
+}
+
+TEST(WizardFlow, ADefaultCountsAsUnchangedOnlyWhereNothingWasStored) {
+    // With nothing stored the start value is the prompt text, and the default needs no saving;
+    // with a value stored, the default chosen instead is a change to ask about.
+    const PathPair defaults{"C:\\AppData\\KAPLO!\\Fax", "C:\\AppData\\adr.dbf"};
+    const PathPair stored{"N:\\Fax", "N:\\adr.dbf"};
+    const PathPair prompts{kJournalPrompt, kBookPrompt};
+    struct Case {
+        const char* what;
+        PathPair atStart, chosen;
+        bool wantAsk;
+    };
+    const Case cases[] = {
+        {"nothing stored, both defaults", prompts, defaults, false},
+        {"nothing stored, the default journal, another book",
+         prompts,
+         {defaults.journalDir, "M:\\buch.dbf"},
+         true},
+        {"nothing stored, another journal, the default book",
+         prompts,
+         {"M:\\Journal", defaults.addressBook},
+         true},
+        {"both stored, the default journal chosen",
+         stored,
+         {defaults.journalDir, stored.addressBook},
+         true},
+        {"both stored, the default book chosen",
+         stored,
+         {stored.journalDir, defaults.addressBook},
+         true},
+        {"both stored, both kept", stored, stored, false},
+        {"the journal stored, the book not, both defaults",
+         {stored.journalDir, prompts.addressBook},
+         defaults,
+         true},
+        {"the book stored, the journal not, both defaults",
+         {prompts.journalDir, stored.addressBook},
+         defaults,
+         true},
+        {"the journal stored, the book not, the journal kept and the default book",
+         {stored.journalDir, prompts.addressBook},
+         {stored.journalDir, defaults.addressBook},
+         false},
+        {"the defaults stored and kept", defaults, defaults, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const flow::FinishDecision d =
+            flow::DecideFinish({1, 1, 1, 1, true, c.chosen, defaults, c.atStart, prompts});
+        EXPECT_EQ(d.ask, c.wantAsk);
+        EXPECT_EQ(d.save.journalDir, c.chosen.journalDir);
+        EXPECT_EQ(d.save.addressBook, c.chosen.addressBook);
     }
 }
 

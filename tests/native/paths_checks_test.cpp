@@ -49,14 +49,17 @@ template <typename... Texts> Asked Calls(Texts... paths) {
     return {std::string(paths)...};
 }
 
-// Attributes and drive types by exact path; records every question it is asked.
+// Attributes and drive types by exact path; records every question it is asked and every file
+// it is told to make, which it makes unless creating fails.
 class FakeFileSystem : public paths::FileSystem {
 public:
     Paths attributes;
     Drives driveTypes;
     unsigned driveType = kNoRoot;
+    bool creationFails = false;
     mutable std::vector<std::string> attributeCalls;
     mutable std::vector<std::string> driveCalls;
+    mutable std::vector<std::string> created;
 
     std::uint32_t AttributesOf(const std::string& path) const override {
         attributeCalls.push_back(path);
@@ -67,6 +70,10 @@ public:
         driveCalls.push_back(path);
         auto it = driveTypes.find(path);
         return it == driveTypes.end() ? driveType : it->second;
+    }
+    bool CreateEmptyFile(const std::string& path) const override {
+        created.push_back(path);
+        return !creationFails;
     }
 };
 
@@ -606,5 +613,96 @@ TEST(PathChecks, AskTheFileSystemSparingly) {
         EXPECT_EQ(run.accepted, c.accepted);
         EXPECT_EQ(run.files.attributeCalls, c.attributeCalls);
         EXPECT_EQ(run.files.driveCalls, c.driveCalls);
+    }
+}
+
+TEST(AddressBookCheck, NameEndingInFullStopsIsTakenAsTheSystemFindsIt) {
+    // The system finds "Adressen.dbf." as "Adressen.dbf"; the page then holds that name.
+    const std::string book = "N:\\KAPLO\\Adressen.dbf";
+    const Messages question = Shown(IDS_BOOK_IS_DIRECTORY);
+    const std::vector<CheckCase> cases = {
+        {"existing book and a full stop", book + ".", kMissing, kRemote, kYes, true, Shown(),
+         book.c_str(), Also(book, kFile)},
+        {"several full stops and blanks", book + ". .", kMissing, kRemote, kYes, true, Shown(),
+         book.c_str(), Also(book, kFile)},
+        {"missing book and a full stop", "N:\\KAPLO\\Neu.dbf.", kMissing, kRemote, kYes, false,
+         Shown(IDS_BOOK_NOT_FOUND), nullptr},
+        {"name without extension completed", "N:\\KAPLO\\Adressen.", kMissing, kRemote, kYes, true,
+         Shown(), book.c_str(), Also(book, kFile)},
+        {"file without extension completed", "N:\\KAPLO\\Adressen.", kMissing, kRemote, kYes, true,
+         Shown(), book.c_str(), Also("N:\\KAPLO\\Adressen", kFile)},
+        {"the default with a full stop", kDefaultBook + ".", kMissing, kFixed, kYes, true, Shown(),
+         kDefaultBook.c_str()},
+        {"hidden book and a full stop", book + ".", kMissing, kRemote, kYes, false,
+         Shown(IDS_BOOK_ATTRIBUTES), nullptr, Also(book, 0x22)},
+        {"folder and a full stop", "N:\\KAPLO.", kMissing, kRemote, kYes, true, question,
+         "N:\\KAPLO\\KaploAdr.dbf", Also("N:\\KAPLO", kDir)},
+        {"folder and a full stop, No", "N:\\KAPLO.", kMissing, kRemote, kNo, false, question,
+         nullptr, Also("N:\\KAPLO", kDir)},
+        // "." and ".." name folders and stay as they are.
+        {"this folder", "N:\\KAPLO\\.", kDir, kRemote, kYes, true, question,
+         "N:\\KAPLO\\.\\KaploAdr.dbf"},
+        {"the parent folder", "N:\\KAPLO\\..", kDir, kRemote, kNo, false, question, nullptr},
+    };
+    ExpectCases(paths::CheckAddressBook, cases);
+}
+
+TEST(AddressBookCheck, NameEndingInFullStopsStepsByCharacters) {
+    // 0x95 0x2E is one character of the model: its second byte is no full stop to drop.
+    const std::vector<CheckCase> cases = {
+        {"a trail byte is no full stop", "X:\\A.b\x95.", kFile, kRemote, kYes, true, Shown(),
+         nullptr},
+        {"a full stop after a double-byte character", "X:\\Adr\x95\x5C.dbf.", kMissing, kRemote,
+         kYes, true, Shown(), "X:\\Adr\x95\x5C.dbf", Also("X:\\Adr\x95\x5C.dbf", kFile)},
+    };
+    ExpectCases(paths::CheckAddressBook, cases, CodePage932());
+}
+
+TEST(AddressBookCheck, BookPlacedInAFolderIsMadeWhenMissing) {
+    // After Yes the book of the default name is made at once, exactly where it is missing.
+    struct Case {
+        const char* what;
+        std::string entry;
+        Paths others;
+        int answer;
+        bool creationFails;
+        bool accepted;
+        Messages messages;
+        const char* pageAfter;
+        Asked created;
+    };
+    const std::string built = "X:\\Daten\\KaploAdr.dbf";
+    const Messages question = Shown(IDS_BOOK_IS_DIRECTORY);
+    const std::vector<Case> cases = {
+        {"missing: made", "X:\\Daten", Paths(), kYes, false, true, question, built.c_str(),
+         Calls(built)},
+        {"in a root", "X:\\", Paths(), kYes, false, true, question, "X:\\KaploAdr.dbf",
+         Calls("X:\\KaploAdr.dbf")},
+        {"there already: used, not made", "X:\\Daten", Also(built, kFile), kYes, false, true,
+         question, built.c_str(), Calls()},
+        {"there already and hidden: refused, not made", "X:\\Daten", Also(built, 0x22), kYes, false,
+         false, Shown(IDS_BOOK_IS_DIRECTORY, IDS_BOOK_ATTRIBUTES), nullptr, Calls()},
+        {"No makes nothing", "X:\\Daten", Paths(), kNo, false, false, question, nullptr, Calls()},
+        {"making it fails: refused, the entry stays", "X:\\Daten", Paths(), kYes, true, false,
+         Shown(IDS_BOOK_IS_DIRECTORY, IDS_BOOK_NOT_CREATED), nullptr, Calls(built)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeFileSystem files;
+        files.attributes = c.others;
+        files.attributes[c.entry] = kDir;
+        files.driveType = kRemote;
+        files.creationFails = c.creationFails;
+        FakeMessages messages;
+        messages.answer = c.answer;
+        FakePage page;
+        page.stored = c.entry;
+        const FakeTexts texts;
+        const bool accepted =
+            paths::CheckAddressBook(c.entry, page, {files, messages, texts, CodePage1252()});
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(messages.shown, WithFlags(c.messages));
+        EXPECT_EQ(page.stored, c.pageAfter ? c.pageAfter : c.entry);
+        EXPECT_EQ(files.created, c.created);
     }
 }

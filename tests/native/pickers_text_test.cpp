@@ -18,21 +18,36 @@ std::string Repeat(char ch, std::size_t count) {
 TEST(StatusLine, KeepsUpTo35BytesAndCutsLongerOnesTo35AndAnEllipsis) {
     const std::string path35 = "N:\\" + Repeat('a', 32);
     const std::string path36 = path35 + "b";
+    // 34 bytes, then a Shift JIS character (0x95 0x5C) whose lead byte is the 35th.
+    const std::string path34 = "N:\\" + Repeat('a', 31);
+    // 33 bytes, then the same character as the 34th and 35th byte.
+    const std::string path33 = "N:\\" + Repeat('a', 30);
     struct Case {
         const char* what;
+        const CodePage& cp;
         std::string text, expected;
     } cases[] = {
-        {"empty: no status", "", ""},
-        {"short path unchanged", "N:\\Fax", "N:\\Fax"},
-        {"35 bytes unchanged, no ellipsis", path35, path35},
-        {"36 bytes: the 36th goes", path36, path35 + "..."},
-        {"long path", "N:\\Ein sehr langer Ordnername f\xFCr die Statuszeile\\Journal",
+        {"empty: no status", CodePage1252(), "", ""},
+        {"short path unchanged", CodePage1252(), "N:\\Fax", "N:\\Fax"},
+        {"35 bytes unchanged, no ellipsis", CodePage1252(), path35, path35},
+        {"36 bytes: the 36th goes", CodePage1252(), path36, path35 + "..."},
+        {"long path", CodePage1252(),
+         "N:\\Ein sehr langer Ordnername f\xFCr die Statuszeile\\Journal",
          "N:\\Ein sehr langer Ordnername f\xFCr d..."},
-        {"a path of MAX_PATH bytes", Repeat('x', 260), Repeat('x', 35) + "..."},
+        {"a path of MAX_PATH bytes", CodePage1252(), Repeat('x', 260), Repeat('x', 35) + "..."},
+        // A lone lead byte before the ellipsis would show as a broken character.
+        {"a lead byte as the 35th byte goes with its trail byte", CodePage932(),
+         path34 + "\x95\x5C" + "\\Fax", path34 + "..."},
+        {"36 bytes ending in a character that starts at the 35th", CodePage932(),
+         path34 + "\x95\x5C", path34 + "..."},
+        {"a character that ends at the 35th byte stays", CodePage932(),
+         path33 + "\x95\x5C" + "\\Fax", path33 + "\x95\x5C..."},
+        {"the same bytes under 1252 are 35 characters", CodePage1252(),
+         path34 + "\x95\x5C" + "\\Fax", path34 + "\x95..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(pickers::ShortenForStatus(c.text), c.expected);
+        EXPECT_EQ(pickers::ShortenForStatus(c.text, c.cp), c.expected);
     }
 }
 

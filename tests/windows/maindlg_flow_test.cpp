@@ -40,6 +40,7 @@ constexpr const char* kDefaultBook = "N:\\Books\\Plain\\KaploAdr.dbf";
 constexpr const char* kOtherJournal = "N:\\Books";
 constexpr const char* kMissingJournal = "N:\\Fehlt";
 constexpr const char* kReadOnlyBook = "N:\\Adr\\ReadOnly.dbf";
+constexpr const char* kOtherBook = "N:\\Adr\\Adr.txt";
 
 // What a script's run ends with when the wizard is still open after it.
 constexpr INT_PTR kStillOpen = 99;
@@ -85,6 +86,7 @@ public:
     }
     int ShowMessage(unsigned stringId, unsigned flags) override {
         m_shown.push_back({stringId, flags});
+        m_waitCursor.push_back(GetCursor() == LoadCursor(nullptr, IDC_WAIT));
         auto answer = m_answers.find(stringId);
         return answer == m_answers.end() ? base::kIdOk : answer->second;
     }
@@ -93,6 +95,8 @@ public:
     std::map<unsigned, int> m_answers;
     bool m_saveSucceeds = true;
     std::vector<Shown> m_shown;
+    // For each message: whether the hourglass was up as it showed.
+    std::vector<bool> m_waitCursor;
     std::vector<Saved> m_saved;
 };
 
@@ -154,9 +158,12 @@ struct Start {
     int role, channels;
     const char* journal;
     const char* book;
+    // The other role's working address book, when it is not the loaded one.
+    const char* otherRoleBook = nullptr;
 };
 
 constexpr Start kServer{1, 0, kStartJournal, kStartBook};
+constexpr Start kServerWithoutPaths{1, 0, "", ""};
 constexpr Start kClient{0, 0, kStartJournal, kStartBook};
 
 std::string Prompt(unsigned id) {
@@ -195,6 +202,43 @@ struct Case {
     std::vector<Shown> shown;
     std::vector<Saved> saved;
 };
+
+// Runs the main wizard over the four real pages, with the settings loaded as the start says, and
+// the script once its modal loop runs; the wizard's result.
+INT_PTR RunWizard(FakeApp& app, const Start& start,
+                  const std::function<void(CScriptedWizard&)>& script) {
+    config::LanSettings& settings = app.m_settings;
+    settings.m_nRole = start.role;
+    settings.m_nChannels = start.channels;
+    settings.m_strJournalDir = start.journal;
+    settings.m_strAddressBook = start.book;
+    config::PrepareCopies(settings, Prompt(IDS_PROMPT_JOURNAL), Prompt(IDS_PROMPT_ADDRESSBOOK));
+    if (start.otherRoleBook != nullptr) {
+        if (flow::IsServer(start.role))
+            settings.SetAddressBookClient(start.otherRoleBook);
+        else
+            settings.SetAddressBookServer(start.otherRoleBook);
+    }
+
+    CPagePicture welcomePicture(IDJ_WELCOME);
+    CPagePicture faxPicture(IDJ_FAX);
+    CPagePicture bookPicture(IDJ_ADDRESSBOOK);
+    CScriptedWizard wizard(app, script);
+    CWelcomePage welcome(welcomePicture);
+    CAddressBookPage book(bookPicture, kComCtl6, app);
+    CRolePage role(faxPicture, settings.m_nRole, settings.m_nChannels);
+    CJournalPage journal(faxPicture, kComCtl6);
+    const flow::PathPair pair = flow::ReadPair(settings, settings.m_nRole);
+    journal.SetDir(pair.journalDir);
+    book.SetFile(pair.addressBook);
+    wizard.AddPage(&welcome, IDD_PAGE_WELCOME);
+    wizard.AddPage(&role, IDD_PAGE_ROLE);
+    wizard.AddPage(&journal, IDD_PAGE_JOURNAL);
+    wizard.AddPage(&book, IDD_PAGE_ADDRESSBOOK);
+    const INT_PTR result = wizard.DoModal();
+    wizard.DestroyPages();
+    return result;
+}
 
 TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
     const Case cases[] = {
@@ -263,8 +307,9 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          IDOK,
          {},
          {}},
-        {"Finish with both entries at their defaults closes without a question",
-         kServer,
+        {"Finish with both entries at their defaults and no paths stored closes without a "
+         "question",
+         kServerWithoutPaths,
          {},
          true,
          [](CScriptedWizard& w) {
@@ -275,6 +320,17 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          IDOK,
          {},
          {}},
+        {"the default journal chosen over the stored one asks and is saved on Yes",
+         kServer,
+         {{IDS_ASK_SAVE, base::kIdYes}},
+         true,
+         [](CScriptedWizard& w) {
+             ToBookWithJournal(w, kDefaultJournal);
+             w.Ok();
+         },
+         IDOK,
+         {kAskSave},
+         {{kStartBook, kDefaultJournal, false, 1, 0}}},
         {"a changed journal answered Yes is saved and closes",
          kServer,
          {{IDS_ASK_SAVE, base::kIdYes}},
@@ -339,6 +395,79 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          IDOK,
          {kAskSave},
          {{kStartBook, kStartJournal, true, 1, 1}}},
+        {"a server that changes only its channels to both is asked and saves both",
+         kServer,
+         {{IDS_ASK_SAVE, base::kIdYes}},
+         true,
+         [](CScriptedWizard& w) {
+             w.Ok();
+             w.Click(kRole, IDC_CHANNELS_BOTH);
+             for (int i = 0; i < 3; ++i)
+                 w.Ok();
+         },
+         IDOK,
+         {kAskSave},
+         {{kStartBook, kStartJournal, true, 1, 1}}},
+        {"a client that stays a client and saves a new path writes its channels, all 0",
+         kClient,
+         {{IDS_ASK_SAVE, base::kIdYes}},
+         true,
+         [](CScriptedWizard& w) {
+             ToBookWithJournal(w, kOtherJournal);
+             w.Ok();
+         },
+         IDOK,
+         {kAskSave},
+         {{kStartBook, kOtherJournal, true, 0, 0}}},
+        {"after a switch of role the address book page shows that role's book, and Finish "
+         "saves it",
+         {0, 0, kStartJournal, kStartBook, kOtherBook},
+         {{IDS_ASK_SAVE, base::kIdYes}},
+         true,
+         [](CScriptedWizard& w) {
+             w.Ok();
+             w.Click(kRole, IDC_ROLE_SERVER);
+             w.Ok();
+             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), kOtherBook);
+             w.Ok();
+             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), kOtherBook);
+             w.Ok();
+         },
+         IDOK,
+         {kAskSave},
+         {{kOtherBook, kStartJournal, true, 1, 0}}},
+        {"Back runs no check: a missing journal folder and the two prompts go back unasked",
+         {1, 0, "", ""},
+         {},
+         true,
+         [](CScriptedWizard& w) {
+             w.Ok();
+             w.Ok();
+             w.Type(kJournal, IDC_JOURNAL_DIR, kMissingJournal);
+             w.Back();
+             EXPECT_EQ(w.Current(), kRole);
+             w.Ok();
+             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kMissingJournal);
+             w.Type(kJournal, IDC_JOURNAL_DIR, Prompt(IDS_PROMPT_JOURNAL));
+             w.Back();
+             EXPECT_EQ(w.Current(), kRole);
+             w.Ok();
+             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), Prompt(IDS_PROMPT_JOURNAL));
+             w.Type(kJournal, IDC_JOURNAL_DIR, kStartJournal);
+             w.Ok();
+             ASSERT_EQ(w.Current(), kBook);
+             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), Prompt(IDS_PROMPT_ADDRESSBOOK));
+             w.Back();
+             EXPECT_EQ(w.Current(), kJournal);
+             w.Ok();
+             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), Prompt(IDS_PROMPT_ADDRESSBOOK));
+             w.Type(kBook, IDC_ADDRESSBOOK_FILE, kReadOnlyBook);
+             w.Back();
+             EXPECT_EQ(w.Current(), kJournal);
+         },
+         kStillOpen,
+         {},
+         {}},
         {"each role keeps its own pair across a change of role",
          kClient,
          {},
@@ -470,33 +599,32 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
         FakeApp app;
         app.m_answers = c.answers;
         app.m_saveSucceeds = c.saveSucceeds;
-        config::LanSettings& settings = app.m_settings;
-        settings.m_nRole = c.start.role;
-        settings.m_nChannels = c.start.channels;
-        settings.m_strJournalDir = c.start.journal;
-        settings.m_strAddressBook = c.start.book;
-        config::PrepareCopies(settings, Prompt(IDS_PROMPT_JOURNAL), Prompt(IDS_PROMPT_ADDRESSBOOK));
-
-        CPagePicture welcomePicture(IDJ_WELCOME);
-        CPagePicture faxPicture(IDJ_FAX);
-        CPagePicture bookPicture(IDJ_ADDRESSBOOK);
-        CScriptedWizard wizard(app, c.script);
-        CWelcomePage welcome(welcomePicture);
-        CAddressBookPage book(bookPicture, kComCtl6, app);
-        CRolePage role(faxPicture, settings.m_nRole, settings.m_nChannels);
-        CJournalPage journal(faxPicture, kComCtl6);
-        const flow::PathPair pair = flow::ReadPair(settings, settings.m_nRole);
-        journal.SetDir(pair.journalDir);
-        book.SetFile(pair.addressBook);
-        wizard.AddPage(&welcome, IDD_PAGE_WELCOME);
-        wizard.AddPage(&role, IDD_PAGE_ROLE);
-        wizard.AddPage(&journal, IDD_PAGE_JOURNAL);
-        wizard.AddPage(&book, IDD_PAGE_ADDRESSBOOK);
-        EXPECT_EQ(wizard.DoModal(), c.result);
-        wizard.DestroyPages();
+        EXPECT_EQ(RunWizard(app, c.start, c.script), c.result);
         EXPECT_EQ(app.m_shown, c.shown);
         EXPECT_EQ(app.m_saved, c.saved);
     }
+}
+
+TEST(WizardFlow, TheWaitCursorIsUpWhileACheckRunsAndOnlyThen) {
+    FakeApp app;
+    app.m_answers = {{IDS_ASK_CANCEL, base::kIdNo}};
+    RunWizard(app, kServer, [](CScriptedWizard& w) {
+        w.Ok();
+        w.Ok();
+        w.Type(kJournal, IDC_JOURNAL_DIR, kMissingJournal);
+        w.Ok();
+        w.Type(kJournal, IDC_JOURNAL_DIR, kStartJournal);
+        w.Ok();
+        w.Type(kBook, IDC_ADDRESSBOOK_FILE, kReadOnlyBook);
+        w.Ok();
+        w.Cancel();
+    });
+    const std::vector<Shown> shown = {{IDS_JOURNAL_NOT_FOUND, base::kMbIconError},
+                                      {IDS_BOOK_READ_ONLY, base::kMbIconError},
+                                      kAskCancel};
+    EXPECT_EQ(app.m_shown, shown);
+    EXPECT_EQ(app.m_waitCursor, (std::vector<bool>{true, true, false}))
+        << "the hourglass while each check's message shows, not at the question to cancel";
 }
 
 // The application with its wizard assembly open to the test.

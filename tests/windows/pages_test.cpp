@@ -260,15 +260,22 @@ TEST(PageBackground, PagesThatShowOnePictureEachDrawItWhileBothLive) {
 struct ColourAnswer {
     HBRUSH brush = nullptr;
     int bkMode = 0;
+    COLORREF textColour = 0;
 };
+
+// A text colour that neither the system nor the pages use: an answer that leaves it did not
+// set the system's.
+constexpr COLORREF kUnsetTextColour = RGB(1, 2, 3);
 
 ColourAnswer AskColour(HWND page, UINT msg, HWND control) {
     testing_support::Surface dc(4, 4, RGB(0, 0, 0));
     SetBkMode(dc.Dc(), OPAQUE);
+    SetTextColor(dc.Dc(), kUnsetTextColour);
     ColourAnswer answer;
     answer.brush = reinterpret_cast<HBRUSH>(SendMessageA(
         page, msg, reinterpret_cast<WPARAM>(dc.Dc()), reinterpret_cast<LPARAM>(control)));
     answer.bkMode = GetBkMode(dc.Dc());
+    answer.textColour = GetTextColor(dc.Dc());
     return answer;
 }
 
@@ -321,6 +328,8 @@ TEST(PageBackground, ControlsOverThePictureGetTheirBrushesTheEditFieldAndPageKee
             c.control == kPageItself ? plainHost.Page() : plainHost.Item(c.control);
         const ColourAnswer answer = AskColour(host.Page(), c.msg, control);
         const ColourAnswer system = AskColour(plainHost.Page(), c.msg, plainControl);
+        ASSERT_NE(system.textColour, kUnsetTextColour);
+        EXPECT_EQ(answer.textColour, system.textColour) << "the system's text colour stays";
         if (c.ours) {
             ASSERT_NE(answer.brush, nullptr);
             EXPECT_EQ(BrushColour(answer.brush), c.colour);
@@ -352,6 +361,129 @@ TEST(PageBackground, RepaintsReuseTheTwoBrushes) {
         EXPECT_EQ(after, afterFirst) << "GDI objects before the page: " << before;
         EXPECT_EQ(AskColour(host.Page(), WM_CTLCOLORSTATIC, host.Item(kind.groupId)).brush, group);
     }
+}
+
+// The pages with the system's high-contrast setting replaced by the test's.
+bool g_highContrast = false;
+bool TestHighContrast() {
+    return g_highContrast;
+}
+class CContrastWelcome : public CWelcomePage {
+public:
+    CContrastWelcome() : CWelcomePage(g_welcomePicture) {
+        m_highContrast.SetQuery(TestHighContrast);
+    }
+};
+class CContrastRole : public CRolePage {
+public:
+    CContrastRole() : CRolePage(g_faxPicture, 1, 0) {
+        m_background.HighContrast().SetQuery(TestHighContrast);
+    }
+};
+class CContrastJournal : public CJournalPage {
+public:
+    CContrastJournal() : CJournalPage(g_faxPicture, kComCtl6) {
+        m_background.HighContrast().SetQuery(TestHighContrast);
+    }
+};
+class CContrastAddressBook : public CAddressBookPage {
+public:
+    CContrastAddressBook() : CAddressBookPage(g_addressBookPicture, kComCtl6, g_messages) {
+        m_background.HighContrast().SetQuery(TestHighContrast);
+    }
+};
+
+std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId) {
+    switch (templateId) {
+    case IDD_PAGE_WELCOME:
+        return std::make_unique<CContrastWelcome>();
+    case IDD_PAGE_ROLE:
+        return std::make_unique<CContrastRole>();
+    case IDD_PAGE_JOURNAL:
+        return std::make_unique<CContrastJournal>();
+    default:
+        return std::make_unique<CContrastAddressBook>();
+    }
+}
+
+TEST(PageBackground, UnderHighContrastNoPictureAndEveryColourTheSystemsFollowingTheSetting) {
+    // Wine keeps no high-contrast setting of its own to switch (see the test below), so the
+    // pages read the test's.
+    for (const PageKind& kind : Pages()) {
+        SCOPED_TRACE(kind.name);
+        fw::CDialog plainPage(kind.templateId);
+        Host plainHost(plainPage, kind.templateId);
+        ASSERT_TRUE(plainHost.Created());
+        RECT client = {};
+        GetClientRect(plainHost.Page(), &client);
+        auto plain = PrintPage(plainHost.Page(), client);
+        CJpegImage picture;
+        ASSERT_TRUE(picture.LoadFromResource(static_cast<WORD>(kind.pictureId), "JPG"));
+        testing_support::Surface expected(client.right, client.bottom, RGB(255, 0, 255));
+        ASSERT_TRUE(picture.Render(expected.Dc(), client));
+
+        g_highContrast = true;
+        auto page = MakeContrastPage(kind.templateId);
+        Host host(*page, kind.templateId);
+        ASSERT_TRUE(host.Created());
+        const auto expectPage = [&](bool highContrast, const char* when) {
+            SCOPED_TRACE(when);
+            auto drawn = PrintPage(host.Page(), client);
+            for (const POINT& p : SamplePoints(client)) {
+                const COLORREF want = highContrast ? plain->At(p.x, p.y) : expected.At(p.x, p.y);
+                EXPECT_TRUE(Near(drawn->At(p.x, p.y), want, highContrast ? 0 : 12))
+                    << "at " << p.x << "," << p.y;
+            }
+            if (kind.groupId == 0)
+                return;
+            const ColourAnswer answer =
+                AskColour(host.Page(), WM_CTLCOLORSTATIC, host.Item(kind.groupId));
+            const ColourAnswer system =
+                AskColour(plainHost.Page(), WM_CTLCOLORSTATIC, plainHost.Item(kind.groupId));
+            EXPECT_EQ(answer.textColour, system.textColour);
+            if (highContrast) {
+                EXPECT_EQ(answer.brush, system.brush) << "the system's brush";
+                EXPECT_EQ(answer.bkMode, system.bkMode);
+            } else {
+                EXPECT_EQ(BrushColour(answer.brush), RGB(251, 253, 255)) << "our brush";
+            }
+        };
+        expectPage(true, "high contrast on from the start");
+        // The system tells the wizard, the top-level window, of a change.
+        g_highContrast = false;
+        SendMessageA(host.Wizard(), WM_SYSCOLORCHANGE, 0, 0);
+        expectPage(false, "switched off, told by a change of the system's colours");
+        g_highContrast = true;
+        SendMessageA(host.Wizard(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+        expectPage(true, "switched on, told by a change of the settings");
+        g_highContrast = false;
+    }
+}
+
+TEST(PageBackground, TheSystemsHighContrastSettingIsReadWhereItCanBeSwitched) {
+    HIGHCONTRASTA before = {};
+    before.cbSize = sizeof before;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof before, &before, 0));
+    HIGHCONTRASTA on = before;
+    on.dwFlags |= HCF_HIGHCONTRASTON;
+    const BOOL set = SystemParametersInfoA(SPI_SETHIGHCONTRAST, sizeof on, &on, 0);
+    HIGHCONTRASTA now = {};
+    now.cbSize = sizeof now;
+    SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof now, &now, 0);
+    if (!set || (now.dwFlags & HCF_HIGHCONTRASTON) == 0)
+        GTEST_SKIP() << "the system does not switch high contrast on (Wine 8 keeps no such "
+                        "setting); the test above checks the pages with the setting forced";
+    CRolePage page(g_faxPicture, 1, 0);
+    Host host(page, IDD_PAGE_ROLE);
+    fw::CDialog plainPage(IDD_PAGE_ROLE);
+    Host plainHost(plainPage, IDD_PAGE_ROLE);
+    SystemParametersInfoA(SPI_SETHIGHCONTRAST, sizeof before, &before, 0);
+    ASSERT_TRUE(host.Created() && plainHost.Created());
+    const ColourAnswer answer =
+        AskColour(host.Page(), WM_CTLCOLORSTATIC, host.Item(IDC_ROLE_GROUP));
+    const ColourAnswer system =
+        AskColour(plainHost.Page(), WM_CTLCOLORSTATIC, plainHost.Item(IDC_ROLE_GROUP));
+    EXPECT_EQ(answer.brush, system.brush) << "no brush of ours under the system's high contrast";
 }
 
 std::string TextAreaText(HWND text) {
@@ -801,6 +933,116 @@ TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
         EXPECT_EQ(fw::GetWindowTextOf(host.Item(IDC_JOURNAL_DIR)), c.shown);
         EXPECT_EQ(page.GetDir(), c.dir);
     }
+}
+
+// The entries of the chooser's file type list.
+std::vector<std::string> TypeEntries(HWND chooser) {
+    HWND types = GetDlgItem(chooser, cmb1);
+    std::vector<std::string> entries;
+    const LRESULT count = SendMessageA(types, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        char text[256] = {};
+        if (SendMessageA(types, CB_GETLBTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof text))
+            SendMessageA(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        entries.push_back(text);
+    }
+    return entries;
+}
+
+TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFolder) {
+    // A module of the system without a string table: the page then finds no string 607.
+    const HMODULE noStrings = LoadLibraryExA("msvcrt.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(noStrings, nullptr);
+    char probe[8];
+    ASSERT_EQ(LoadStringA(noStrings, IDS_CHOOSER_FILTER, probe, sizeof probe), 0);
+    const struct Case {
+        const char* what;
+        HMODULE strings; // where the page loads its texts from when browse is pressed
+        std::vector<std::string> types;
+    } cases[] = {
+        {"the filter of string 607", nullptr, {"dBase Files (*.dbf)", "All Files (*.*)"}},
+        {"without string 607 the built-in filter",
+         noStrings,
+         {"dBASE-Dateien (*.dbf)", "Alle Dateien (*.*)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingMessages messages;
+        CAddressBookPage page(g_addressBookPicture, kComCtl6, messages);
+        Host host(page, IDD_PAGE_ADDRESSBOOK);
+        ASSERT_TRUE(host.Created());
+        SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), kExistingBook);
+        std::vector<std::string> types;
+        bool readOnlyShown = true;
+        bool refused = false, asked = false, stayed = false;
+        DialogDriver driver(cmb13, [&](HWND dlg) {
+            WaitFor([&] { return !ChooserFolder(dlg).empty(); });
+            types = TypeEntries(dlg);
+            HWND readOnly = GetDlgItem(dlg, chx1);
+            readOnlyShown = readOnly != nullptr && IsWindowVisible(readOnly);
+            // A name in a folder that does not exist: refused with the system's notice, and
+            // the chooser stays.
+            SendMessageA(GetDlgItem(dlg, cmb13), WM_SETTEXT, 0,
+                         reinterpret_cast<LPARAM>("N:\\Pages\\Fehlt\\Neu.dbf"));
+            Press(dlg, IDOK);
+            HWND box = nullptr;
+            if (WaitFor([&] {
+                    box = testing_support::FindMessageBox();
+                    return box != nullptr && GetWindow(box, GW_OWNER) == dlg &&
+                           testing_support::IsSetUp(box);
+                })) {
+                const testing_support::SeenBox seen = testing_support::ReadMessageBox(box);
+                asked = seen.hasYes;
+                refused = seen.hasOk && !seen.hasYes;
+                testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
+                WaitFor([&] { return !IsWindow(box); });
+            }
+            Sleep(200);
+            stayed = IsWindow(dlg) && IsWindowVisible(dlg);
+            if (stayed)
+                Press(dlg, IDCANCEL);
+        });
+        fw::GetApp()->m_hInstance = c.strings != nullptr ? c.strings : GetModuleHandleA(nullptr);
+        SendMessageA(host.Item(IDC_ADDRESSBOOK_BROWSE), BM_CLICK, 0, 0);
+        fw::GetApp()->m_hInstance = GetModuleHandleA(nullptr);
+        ASSERT_TRUE(driver.Join());
+        EXPECT_EQ(types, c.types);
+        EXPECT_FALSE(readOnlyShown) << "the read-only box is hidden";
+        EXPECT_TRUE(refused) << "a folder that does not exist is refused";
+        EXPECT_FALSE(asked) << "nothing is offered for creation in a folder that does not exist";
+        EXPECT_TRUE(stayed) << "the chooser stays after the refusal";
+        EXPECT_EQ(FileContent("N:\\Pages\\Fehlt\\Neu.dbf"), "<none>");
+        EXPECT_EQ(fw::GetWindowTextOf(host.Item(IDC_ADDRESSBOOK_FILE)), kExistingBook);
+    }
+    FreeLibrary(noStrings);
+}
+
+TEST(JournalPage, TheBrowserHasNoNewFolderButtonAndNoOkOnAnItemWithoutAPath) {
+    CJournalPage page(g_faxPicture, kComCtl6);
+    Host host(page, IDD_PAGE_JOURNAL);
+    ASSERT_TRUE(host.Created());
+    page.SetDir("N:\\Fax");
+    page.UpdateData(FALSE);
+    // My Computer: an item of the shell with no folder of the file system behind it.
+    LPITEMIDLIST computer = nullptr;
+    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer), S_OK);
+    bool newFolderShown = true, okOnFolder = false, okOnComputer = true;
+    DialogDriver driver(kBrowseTree, [&](HWND dlg) {
+        HWND newFolder = GetDlgItem(dlg, 0x3746);
+        newFolderShown = newFolder != nullptr && IsWindowVisible(newFolder);
+        WaitFor([&] { return ItemText(dlg, kBrowseStatus) == "N:\\Fax"; });
+        okOnFolder = IsWindowEnabled(GetDlgItem(dlg, IDOK)) != FALSE;
+        SendMessageA(dlg, BFFM_SETSELECTIONA, FALSE, reinterpret_cast<LPARAM>(computer));
+        WaitFor([&] { return !IsWindowEnabled(GetDlgItem(dlg, IDOK)); }, 2000);
+        okOnComputer = IsWindowEnabled(GetDlgItem(dlg, IDOK)) != FALSE;
+        PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    SendMessageA(host.Item(IDC_JOURNAL_BROWSE), BM_CLICK, 0, 0);
+    ASSERT_TRUE(driver.Join());
+    CoTaskMemFree(computer);
+    EXPECT_FALSE(newFolderShown) << "no button to make a new folder";
+    EXPECT_TRUE(okOnFolder) << "OK on a folder";
+    EXPECT_FALSE(okOnComputer) << "OK on an item without a file-system path";
 }
 
 TEST(PageScreenshots, EachPageInTheWizardWindow) {

@@ -104,6 +104,10 @@ void ExpectCases(Check check, const std::vector<CheckCase>& cases) {
         SCOPED_TRACE(c.entry);
         RecordingMessages messages(c.answer);
         RecordingPage page(c.entry);
+        const bool placedInDirectory = c.answer == kIdYes && !c.messages.empty() &&
+                                       c.messages.front() == IDS_BOOK_IS_DIRECTORY;
+        const bool madeHere =
+            placedInDirectory && c.accepted && GetFileAttributesA(c.pageAfter.c_str()) == kMissing;
         const bool accepted = check(c.entry, page, {files, messages, texts, codePage});
         EXPECT_EQ(accepted, c.accepted);
         std::vector<std::pair<unsigned, unsigned>> expected;
@@ -113,6 +117,15 @@ void ExpectCases(Check check, const std::vector<CheckCase>& cases) {
         const std::string after = c.pageAfter.empty() ? c.entry : c.pageAfter;
         EXPECT_EQ(page.stored, after);
         EXPECT_EQ(page.field, after);
+        if (madeHere) {
+            // The book placed in the directory is made there, empty, and goes again so that the
+            // fixtures stay as they were.
+            WIN32_FILE_ATTRIBUTE_DATA data = {};
+            EXPECT_TRUE(GetFileAttributesExA(after.c_str(), GetFileExInfoStandard, &data))
+                << after << " was not made";
+            EXPECT_EQ(data.nFileSizeLow, 0u) << after;
+            DeleteFileA(after.c_str());
+        }
     }
 }
 
@@ -222,6 +235,9 @@ TEST(AddressBookOnWine, AcceptsAndCompletesFiles) {
                     {"N:\\Adr\\Adressen2", true, Shown(), "N:\\Adr\\Adressen2.dbf"},
                     {"N:\\Adr.alt\\Adressen", true, Shown()},
                     {kDefaultBook, true, Shown()},
+                    // The system finds them without their final full stops, and so are they kept.
+                    {"N:\\Adr\\Adressen.dbf.", true, Shown(), "N:\\Adr\\Adressen.dbf"},
+                    {"N:\\Adr\\Adressen2. .", true, Shown(), "N:\\Adr\\Adressen2.dbf"},
                 });
 }
 
@@ -257,6 +273,7 @@ TEST(AddressBookOnWine, OffersAFileInADirectory) {
                     {"n:", true, question, "N:\\KaploAdr.dbf", kIdYes},
                     {"C:\\FaxLocal", true, question, "C:\\FaxLocal\\KaploAdr.dbf", kIdYes},
                     {"N:\\Adr", false, question, "", kIdNo},
+                    {"N:\\Adr.", true, question, "N:\\Adr\\KaploAdr.dbf", kIdYes},
                 });
 }
 

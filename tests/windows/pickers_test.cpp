@@ -94,21 +94,47 @@ void SetProgramTexts(CFileDialog_Extend& chooser) {
     chooser.SetCancelText(fw::LoadStr(IDS_CHOOSER_CANCEL));
 }
 
+// A top-level window for a picker to belong to, destroyed at the end of the test.
+class OwnerWindow {
+public:
+    OwnerWindow()
+        : m_hwnd(CreateWindowExA(0, "STATIC", "Owner", WS_OVERLAPPED, 0, 0, 200, 100, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr)) {
+        m_wnd.Attach(m_hwnd);
+    }
+    ~OwnerWindow() { DestroyWindow(m_hwnd); }
+    OwnerWindow(const OwnerWindow&) = delete;
+    OwnerWindow& operator=(const OwnerWindow&) = delete;
+    fw::CWnd* Wnd() { return &m_wnd; }
+    HWND Hwnd() const { return m_hwnd; }
+
+private:
+    HWND m_hwnd;
+    fw::CWnd m_wnd;
+};
+
 TEST(FileChooser, ShowsTheCaptionButtonsAndLabelsAsSetAndBlanksWithout) {
     struct Case {
         const char* what;
         bool setTexts;
         bool setTitle;
         const char* screenshot; // nullptr: none
+        bool mainWindow;        // the application has a main window
     } cases[] = {
-        {"the address book page's texts", true, true, "file_chooser"},
+        {"the address book page's texts", true, true, "file_chooser", false},
         // the caption is blank, not the system's "Open"
-        {"texts but no title", true, false, nullptr},
+        {"texts but no title", true, false, nullptr, false},
         // Explorer style: a text never set shows empty, not the system's
-        {"nothing set", false, false, nullptr},
+        {"nothing set", false, false, nullptr, false},
+        // the system disables only the owner: without it the wizard would take input
+        {"under the application's main window", true, true, nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        OwnerWindow main;
+        fw::CWinApp app;
+        if (c.mainWindow)
+            app.m_pMainWnd = main.Wnd();
         CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", "Adressen.dbf", nullptr);
         if (c.setTexts)
             SetProgramTexts(chooser);
@@ -129,7 +155,8 @@ TEST(FileChooser, ShowsTheCaptionButtonsAndLabelsAsSetAndBlanksWithout) {
         EXPECT_EQ(seen.type, c.setTexts ? fw::LoadStr(IDS_CHOOSER_TYPE) : "");
         EXPECT_EQ(seen.ok, c.setTexts ? fw::LoadStr(IDS_CHOOSER_OK) : "");
         EXPECT_EQ(seen.cancel, c.setTexts ? fw::LoadStr(IDS_CHOOSER_CANCEL) : "");
-        EXPECT_EQ(seen.owner, nullptr) << "the page's chooser has no owner";
+        EXPECT_EQ(seen.owner, c.mainWindow ? main.Hwnd() : nullptr)
+            << "a chooser without a parent belongs to the main window";
         // the filter's two pairs, the first one chosen
         EXPECT_EQ(seen.typeCount, 2);
         EXPECT_EQ(seen.typeChoice, "dBase Files (*.dbf)");
@@ -199,25 +226,6 @@ TEST(FileChooser, OpensWithoutANameLongerThanItsBufferAndCancels) {
         EXPECT_EQ(shown, "");
     }
 }
-
-// A top-level window for a browser to belong to, destroyed at the end of the test.
-class OwnerWindow {
-public:
-    OwnerWindow()
-        : m_hwnd(CreateWindowExA(0, "STATIC", "Owner", WS_OVERLAPPED, 0, 0, 200, 100, nullptr,
-                                 nullptr, GetModuleHandleA(nullptr), nullptr)) {
-        m_wnd.Attach(m_hwnd);
-    }
-    ~OwnerWindow() { DestroyWindow(m_hwnd); }
-    OwnerWindow(const OwnerWindow&) = delete;
-    OwnerWindow& operator=(const OwnerWindow&) = delete;
-    fw::CWnd* Wnd() { return &m_wnd; }
-    HWND Hwnd() const { return m_hwnd; }
-
-private:
-    HWND m_hwnd;
-    fw::CWnd m_wnd;
-};
 
 // What a test saw of the open folder browser.
 struct SeenBrowser {

@@ -296,6 +296,15 @@ TEST(SharedPagePicture, IsDecodedOnceAndDrawnStretchedOverTheWholeRectangle) {
         EXPECT_EQ(picture.Image(), image) << "decoded again";
     }
 
+    HBITMAP freed = nullptr;
+    {
+        CPagePicture owner(IDJ_WELCOME);
+        ASSERT_NE(owner.Image(), nullptr);
+        ASSERT_EQ(owner.Image()->GetBitmapHandle(freed), S_OK);
+        EXPECT_EQ(GetObjectType(freed), static_cast<DWORD>(OBJ_BITMAP));
+    }
+    EXPECT_EQ(GetObjectType(freed), 0u) << "the owner frees the picture it decoded";
+
     CPagePicture missing(189);
     EXPECT_FALSE(missing.Load());
     EXPECT_EQ(missing.Image(), nullptr);

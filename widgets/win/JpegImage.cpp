@@ -3,50 +3,7 @@
 #include <cstring>
 #include <utility>
 #include "framework/Resource.h"
-
-namespace {
-
-bool IsStandalone(BYTE marker) {
-    // Restart markers and TEM carry no length.
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
-}
-
-// True when the bytes are a JPEG whose markers run whole from its start to its end marker:
-// the system's decoder reads BMP, GIF, icons and metafiles too, and may answer S_OK for a JPEG
-// cut short, with its missing rows filled in.
-bool IsWholeJpeg(const BYTE* bytes, DWORD size) {
-    if (size < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
-        return false;
-    DWORD at = 2;
-    for (;;) {
-        if (size - at < 2 || bytes[at] != 0xFF)
-            return false;
-        const BYTE marker = bytes[at + 1];
-        if (marker == 0xFF) {
-            ++at; // a fill byte before the marker
-            continue;
-        }
-        at += 2;
-        if (marker == 0xD9)
-            return true;
-        if (IsStandalone(marker))
-            continue;
-        if (size - at < 2)
-            return false;
-        const DWORD length = static_cast<DWORD>(bytes[at] << 8 | bytes[at + 1]);
-        if (length < 2 || size - at < length)
-            return false;
-        at += length;
-        if (marker != 0xDA)
-            continue;
-        // Scan data runs to the next marker; 0xFF 0x00 is a data byte, restarts lie inside.
-        while (size - at >= 2 &&
-               (bytes[at] != 0xFF || bytes[at + 1] == 0x00 || IsStandalone(bytes[at + 1])))
-            ++at;
-    }
-}
-
-} // namespace
+#include "widgets/JpegMarkers.h"
 
 CJpegImage::~CJpegImage() = default;
 
@@ -56,7 +13,7 @@ bool CJpegImage::LoadFromResource(WORD id, LPCSTR type) {
 }
 
 bool CJpegImage::LoadFromMemory(const void* bytes, DWORD size) {
-    if (bytes == nullptr || !IsWholeJpeg(static_cast<const BYTE*>(bytes), size))
+    if (bytes == nullptr || !widgets::IsWholeJpeg(static_cast<const BYTE*>(bytes), size))
         return false;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
     if (block == nullptr)

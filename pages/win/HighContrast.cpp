@@ -1,0 +1,30 @@
+#include "pages/win/HighContrast.h"
+#include <utility>
+
+namespace {
+
+bool SystemHighContrast() {
+    HIGHCONTRASTA setting = {};
+    setting.cbSize = sizeof setting;
+    return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof setting, &setting, 0) != FALSE &&
+           (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+} // namespace
+
+CHighContrast::CHighContrast() : m_query(SystemHighContrast), m_bOn(SystemHighContrast()) {}
+
+void CHighContrast::SetQuery(Query query) {
+    m_query = std::move(query);
+    m_bOn = m_query();
+}
+
+void CHighContrast::OnMessage(HWND page, UINT msg) {
+    if (msg != WM_SYSCOLORCHANGE && msg != WM_SETTINGCHANGE)
+        return;
+    const bool on = m_query();
+    if (on == m_bOn)
+        return;
+    m_bOn = on;
+    RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}

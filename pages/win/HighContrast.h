@@ -1,0 +1,27 @@
+#pragma once
+#include <windows.h>
+#include <functional>
+
+// Whether the system's high-contrast setting is on, as a page keeps track of it: with it on
+// the page draws no picture and answers no colour requests, so that every text keeps the
+// system's colours (a white picture under a dark scheme would swallow white text). Asked when
+// made and again whenever the system's colours or settings change.
+class CHighContrast {
+public:
+    using Query = std::function<bool()>;
+
+    CHighContrast();
+    CHighContrast(const CHighContrast&) = delete;
+    CHighContrast& operator=(const CHighContrast&) = delete;
+
+    bool On() const { return m_bOn; }
+    // Where the setting is read from (the system's unless a test says otherwise); read at once.
+    void SetQuery(Query query);
+    // On a change of the system's colours or settings: reads the setting again and, when it
+    // changed, has the page and its controls drawn anew. Never handles the message itself.
+    void OnMessage(HWND page, UINT msg);
+
+private:
+    Query m_query;
+    bool m_bOn = false;
+};

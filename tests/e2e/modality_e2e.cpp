@@ -1,0 +1,215 @@
+// Every dialog, picker and box of the real LanAssist.exe is modal to the wizard: while it is
+// open the wizard's window is disabled, so that no click reaches it, and once it closes the
+// wizard is enabled and in front again.
+#include "framework/StringTable.h"
+#include "res/resource.h"
+#include "support/DemoInstallation.h"
+#include "support/MessageBoxDriver.h"
+#include "support/ProgramDriver.h"
+#include "support/RegistrySandbox.h"
+#include <windows.h>
+#include <dlgs.h>
+#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace registry_sandbox;
+using namespace demo_installation;
+using testing_support::ProgramPath;
+using testing_support::RunningProgram;
+using testing_support::SyncWith;
+using testing_support::WaitFor;
+
+namespace {
+
+using testing_support::kStartTimeoutMs;
+using testing_support::kStepTimeoutMs;
+
+// The folder browser's tree, a control only that dialog has.
+constexpr int kBrowseTree = 0x3741;
+const char* const kAboutTitle = "Info \xFC"
+                                "ber KAPLO LAN Vezodeviz...";
+// Not there on drive N:, so that the journal check refuses it with message 1101.
+const char* const kMissingJournal = "N:\\Fehlt";
+
+// The wizard of one running program, driven from here.
+class Wizard {
+public:
+    explicit Wizard(const RunningProgram& program) : m_program(program) {}
+
+    bool Show() {
+        m_wizard = m_program.WaitUntilShown(kStartTimeoutMs).wizard;
+        return m_wizard != nullptr;
+    }
+    HWND Window() const { return m_wizard; }
+    const RunningProgram& Program() const { return m_program; }
+
+    // A control of the wizard's frame or of the page it shows.
+    HWND Control(int id) const {
+        if (HWND own = GetDlgItem(m_wizard, id))
+            return own;
+        HWND page = testing_support::VisiblePage(m_wizard);
+        return page == nullptr ? nullptr : GetDlgItem(page, id);
+    }
+
+    // A click that returns at once: the click may open a modal loop.
+    bool Click(int id) const {
+        HWND button = Control(id);
+        if (button == nullptr)
+            return false;
+        SendNotifyMessageA(button, BM_CLICK, 0, 0);
+        return SyncWith(m_wizard, kStepTimeoutMs);
+    }
+
+    bool Next(int times) const {
+        for (int i = 0; i < times; ++i)
+            if (!Click(IDOK) || m_program.FindBox() != nullptr)
+                return false;
+        return true;
+    }
+
+    bool Type(int id, const std::string& text) const {
+        HWND field = Control(id);
+        DWORD_PTR ignored = 0;
+        return field != nullptr &&
+               SendMessageTimeoutA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                                   SMTO_NORMAL, kStepTimeoutMs, &ignored) != 0;
+    }
+
+private:
+    const RunningProgram& m_program;
+    HWND m_wizard = nullptr;
+};
+
+// A message box of the program with the text of the string id, or nullptr.
+HWND FindBoxOf(const RunningProgram& program, UINT stringId) {
+    HWND box = program.FindBox();
+    if (box == nullptr || !testing_support::IsSetUp(box))
+        return nullptr;
+    return testing_support::ReadMessageBox(box).text == fw::LoadStr(stringId) ? box : nullptr;
+}
+
+struct Case {
+    const char* name;
+    const char* what;
+    // From the wizard's first page to where the window opens, then opening it.
+    std::function<bool(const Wizard&)> open;
+    // The open window, or nullptr while it is not (yet) there.
+    std::function<HWND(const Wizard&)> find;
+    // Closes it so that the wizard stays open.
+    std::function<void(HWND)> close;
+};
+
+void PressButton(HWND window, int id) {
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+}
+
+HWND FindAbout(const Wizard& w) {
+    return testing_support::FindDialogOf(w.Program().ProcessId(), [](HWND dialog) {
+        return testing_support::TextOfWindow(dialog, kStepTimeoutMs) == kAboutTitle &&
+               GetDlgItem(dialog, IDOK) != nullptr;
+    });
+}
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = {
+        {"AddressBookChooser", "the address book chooser",
+         [](const Wizard& w) { return w.Next(3) && w.Click(IDC_ADDRESSBOOK_BROWSE); },
+         [](const Wizard& w) { return w.Program().FindDialogWith(cmb13); },
+         [](HWND chooser) { PressButton(chooser, IDCANCEL); }},
+        {"FolderBrowser", "the folder browser",
+         [](const Wizard& w) { return w.Next(2) && w.Click(IDC_JOURNAL_BROWSE); },
+         [](const Wizard& w) { return w.Program().FindDialogWith(kBrowseTree); },
+         [](HWND browser) { PressButton(browser, IDCANCEL); }},
+        {"AboutBox", "the About box",
+         [](const Wizard& w) {
+             PostMessageA(w.Window(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+             return SyncWith(w.Window(), kStepTimeoutMs);
+         },
+         FindAbout, [](HWND about) { PressButton(about, IDOK); }},
+        {"CheckMessage", "the journal check's message 1101",
+         [](const Wizard& w) {
+             return w.Next(2) && w.Type(IDC_JOURNAL_DIR, kMissingJournal) && w.Click(IDOK);
+         },
+         [](const Wizard& w) { return FindBoxOf(w.Program(), IDS_JOURNAL_NOT_FOUND); },
+         [](HWND box) { testing_support::AnswerMessageBox(box, IDOK); }},
+        {"SaveQuestion", "question 1020 on Finish",
+         [](const Wizard& w) {
+             return w.Next(2) && w.Type(IDC_JOURNAL_DIR, "N:\\Books") && w.Next(1) && w.Click(IDOK);
+         },
+         [](const Wizard& w) { return FindBoxOf(w.Program(), IDS_ASK_SAVE); },
+         [](HWND box) { testing_support::AnswerMessageBox(box, IDCANCEL); }},
+        {"CancelQuestion", "question 1023 on Cancel",
+         [](const Wizard& w) { return w.Click(IDCANCEL); },
+         [](const Wizard& w) { return FindBoxOf(w.Program(), IDS_ASK_CANCEL); },
+         [](HWND box) { testing_support::AnswerMessageBox(box, IDNO); }},
+    };
+    return cases;
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Modality : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Modality, TheWizardTakesNoInputWhileItIsOpenAndIsInFrontAfter) {
+    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
+    const Case& c = GetParam();
+    RegistrySandbox sandbox;
+    ASSERT_TRUE(sandbox.Ready());
+    ASSERT_TRUE(PutAll(Server1()));
+    RunningProgram program(ProgramPath());
+    ASSERT_TRUE(program.Started()) << ProgramPath();
+    Wizard wizard(program);
+    ASSERT_TRUE(wizard.Show()) << "the wizard with a page did not show";
+    const HWND window = wizard.Window();
+    ASSERT_TRUE(IsWindowEnabled(window));
+
+    ASSERT_TRUE(c.open(wizard)) << "could not open " << c.what;
+    HWND open = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            open = c.find(wizard);
+            return open != nullptr && IsWindowVisible(open);
+        },
+        kStartTimeoutMs))
+        << c.what << " did not show";
+    EXPECT_EQ(GetWindow(open, GW_OWNER), window) << c.what << " belongs to the wizard";
+    EXPECT_FALSE(IsWindowEnabled(window))
+        << "the wizard takes input while " << c.what << " is open";
+
+    c.close(open);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(open) || !IsWindowVisible(open); }, kStepTimeoutMs))
+        << c.what << " stayed open";
+    ASSERT_TRUE(SyncWith(window, kStepTimeoutMs)) << "the wizard hangs after " << c.what;
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(window) != FALSE; }, kStepTimeoutMs))
+        << "the wizard stays disabled after " << c.what;
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == window; }, kStepTimeoutMs))
+        << "the wizard is not in front after " << c.what;
+
+    // Ends as a user would: Cancel, Yes.
+    ASSERT_TRUE(wizard.Click(IDCANCEL));
+    HWND ask = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (ask = FindBoxOf(program, IDS_ASK_CANCEL)) != nullptr; },
+                        kStepTimeoutMs));
+    testing_support::AnswerMessageBox(ask, IDYES);
+    DWORD code = 99;
+    ASSERT_TRUE(program.WaitForExit(kStepTimeoutMs, code)) << "the program did not end";
+    EXPECT_EQ(code, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Modality, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    testing_support::TakeDriverArguments(argc, argv);
+    return RUN_ALL_TESTS();
+}
