@@ -426,12 +426,15 @@ struct Layout {
     std::vector<RECT> pages;
 };
 
-Layout ReadLayout(const CTestWizard& wizard) {
+// Every page is made first, as the wizard makes them once it is drawn: how soon that happens
+// depends on the machine.
+Layout ReadLayout(CTestWizard& wizard) {
     Layout layout;
     HWND frame = wizard.GetDlgItem(IDC_WIZARD_FRAME);
     GetWindowRect(frame, &layout.frame);
     layout.frameAttached = wizard.m_frame.GetSafeHwnd() == frame;
     for (int i = 0; i < wizard.GetPageCount(); ++i) {
+        wizard.CreatePage(i);
         RECT r = {};
         GetWindowRect(wizard.GetPage(i)->GetSafeHwnd(), &r);
         layout.pages.push_back(r);
