@@ -3,7 +3,8 @@
 #include "res/resource.h"
 
 namespace {
-// Makes the next page window; a timer's message comes only once nothing is left to paint.
+// Makes the window of the page after the shown one; a timer's message comes only once nothing
+// is left to paint.
 constexpr UINT_PTR kCreatePagesTimer = 0x5747;
 } // namespace
 
@@ -49,6 +50,11 @@ void CWizardDlg::ActivatePage(int index) {
     m_current = index;
     if (CreatePage(index))
         GetPage(index)->ShowWindow(SW_SHOW);
+    // The user moves one page at a time: the next page is made while the user reads this one,
+    // and a page nobody goes to costs nothing.
+    const auto next = static_cast<size_t>(index + 1);
+    if (index >= 0 && next < m_created.size() && !m_created[next] && m_hWnd != nullptr)
+        SetTimer(m_hWnd, kCreatePagesTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 void CWizardDlg::DestroyPages() {
@@ -82,8 +88,6 @@ BOOL CWizardDlg::OnInitDialog() {
         if (m_bPlaced)
             m_frame.ShowWindow(SW_HIDE);
         ActivatePage(0);
-        if (m_pages.size() > 1)
-            SetTimer(m_hWnd, kCreatePagesTimer, USER_TIMER_MINIMUM, nullptr);
     }
 
     SetWindowText(m_title);
@@ -136,14 +140,8 @@ bool CWizardDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
                 page->SendMessage(msg, wp, lp);
     if (msg != WM_TIMER || wp != kCreatePagesTimer)
         return fw::CDialog::OnMessage(msg, wp, lp, result);
-    // One page per message, so that what the user does meanwhile comes first.
-    int next = 0;
-    while (next < GetPageCount() && m_created[static_cast<size_t>(next)])
-        ++next;
-    if (next < GetPageCount())
-        CreatePage(next);
-    if (next + 1 >= GetPageCount())
-        KillTimer(m_hWnd, kCreatePagesTimer);
+    KillTimer(m_hWnd, kCreatePagesTimer);
+    CreatePage(m_current + 1);
     result = 0;
     return true;
 }

@@ -12,8 +12,8 @@ public:
 // A modal wizard on template 101: shows one of its pages at a time over the page area and
 // moves between them with Back and Next. Pages are child dialogs (DS_CONTROL, hidden at
 // creation) that the creator owns and keeps alive for the whole run. Only the first page's
-// window is made before the wizard is first drawn; the others are made one at a time once
-// nothing is left to draw, or on the spot when one is to be shown before that.
+// window is made before the wizard is first drawn; the window of the page after the shown one
+// is made once nothing is left to draw, and a page shown before that is made on the spot.
 class CWizardDlg : public fw::CDialog {
 public:
     explicit CWizardDlg(fw::CWnd* parent = nullptr);

@@ -490,6 +490,17 @@ private:
 };
 HWND CFailingPage::s_wizardWindow = nullptr;
 
+// The main wizard that makes its last page's window at once, not when the user comes near it.
+class CEagerLastPageWizard : public CLanAssistDlg {
+public:
+    using CLanAssistDlg::CLanAssistDlg;
+    BOOL OnInitDialog() override {
+        const BOOL result = CLanAssistDlg::OnInitDialog();
+        CreatePage(GetPageCount() - 1);
+        return result;
+    }
+};
+
 // The program's application object whose start-up runs the main wizard with that page added.
 class CFailingRunApp : public CLanAssistApp {
 public:
@@ -512,7 +523,7 @@ public:
     CQuietApp m_forWizard;
     CLanAssistPages m_pages{m_forWizard, kComCtl6};
     CFailingPage m_failing;
-    CLanAssistDlg m_wizard{m_forWizard, m_pages};
+    CEagerLastPageWizard m_wizard{m_forWizard, m_pages};
     INT_PTR m_result = 0;
     int m_fatalCalls = 0;
     bool m_wizardUpInHook = true;

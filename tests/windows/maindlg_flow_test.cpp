@@ -661,7 +661,8 @@ std::string PageField(HWND wizard, int controlId) {
 struct SeenWizard {
     bool welcomeFirst = false, roleSecond = false, journalThird = false, bookFourth = false;
     bool server = false, both = false;
-    // The path pages' fields before the first arrival on the journal page, and on arrival.
+    // The path pages' fields when their windows were first made (the page after the shown
+    // one is made while the user reads it), and on arrival on the journal page.
     std::string journalAtOpen, bookAtOpen, journal, book;
     HWND wizard = nullptr;
     testing_support::SeenBox cancelBox;
@@ -680,16 +681,19 @@ SeenWizard DriveAssembledWizard() {
     };
     seen.wizard = wizard;
     seen.welcomeFirst = ShownPageWith(wizard, IDC_WELCOME_TEXT) != nullptr;
-    // The later pages are made once the wizard is on the screen.
-    WaitFor([&] { return PageWith(wizard, IDC_ADDRESSBOOK_FILE, false) != nullptr; });
-    seen.journalAtOpen = PageField(wizard, IDC_JOURNAL_DIR);
-    seen.bookAtOpen = PageField(wizard, IDC_ADDRESSBOOK_FILE);
+    const auto made = [&](int controlId) {
+        return WaitFor([&] { return PageWith(wizard, controlId, false) != nullptr; });
+    };
     seen.roleSecond = next(IDC_ROLE_SERVER);
     if (HWND role = ShownPageWith(wizard, IDC_ROLE_SERVER)) {
         seen.server = IsDlgButtonChecked(role, IDC_ROLE_SERVER) == BST_CHECKED;
         seen.both = IsDlgButtonChecked(role, IDC_CHANNELS_BOTH) == BST_CHECKED;
     }
+    made(IDC_JOURNAL_DIR);
+    seen.journalAtOpen = PageField(wizard, IDC_JOURNAL_DIR);
     seen.journalThird = next(IDC_JOURNAL_DIR);
+    made(IDC_ADDRESSBOOK_FILE);
+    seen.bookAtOpen = PageField(wizard, IDC_ADDRESSBOOK_FILE);
     seen.journal = PageField(wizard, IDC_JOURNAL_DIR);
     seen.book = PageField(wizard, IDC_ADDRESSBOOK_FILE);
     seen.bookFourth = next(IDC_ADDRESSBOOK_FILE);

@@ -220,7 +220,7 @@ TEST(Wizard, NavigationGoesThroughTheVirtualActivatePage) {
     EXPECT_EQ(bench.wizard.m_activated, (std::vector<int>{0, 1, 0}));
 }
 
-TEST(Wizard, CreatesTheFirstPageAtOnceTheOthersOnceDrawnAllHiddenOverThePageArea) {
+TEST(Wizard, CreatesTheFirstPageAtOnceTheNextOnceDrawnAllHiddenOverThePageArea) {
     Bench bench;
     ASSERT_TRUE(bench.Open(3));
     const CTestWizard& wizard = bench.wizard;
@@ -232,6 +232,9 @@ TEST(Wizard, CreatesTheFirstPageAtOnceTheOthersOnceDrawnAllHiddenOverThePageArea
     EXPECT_EQ(bench.pages[1].GetSafeHwnd(), nullptr) << "made before the wizard was drawn";
     EXPECT_EQ(bench.pages[2].GetSafeHwnd(), nullptr) << "made before the wizard was drawn";
     Pump(300);
+    EXPECT_NE(bench.pages[1].GetSafeHwnd(), nullptr) << "the next page, once the wizard was drawn";
+    EXPECT_EQ(bench.pages[2].GetSafeHwnd(), nullptr) << "made before the page ahead of it showed";
+    ASSERT_TRUE(bench.wizard.CreatePage(2));
     RECT area;
     wizard.m_frame.GetWindowRect(&area);
     for (int i = 0; i < 3; ++i) {
@@ -301,10 +304,12 @@ TEST(Wizard, FinishingTakesTheEntriesOfEveryPage) {
                                    "M\xFC"
                                    "ller",
                                    "N:\\Fax\\Journal"};
-    Pump(300); // every page made
-    for (size_t i = 0; i < 3; ++i)
-        bench.pages[i].Type(entries[i]);
+    Pump(300); // the next page made
+    bench.pages[0].Type(entries[0]);
+    bench.pages[1].Type(entries[1]);
     bench.Do(Act::Next);
+    Pump(300);
+    bench.pages[2].Type(entries[2]);
     bench.Do(Act::Next);
     bench.pages[0].Type("neu");
     bench.Do(Act::Next);
