@@ -5,10 +5,12 @@
 #include "framework/StringTable.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"
 #include "support/Screenshot.h"
+#include "support/WindowText.h"
 #include <windows.h>
 #include <dlgs.h>
 #include <shlobj.h>
@@ -24,6 +26,7 @@ using namespace demo_installation;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SeenBox;
+using testing_support::TextOf;
 
 namespace {
 
@@ -611,10 +614,6 @@ std::string Shown(const std::string& text) {
     return "\"" + out + "\"";
 }
 
-std::string TextOfWindow(HWND window) {
-    return testing_support::TextOfWindow(window, kStepTimeoutMs);
-}
-
 // Screenshots of message boxes and of the chooser: one of each in a run, by its name.
 std::set<std::string>& Photographed() {
     static std::set<std::string> seen;
@@ -752,7 +751,7 @@ private:
             DWORD_PTR ignored = 0;
             SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                                 SMTO_NORMAL, kStepTimeoutMs, &ignored);
-            return TextOfWindow(control) == text || Fail("the field did not take " + Shown(text));
+            return TextOf(control) == text || Fail("the field did not take " + Shown(text));
         }
         case Act::Box:
             return AnswerBox(step);
@@ -763,8 +762,8 @@ private:
             return Poll(step,
                         "control " + std::to_string(step.id) + " should read " + Shown(expected),
                         [&](HWND control, std::string& seen) {
-                            seen = "it reads " + Shown(TextOfWindow(control));
-                            return TextOfWindow(control) == expected;
+                            seen = "it reads " + Shown(TextOf(control));
+                            return TextOf(control) == expected;
                         });
         }
         case Act::TextStarts: {
@@ -773,7 +772,7 @@ private:
                         "control " + std::to_string(step.id) + " should begin with " +
                             Shown(expected),
                         [&](HWND control, std::string& seen) {
-                            const std::string text = TextOfWindow(control);
+                            const std::string text = TextOf(control);
                             seen = "it reads " + Shown(text.substr(0, 120));
                             return text.compare(0, expected.size(), expected) == 0;
                         });
@@ -819,10 +818,10 @@ private:
                                 kStepTimeoutMs, &ignored);
             for (char c : step.text)
                 PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
-            return testing_support::WaitFor([&] { return TextOfWindow(control) == step.text; },
+            return testing_support::WaitFor([&] { return TextOf(control) == step.text; },
                                             kStepTimeoutMs) ||
                    Fail("the field should read " + Shown(step.text) + ", but reads " +
-                        Shown(TextOfWindow(control)));
+                        Shown(TextOf(control)));
         }
         case Act::KeyIn: {
             HWND control = Control(step.id);
@@ -950,12 +949,11 @@ private:
                 kStartTimeoutMs))
             return Fail("the address book chooser did not show");
         HWND name = GetDlgItem(chooser, cmb13);
-        if (!testing_support::WaitFor([&] { return TextOfWindow(name) == step.name; },
-                                      kStepTimeoutMs))
+        if (!testing_support::WaitFor([&] { return TextOf(name) == step.name; }, kStepTimeoutMs))
             return Fail("the chooser should open with " + Shown(step.name) + ", but shows " +
-                        Shown(TextOfWindow(name)));
-        EXPECT_EQ(TextOfWindow(chooser), fw::LoadStr(step.stringId)) << Where() << "caption";
-        EXPECT_EQ(TextOfWindow(GetDlgItem(chooser, IDOK)), fw::LoadStr(IDS_CHOOSER_OK))
+                        Shown(TextOf(name)));
+        EXPECT_EQ(TextOf(chooser), fw::LoadStr(step.stringId)) << Where() << "caption";
+        EXPECT_EQ(TextOf(GetDlgItem(chooser, IDOK)), fw::LoadStr(IDS_CHOOSER_OK))
             << Where() << "OK button";
         if (Photographed().insert("e2e_chooser").second) {
             EXPECT_TRUE(testing_support::SaveScreenshot(chooser, "e2e_chooser")) << Where();
@@ -963,7 +961,7 @@ private:
         DWORD_PTR ignored = 0;
         SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.text.c_str()),
                             SMTO_NORMAL, kStepTimeoutMs, &ignored);
-        if (TextOfWindow(name) != step.text)
+        if (TextOf(name) != step.text)
             return Fail("the chooser did not take " + Shown(step.text));
         PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
 

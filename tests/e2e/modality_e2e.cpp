@@ -5,8 +5,10 @@
 #include "res/resource.h"
 #include "support/DemoInstallation.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
+#include "support/WindowText.h"
 #include <windows.h>
 #include <dlgs.h>
 #include <gtest/gtest.h>
@@ -108,7 +110,7 @@ void PressButton(HWND window, int id) {
 
 HWND FindAbout(const Wizard& w) {
     return testing_support::FindDialogOf(w.Program().ProcessId(), [](HWND dialog) {
-        return testing_support::TextOfWindow(dialog, kStepTimeoutMs) == kAboutTitle &&
+        return testing_support::TextOf(dialog, kStepTimeoutMs) == kAboutTitle &&
                GetDlgItem(dialog, IDOK) != nullptr;
     });
 }

@@ -4,9 +4,11 @@
 #include "config/RegistryLayout.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"
+#include "support/WindowText.h"
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -19,6 +21,7 @@ using namespace demo_installation;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SyncWith;
+using testing_support::TextOf;
 using testing_support::WaitFor;
 
 namespace {
@@ -38,10 +41,6 @@ const PageMark kPages[] = {{"welcome", IDC_WELCOME_PLACEHOLDER},
                            {"role", IDC_ROLE_CLIENT},
                            {"journal", IDC_JOURNAL_DIR},
                            {"address book", IDC_ADDRESSBOOK_FILE}};
-
-std::string TextOfWindow(HWND window) {
-    return testing_support::TextOfWindow(window, kStepTimeoutMs);
-}
 
 using testing_support::VisiblePage;
 
@@ -65,8 +64,7 @@ BOOL CALLBACK ListProc(HWND window, LPARAM param) {
     GetClassNameA(window, name, sizeof name);
     char owner[32];
     wsprintfA(owner, "%p", static_cast<void*>(GetWindow(window, GW_OWNER)));
-    out->second +=
-        std::string("[") + name + " owner " + owner + " \"" + TextOfWindow(window) + "\"] ";
+    out->second += std::string("[") + name + " owner " + owner + " \"" + TextOf(window) + "\"] ";
     return TRUE;
 }
 
@@ -81,7 +79,7 @@ std::string WindowsOf(DWORD processId, HWND wizard) {
 
 HWND FindAbout(const RunningProgram& program, HWND wizard) {
     return testing_support::FindDialogOf(program.ProcessId(), [wizard](HWND dialog) {
-        return GetWindow(dialog, GW_OWNER) == wizard && TextOfWindow(dialog) == kAboutTitle;
+        return GetWindow(dialog, GW_OWNER) == wizard && TextOf(dialog) == kAboutTitle;
     });
 }
 
@@ -181,7 +179,7 @@ public:
         DWORD_PTR ignored = 0;
         SendMessageTimeoutA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                             SMTO_NORMAL, kStepTimeoutMs, &ignored);
-        if (TextOfWindow(field) == text)
+        if (TextOf(field) == text)
             return true;
         ADD_FAILURE() << "the field did not take " << text;
         return false;

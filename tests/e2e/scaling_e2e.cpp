@@ -7,6 +7,7 @@
 #include "config/RegistryLayout.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"

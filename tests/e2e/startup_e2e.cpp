@@ -6,6 +6,7 @@
 #include "framework/StringTable.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/Screenshot.h"
 #include "support/RegistrySandbox.h"

@@ -1,13 +1,8 @@
 #include "support/PickerDriver.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 
 namespace testing_support {
-
-std::string TextOf(HWND hwnd) {
-    char buffer[1024] = {};
-    SendMessageA(hwnd, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer));
-    return buffer;
-}
 
 std::string ItemText(HWND dlg, int id) {
     return TextOf(GetDlgItem(dlg, id));

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include "support/WindowText.h"
 
 namespace testing_support {
 
-// The text of a window as the window itself answers WM_GETTEXT (combo boxes included).
-std::string TextOf(HWND hwnd);
+// The text of the dialog's control.
 std::string ItemText(HWND dlg, int id);
 
 // A dialog of this process that has the control (any dialog for 0), or nullptr.

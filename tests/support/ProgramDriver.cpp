@@ -1,6 +1,7 @@
 #include "support/ProgramDriver.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include <algorithm>
 #include <vector>
 
@@ -148,18 +149,6 @@ bool WaitUntilPainted(HWND window, DWORD timeoutMs) {
     // region is seen empty comes back once the handler has returned.
     return WaitFor([&] { return SyncWith(window, timeoutMs) && !NeedsPaint(window); }, timeoutMs) &&
            SyncWith(window, timeoutMs);
-}
-
-std::string TextOfWindow(HWND window, DWORD timeoutMs) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, timeoutMs, &length))
-        return "<no answer>";
-    std::string text(length + 1, '\0');
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
-                        SMTO_NORMAL, timeoutMs, &copied);
-    text.resize(copied);
-    return text;
 }
 
 HWND VisiblePage(HWND wizard) {

@@ -3,6 +3,7 @@
 #include "app/InstanceApp.h"
 #include <commctrl.h>
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include <gtest/gtest.h>
 
 namespace {

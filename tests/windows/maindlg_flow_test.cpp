@@ -12,6 +12,7 @@
 #include "pages/win/WelcomePage.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include <gtest/gtest.h>
 #include <thread>
 #include <functional>

@@ -13,6 +13,7 @@
 #include "wizard/WizardDlg.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/PickerDriver.h"
 #include "support/Screenshot.h"
 #include "support/Surface.h"

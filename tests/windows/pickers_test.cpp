@@ -8,6 +8,7 @@
 #include "framework/WinApp.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/PickerDriver.h"
 #include "support/Screenshot.h"
 #include <gtest/gtest.h>
