@@ -11,6 +11,7 @@
 #include "support/RegistrySandbox.h"
 #include "support/Screenshot.h"
 #include "support/WindowText.h"
+#include "support/WizardDriver.h"
 #include <windows.h>
 #include <dlgs.h>
 #include <shlobj.h>
@@ -23,6 +24,9 @@
 
 using namespace registry_sandbox;
 using namespace demo_installation;
+using testing_support::MarkOf;
+using testing_support::NameOf;
+using testing_support::Page;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SeenBox;
@@ -32,39 +36,6 @@ namespace {
 
 using testing_support::kStartTimeoutMs;
 using testing_support::kStepTimeoutMs;
-
-// The pages, each known by a control that only it has.
-enum class Page { None, Welcome, Role, Journal, AddressBook };
-
-int MarkOf(Page page) {
-    switch (page) {
-    case Page::Welcome:
-        return IDC_WELCOME_PLACEHOLDER;
-    case Page::Role:
-        return IDC_ROLE_CLIENT;
-    case Page::Journal:
-        return IDC_JOURNAL_DIR;
-    case Page::AddressBook:
-        return IDC_ADDRESSBOOK_FILE;
-    default:
-        return 0;
-    }
-}
-
-const char* NameOf(Page page) {
-    switch (page) {
-    case Page::Welcome:
-        return "welcome";
-    case Page::Role:
-        return "role";
-    case Page::Journal:
-        return "journal";
-    case Page::AddressBook:
-        return "address book";
-    default:
-        return "none";
-    }
-}
 
 enum class Act {
     Click,       // BM_CLICK to a wizard button or a control of the shown page

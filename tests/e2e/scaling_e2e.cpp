@@ -13,6 +13,7 @@
 #include "support/RegistrySandbox.h"
 #include "support/Screenshot.h"
 #include "support/Surface.h"
+#include "support/WizardDriver.h"
 #include "widgets/win/JpegImage.h"
 #include <windows.h>
 #include <algorithm>
@@ -28,14 +29,17 @@
 
 using namespace registry_sandbox;
 using namespace demo_installation;
+using testing_support::Page;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::ScreenPixels;
+using testing_support::ShownPage;
 using testing_support::Surface;
 using testing_support::SyncWith;
 using testing_support::VisiblePage;
 using testing_support::WaitFor;
 using testing_support::WaitUntilPainted;
+using testing_support::WizardDriver;
 
 namespace {
 
@@ -438,8 +442,8 @@ void Screenshot(HWND window, const std::string& name) {
 
 // One page of the wizard and what lies on it.
 struct PageCase {
-    const char* name;
-    int mark; // a control only this page has
+    const char* name; // of its screenshot
+    Page page;
     int placeholder;
     int text;
     WORD picture;
@@ -447,23 +451,19 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
-    {"welcome", IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, IDJ_WELCOME, 0},
-    {"role", IDC_ROLE_CLIENT, IDC_ROLE_PLACEHOLDER, IDC_ROLE_TEXT, IDJ_FAX, 0},
-    {"journal", IDC_JOURNAL_DIR, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, IDJ_FAX,
+    {"welcome", Page::Welcome, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, IDJ_WELCOME, 0},
+    {"role", Page::Role, IDC_ROLE_PLACEHOLDER, IDC_ROLE_TEXT, IDJ_FAX, 0},
+    {"journal", Page::Journal, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, IDJ_FAX,
      IDC_JOURNAL_BROWSE},
-    {"addressbook", IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
+    {"addressbook", Page::AddressBook, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
      IDJ_ADDRESSBOOK, IDC_ADDRESSBOOK_BROWSE},
 };
 
-HWND WaitForPage(HWND wizard, int mark) {
-    HWND page = nullptr;
-    WaitFor(
-        [&] {
-            page = VisiblePage(wizard);
-            return page != nullptr && GetDlgItem(page, mark) != nullptr;
-        },
-        kStepTimeoutMs);
-    return page != nullptr && GetDlgItem(page, mark) != nullptr ? page : nullptr;
+// The page dialog once the wizard shows the page, or nullptr.
+HWND WaitForPage(HWND wizard, Page shown) {
+    if (!WaitFor([&] { return ShownPage(wizard) == shown; }, kStepTimeoutMs))
+        return nullptr;
+    return VisiblePage(wizard);
 }
 
 // The wizard's buttons and separator in place, the shown page over the page area, and on the
@@ -492,41 +492,15 @@ void ExpectPageLaidOut(HWND wizard, HWND page, const PageCase& c, const std::str
     }
 }
 
-// The running wizard, ended by force when a test leaves it open.
-class Wizard {
-public:
-    explicit Wizard(const std::string& path) : m_program(path) {}
-
-    const RunningProgram& Program() const { return m_program; }
-    HWND Window() const { return m_window; }
-
-    bool Show() {
-        m_window = m_program.WaitUntilShown(kStartTimeoutMs).wizard;
-        return m_window != nullptr;
-    }
-
-    // Cancel, and Yes to the question whether to end.
-    void End() {
-        ASSERT_TRUE(Press(IDCANCEL));
-        HWND box = m_program.WaitForMessageBox(kStepTimeoutMs);
-        ASSERT_NE(box, nullptr) << "no question after Cancel";
-        testing_support::AnswerMessageBox(box, IDYES);
-        DWORD exitCode = 0;
-        EXPECT_TRUE(m_program.WaitForExit(kStepTimeoutMs, exitCode)) << "still running";
-    }
-
-    bool Press(int id) {
-        HWND button = GetDlgItem(m_window, id);
-        if (button == nullptr)
-            return false;
-        SendNotifyMessageA(button, BM_CLICK, 0, 0);
-        return SyncWith(m_window, kStepTimeoutMs);
-    }
-
-private:
-    RunningProgram m_program;
-    HWND m_window = nullptr;
-};
+// Cancel, and Yes to the question whether to end.
+void End(const WizardDriver& wizard) {
+    ASSERT_TRUE(wizard.Click(IDCANCEL));
+    HWND box = wizard.Program().WaitForMessageBox(kStepTimeoutMs);
+    ASSERT_NE(box, nullptr) << "no question after Cancel";
+    testing_support::AnswerMessageBox(box, IDYES);
+    DWORD exitCode = 0;
+    EXPECT_TRUE(wizard.Program().WaitForExit(kStepTimeoutMs, exitCode)) << "still running";
+}
 
 // The program installed and started at this resolution, its wizard showing a page that lies
 // wholly on the screen, as what the tests read from the screen must be on it.
@@ -536,8 +510,9 @@ protected:
         ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
         ASSERT_TRUE(m_sandbox.Ready());
         ASSERT_TRUE(PutAll(Server1()));
-        m_wizard.emplace(ProgramPath());
-        ASSERT_TRUE(m_wizard->Program().Started()) << ProgramPath();
+        m_program.emplace(ProgramPath());
+        ASSERT_TRUE(m_program->Started()) << ProgramPath();
+        m_wizard.emplace(*m_program);
         ASSERT_TRUE(m_wizard->Show()) << "the wizard with a page did not show";
         RECT frame = {};
         GetWindowRect(m_wizard->Window(), &frame);
@@ -547,16 +522,11 @@ protected:
     }
 
     RegistrySandbox m_sandbox;
-    // Made once the sandbox holds the installation; ends before the sandbox is given back.
-    std::optional<Wizard> m_wizard;
+    // Started once the sandbox holds the installation, ended by force when a test leaves it
+    // open, before the sandbox is given back.
+    std::optional<RunningProgram> m_program;
+    std::optional<WizardDriver> m_wizard;
 };
-
-HWND FindAbout(const RunningProgram& program, HWND wizard) {
-    return testing_support::FindDialogOf(program.ProcessId(), [wizard](HWND dialog) {
-        return GetWindow(dialog, GW_OWNER) == wizard &&
-               GetDlgItem(dialog, IDC_ABOUT_VERSION) != nullptr;
-    });
-}
 
 TEST(Resolution, IsTheOneThePrefixWasMadeFor) {
     HDC screen = GetDC(nullptr);
@@ -601,14 +571,14 @@ TEST(Manifest, DeclaresTheProgramAwareOfTheSystemsResolution) {
 }
 
 TEST_F(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTexts) {
-    Wizard& wizard = *m_wizard;
+    const WizardDriver& wizard = *m_wizard;
     for (size_t i = 0; i < std::size(kPages); ++i) {
         const PageCase& c = kPages[i];
         const std::string what = std::string(c.name) + " page at " + std::to_string(g_dpi);
         if (i > 0) {
-            ASSERT_TRUE(wizard.Press(IDOK)) << what;
+            ASSERT_TRUE(wizard.Click(IDOK)) << what;
         }
-        HWND page = WaitForPage(wizard.Window(), c.mark);
+        HWND page = WaitForPage(wizard.Window(), c.page);
         ASSERT_NE(page, nullptr) << what << " did not show";
         ASSERT_EQ(wizard.Program().FindBox(), nullptr) << what << ": a message box";
         // As the page paints itself when shown: the screenshot's own repaint of the whole
@@ -618,12 +588,11 @@ TEST_F(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTex
         Screenshot(wizard.Window(), c.name);
     }
 
-    PostMessageA(wizard.Window(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    ASSERT_TRUE(wizard.OpenAbout());
     HWND about = nullptr;
-    ASSERT_TRUE(
-        WaitFor([&] { return (about = FindAbout(wizard.Program(), wizard.Window())) != nullptr; },
-                kStepTimeoutMs))
+    ASSERT_TRUE(WaitFor([&] { return (about = wizard.FindAbout()) != nullptr; }, kStepTimeoutMs))
         << "no About box";
+    EXPECT_EQ(GetWindow(about, GW_OWNER), wizard.Window()) << "the About box belongs to the wizard";
     ASSERT_TRUE(SyncWith(about, kStepTimeoutMs));
     Screenshot(about, "about");
     ExpectAboutBoxLaidOut(about, "About box at " + std::to_string(g_dpi));
@@ -631,7 +600,7 @@ TEST_F(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTex
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(about); }, kStepTimeoutMs));
 
     // The question before the wizard ends: two buttons, an icon and a text of two lines.
-    ASSERT_TRUE(wizard.Press(IDCANCEL));
+    ASSERT_TRUE(wizard.Click(IDCANCEL));
     HWND box = wizard.Program().WaitForMessageBox(kStepTimeoutMs);
     ASSERT_NE(box, nullptr) << "no question after Cancel";
     ASSERT_TRUE(WaitFor([&] { return testing_support::IsSetUp(box); }));
@@ -641,16 +610,16 @@ TEST_F(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTex
     ExpectNoLayoutFaults(controls, ClientOnScreen(box), "message box at " + std::to_string(g_dpi));
     testing_support::AnswerMessageBox(box, IDNO);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, kStepTimeoutMs));
-    wizard.End();
+    End(wizard);
 }
 
 // Among the wizard's children the page area's etched frame lies over the whole page: whenever
 // it repaints on its own, the page must still show whole, or the frame's grey and white lines
 // cross the page's picture.
 TEST_F(Scaling, ThePageStaysWholeWhenThePageAreaRepaints) {
-    Wizard& wizard = *m_wizard;
+    const WizardDriver& wizard = *m_wizard;
     const PageCase& welcome = kPages[0];
-    HWND page = WaitForPage(wizard.Window(), welcome.mark);
+    HWND page = WaitForPage(wizard.Window(), welcome.page);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(WaitUntilPainted(wizard.Window(), kStepTimeoutMs));
     RedrawWindow(GetDlgItem(wizard.Window(), IDC_WIZARD_FRAME), nullptr, nullptr,
@@ -658,7 +627,7 @@ TEST_F(Scaling, ThePageStaysWholeWhenThePageAreaRepaints) {
     ASSERT_TRUE(WaitUntilPainted(wizard.Window(), kStepTimeoutMs));
     ExpectPictureOverThePage(page, wizard.Window(), welcome.picture, VisibleControls(page),
                              "welcome page after its area repainted");
-    wizard.End();
+    End(wizard);
 }
 
 } // namespace
