@@ -30,6 +30,16 @@ bool NeedsPaint(HWND window) {
     return false;
 }
 
+// Lets this thread's messages run until none is left: Wine copies what the thread's windows
+// painted to the screen when the thread finds its queue empty.
+void RunMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
 } // namespace
 
 void TakeDriverArguments(int argc, char** argv) {
@@ -145,6 +155,14 @@ bool SyncWith(HWND window, DWORD timeoutMs) {
 }
 
 bool WaitUntilPainted(HWND window, DWORD timeoutMs) {
+    // A window of this thread paints only while the thread runs its messages.
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+        return WaitFor(
+            [&] {
+                RunMessages();
+                return !NeedsPaint(window);
+            },
+            timeoutMs);
     // BeginPaint empties the update region before the handler paints: the round trip after the
     // region is seen empty comes back once the handler has returned.
     return WaitFor([&] { return SyncWith(window, timeoutMs) && !NeedsPaint(window); }, timeoutMs) &&

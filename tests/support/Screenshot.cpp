@@ -1,5 +1,6 @@
 #include "support/Screenshot.h"
 #include "framework/Handle.h"
+#include "support/ProgramDriver.h"
 
 namespace testing_support {
 
@@ -42,18 +43,8 @@ bool WriteAll(const fw::OwnedFile& file, const void* data, DWORD size) {
 } // namespace
 
 bool SaveScreenshot(HWND window, const std::string& name) {
-    // Wine copies a repaint to the screen only while the thread waits for messages, so
-    // repaint, then let messages run for a while before reading the screen.
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < 300) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
+    WaitUntilPainted(window);
     RECT rc;
     GetWindowRect(window, &rc);
     int width = rc.right - rc.left;

@@ -222,16 +222,6 @@ private:
 };
 AboutWatcher* AboutWatcher::s_current = nullptr;
 
-// Wine copies a window's painting to the screen, which a screenshot reads, when the thread
-// waits for messages, or at the end of a paint once the thread has not waited for 50 ms.
-// So: let the messages run, then keep still, and the screenshot's own repaint reaches the screen.
-void ReadyForScreenshot() {
-    for (DWORD start = GetTickCount(); GetTickCount() - start < 200; Sleep(10))
-        for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);)
-            DispatchMessageA(&msg);
-    Sleep(100);
-}
-
 // Compares the picture area of the painted box with the reference picture.
 void ExpectPictureInTheCorner(HWND box) {
     UpdateWindow(box);
@@ -294,7 +284,6 @@ TEST(AboutBox, FormatsTheVersionLineWithTheSystemsMessageFormatting) {
 TEST(AboutBox, DrawsThePictureElevenAndEightPixelsFromTheLowerRightCorner) {
     AboutWatcher watcher([](HWND box) {
         ExpectPictureInTheCorner(box);
-        ReadyForScreenshot();
         testing_support::SaveScreenshot(box, "about_box");
     });
     CAboutDlg about;
@@ -381,7 +370,6 @@ TEST_F(MainDialog, TakesTheTitleAtConstructionAndTheCaptionsWhenItOpens) {
     EXPECT_EQ(m_dialog.GetDlgItemText(IDCANCEL), "&Abbrechen");
     EXPECT_TRUE(IsWindowVisible(m_page1.GetSafeHwnd()));
     EXPECT_FALSE(IsWindowVisible(m_page2.GetSafeHwnd()));
-    ReadyForScreenshot();
     testing_support::SaveScreenshot(m_dialog.m_hWnd, "wizard_frame");
 
     Press(IDOK);
