@@ -1083,9 +1083,3 @@ TEST(FlowInTurn, DefaultJournalChosenOverTheStoredOneIsAskedAndSaved) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    testing_support::TakeDriverArguments(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -149,9 +149,3 @@ INSTANTIATE_TEST_SUITE_P(Windows, Modality, ::testing::ValuesIn(Cases()),
                          });
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    testing_support::TakeDriverArguments(argc, argv);
-    return RUN_ALL_TESTS();
-}

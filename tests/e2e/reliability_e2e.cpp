@@ -280,9 +280,3 @@ TEST(Reliability, SavedRunWritesTheUserHiveAndNeverTheMachineHive) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    testing_support::TakeDriverArguments(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -44,7 +44,13 @@ using testing_support::WizardDriver;
 namespace {
 
 // The resolution the prefix was made for: the command line's --dpi=N.
-int g_dpi = USER_DEFAULT_SCREEN_DPI;
+int Dpi() {
+    static const int dpi = [] {
+        const std::string option = testing_support::DriverOption("dpi");
+        return option.empty() ? USER_DEFAULT_SCREEN_DPI : std::atoi(option.c_str());
+    }();
+    return dpi;
+}
 
 using testing_support::kStartTimeoutMs;
 using testing_support::kStepTimeoutMs;
@@ -356,8 +362,8 @@ void ExpectAboutBoxLaidOut(HWND about, const std::string& what) {
     ASSERT_GT(picture.size.cx, 0) << "no picture " << IDB_ABOUT_DIB << " among the resources";
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
-    const int right = MulDiv(kAboutPictureRight, g_dpi, USER_DEFAULT_SCREEN_DPI);
-    const int bottom = MulDiv(kAboutPictureBottom, g_dpi, USER_DEFAULT_SCREEN_DPI);
+    const int right = MulDiv(kAboutPictureRight, Dpi(), USER_DEFAULT_SCREEN_DPI);
+    const int bottom = MulDiv(kAboutPictureBottom, Dpi(), USER_DEFAULT_SCREEN_DPI);
     const RECT place = {width - picture.size.cx - right, height - picture.size.cy - bottom,
                         width - right, height - bottom};
     for (const Control& c : controls)
@@ -436,7 +442,7 @@ void ExpectBitmapCentred(HWND button, const std::string& what) {
 // Saves what the window shows as scaling_<dpi>dpi_<name>.
 void Screenshot(HWND window, const std::string& name) {
     EXPECT_TRUE(
-        testing_support::SaveScreenshot(window, "scaling_" + std::to_string(g_dpi) + "dpi_" + name))
+        testing_support::SaveScreenshot(window, "scaling_" + std::to_string(Dpi()) + "dpi_" + name))
         << name;
 }
 
@@ -533,8 +539,8 @@ TEST(Resolution, IsTheOneThePrefixWasMadeFor) {
     const int x = GetDeviceCaps(screen, LOGPIXELSX);
     const int y = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    EXPECT_EQ(x, g_dpi);
-    EXPECT_EQ(y, g_dpi);
+    EXPECT_EQ(x, Dpi());
+    EXPECT_EQ(y, Dpi());
 }
 
 // As the system reads the program's manifest when it starts it.
@@ -574,7 +580,7 @@ TEST_F(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTex
     const WizardDriver& wizard = *m_wizard;
     for (size_t i = 0; i < std::size(kPages); ++i) {
         const PageCase& c = kPages[i];
-        const std::string what = std::string(c.name) + " page at " + std::to_string(g_dpi);
+        const std::string what = std::string(c.name) + " page at " + std::to_string(Dpi());
         if (i > 0) {
             ASSERT_TRUE(wizard.Click(IDOK)) << what;
         }
@@ -595,7 +601,7 @@ TEST_F(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTex
     EXPECT_EQ(GetWindow(about, GW_OWNER), wizard.Window()) << "the About box belongs to the wizard";
     ASSERT_TRUE(SyncWith(about, kStepTimeoutMs));
     Screenshot(about, "about");
-    ExpectAboutBoxLaidOut(about, "About box at " + std::to_string(g_dpi));
+    ExpectAboutBoxLaidOut(about, "About box at " + std::to_string(Dpi()));
     SendNotifyMessageA(GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(about); }, kStepTimeoutMs));
 
@@ -607,7 +613,7 @@ TEST_F(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTex
     Screenshot(box, "message");
     const std::vector<Control> controls = VisibleControls(box);
     EXPECT_GE(controls.size(), 4u) << "icon, text, Yes and No";
-    ExpectNoLayoutFaults(controls, ClientOnScreen(box), "message box at " + std::to_string(g_dpi));
+    ExpectNoLayoutFaults(controls, ClientOnScreen(box), "message box at " + std::to_string(Dpi()));
     testing_support::AnswerMessageBox(box, IDNO);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, kStepTimeoutMs));
     End(wizard);
@@ -631,12 +637,3 @@ TEST_F(Scaling, ThePageStaysWholeWhenThePageAreaRepaints) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    testing_support::TakeDriverArguments(argc, argv);
-    const std::string dpi = testing_support::DriverOption("dpi");
-    if (!dpi.empty())
-        g_dpi = std::atoi(dpi.c_str());
-    return RUN_ALL_TESTS();
-}

@@ -107,9 +107,3 @@ TEST(StartUp, GoesOnWithThePerMachineInstallationOfThe32BitView) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    testing_support::TakeDriverArguments(argc, argv);
-    return RUN_ALL_TESTS();
-}
