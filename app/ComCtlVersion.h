@@ -37,9 +37,4 @@ private:
     DWORD m_value = kComCtlVersionUnknown;
 };
 
-// True when the look of common controls 6 applies (an unknown version counts as 6 or above).
-inline bool IsComCtl6OrAbove(DWORD version) {
-    return HIWORD(version) >= 6;
-}
-
 } // namespace app

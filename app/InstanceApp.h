@@ -24,6 +24,8 @@ public:
     // The registry operations: one value in one hive, and settings read per user, then per
     // machine, then by default, and written per user only.
     const config::RegistryAccess& GetRegistry() const { return m_registry; }
+    // The system's code page, for everything the run hands it to.
+    const paths::CodePage& GetCodePage() const { return m_codePage; }
 
     std::string m_strInstanceName;
     DWORD m_dwComCtlVersion = app::kComCtlVersionUnknown;

@@ -3,10 +3,7 @@
 #include "framework/StringTable.h"
 #include "framework/Wnd.h"
 #include "maindlg/win/LanAssistDlg.h"
-#include "pages/win/AddressBookPage.h"
-#include "pages/win/JournalPage.h"
-#include "pages/win/RolePage.h"
-#include "pages/win/WelcomePage.h"
+#include "maindlg/win/LanAssistPages.h"
 #include "res/resource.h"
 #include <commctrl.h>
 #include <ole2.h>
@@ -21,6 +18,7 @@ public:
     base::Messages& Messages() override { return m_app; }
     std::string DefaultJournalDir() const override { return m_app.GetDefaultJournalDir(); }
     std::string DefaultAddressBook() const override { return m_app.GetDefaultAddressBook(); }
+    const paths::CodePage& CodePage() const override { return m_app.GetCodePage(); }
     bool Save(const flow::SaveArgs& args) override {
         return m_app.SaveSettings(args.addressBook, args.journalDir, args.changed, args.role,
                                   args.both);
@@ -67,20 +65,8 @@ BOOL CLanAssistApp::InitInstance() {
 
 void CLanAssistApp::RunWizard() {
     CAppForWizard forWizard(*this);
-    CLanAssistDlg wizard(forWizard);
-    CWelcomePage welcome;
-    CAddressBookPage addressBook(m_dwComCtlVersion, *this);
-    CRolePage role(m_nRole, m_nChannels);
-    CJournalPage journal(m_dwComCtlVersion);
-
-    const flow::PathPair pair = flow::ReadPair(*this, m_nRole);
-    journal.SetDir(pair.journalDir);
-    addressBook.SetFile(pair.addressBook);
-
-    wizard.AddPage(&welcome, IDD_PAGE_WELCOME);
-    wizard.AddPage(&role, IDD_PAGE_ROLE);
-    wizard.AddPage(&journal, IDD_PAGE_JOURNAL);
-    wizard.AddPage(&addressBook, IDD_PAGE_ADDRESSBOOK);
+    CLanAssistPages pages(forWizard, m_dwComCtlVersion);
+    CLanAssistDlg wizard(forWizard, pages);
 
     m_pMainWnd = &wizard;
     wizard.DoModal();

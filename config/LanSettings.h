@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "base/Roles.h"
 
 namespace config {
 
@@ -9,7 +10,7 @@ constexpr const char* kUnknownPath = "<unbekannt>";
 // The settings held for the whole run: the loaded role, channel choice and paths, the paths as
 // the wizard started, and one working pair of paths per role. The accessors trim.
 struct LanSettings {
-    int m_nRole = 0;
+    int m_nRole = base::kRoleClient;
     int m_nChannels = 0;
     std::string m_strJournalDir = kUnknownPath;
     std::string m_strAddressBook = kUnknownPath;

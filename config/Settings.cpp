@@ -1,5 +1,6 @@
 #include "config/Settings.h"
 #include <cstdint>
+#include "base/Roles.h"
 #include "config/RegistryLayout.h"
 
 namespace config {
@@ -14,7 +15,7 @@ bool LoadSettings(const RegistryAccess& registry, base::Messages& messages,
     }
     addressBook = registry.ReadString(kAddressBookKey, kAddressBookValue, errorId, "");
     journalDir = registry.ReadString(kFaxKey, kJournalDirValue, errorId, "");
-    role = 0;
+    role = base::kRoleClient;
     std::uint32_t receive1 = registry.ReadDword(kFaxKey, kReceive1Value, errorId, 0);
     std::uint32_t receive2 = registry.ReadDword(kFaxKey, kReceive2Value, errorId, 1);
     std::uint32_t send1 = registry.ReadDword(kFaxKey, kSend1Value, errorId, 1);
@@ -22,7 +23,7 @@ bool LoadSettings(const RegistryAccess& registry, base::Messages& messages,
     // Any channel in use makes a server; both channels count only for the exact value 1, which
     // is all this program writes.
     if (receive1 != 0 || receive2 != 0 || send1 != 0 || send2 != 0) {
-        role = 1;
+        role = base::kRoleServer;
         if ((receive1 == 1 || send1 == 1) && (receive2 == 1 || send2 == 1))
             channels = 1;
     }
@@ -41,7 +42,7 @@ bool SaveSettings(const RegistryAccess& registry, const std::string& addressBook
     if (!writeChannels)
         return true;
     std::uint32_t first = static_cast<std::uint32_t>(role);
-    std::uint32_t second = role == 0 ? 0 : static_cast<std::uint32_t>(both);
+    std::uint32_t second = role == base::kRoleClient ? 0 : static_cast<std::uint32_t>(both);
     return registry.WriteDword(kFaxKey, kReceive1Value, first) &&
            registry.WriteDword(kFaxKey, kSend1Value, first) &&
            registry.WriteDword(kFaxKey, kReceive2Value, second) &&

@@ -57,7 +57,6 @@ public:
     // The colour table in the header buffer, behind the masks of a bit-field picture.
     const std::uint8_t* GetColorTable() const;
     const std::uint8_t* GetBits() const { return m_pBits; }
-    bool OwnsBits() const { return m_bOwnBits; }
 
 private:
     InfoHeader Header() const;

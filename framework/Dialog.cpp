@@ -1,6 +1,5 @@
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
-#include <cstdlib>
 
 namespace fw {
 
@@ -71,18 +70,13 @@ HWND CDialog::OwnerForModal() const {
 }
 
 INT_PTR CDialog::DoModal() {
-    if (RunFailed())
-        return -1;
-    INT_PTR result =
-        DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(m_nTemplateId), OwnerForModal(),
-                        &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
-    if (RunFailed()) {
-        // The system's loop ends on the quit message with a result of its own; whether or
-        // not it posted the message again, the loop around this one must end too.
-        PostQuitMessage(EXIT_FAILURE);
-        return -1;
-    }
-    return result;
+    INT_PTR result = -1;
+    const bool ran = RunModalLoop([&] {
+        result =
+            DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(m_nTemplateId), OwnerForModal(),
+                            &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    });
+    return ran ? result : -1;
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
@@ -112,7 +106,7 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
         return FALSE;
     CDataExchange dx(this, saveAndValidate != FALSE);
     DoDataExchange(&dx);
-    return dx.Failed() ? FALSE : TRUE;
+    return TRUE;
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -207,15 +201,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     bool handled = false;
     // After a handler was cut short its objects are half-changed: no handler runs again, and
     // the system's default handling takes the windows down.
-    if (!RunFailed()) {
-        // Nothing may unwind through the system's dialog manager.
-        try {
-            handled = self->OnMessage(msg, wp, lp, result);
-        } catch (...) {
-            FailRun();
-            handled = false;
-        }
-    }
+    RunGuarded([&] { handled = self->OnMessage(msg, wp, lp, result); });
 
     if (msg == WM_NCDESTROY) {
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);

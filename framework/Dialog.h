@@ -7,20 +7,14 @@ namespace fw {
 
 class CDialog;
 
-// One run of a dialog's data exchange: the direction and whether a helper refused.
+// One run of a dialog's data exchange: the dialog and the direction.
 class CDataExchange {
 public:
     CDataExchange(CDialog* dialog, bool saveAndValidate)
         : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
-    // Marks the exchange as refused: UpdateData answers false.
-    void Fail() { m_bFailed = true; }
-    bool Failed() const { return m_bFailed; }
 
     CDialog* m_pDlgWnd;
     bool m_bSaveAndValidate;
-
-private:
-    bool m_bFailed = false;
 };
 
 // Text of an edit field (or any control) <-> text member.
@@ -51,6 +45,7 @@ public:
     BOOL Create(UINT templateId, CWnd* parent = nullptr);
     BOOL DestroyWindow();
     void EndDialog(INT_PTR result);
+    // FALSE only when the dialog has no window.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     virtual BOOL OnInitDialog();

@@ -33,16 +33,8 @@ LRESULT CALLBACK CSubclassWnd::HookProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     CSubclassWnd* view = reinterpret_cast<CSubclassWnd*>(self);
     LRESULT result = 0;
     bool handled = false;
-    // After a handler was cut short no handler runs again, and nothing may unwind through
-    // the system's message dispatch.
-    if (!RunFailed()) {
-        try {
-            handled = view->OnMessage(msg, wp, lp, result);
-        } catch (...) {
-            FailRun();
-            handled = false;
-        }
-    }
+    // After a handler was cut short no handler runs again.
+    RunGuarded([&] { handled = view->OnMessage(msg, wp, lp, result); });
     if (!handled)
         result = DefSubclassProc(hwnd, msg, wp, lp);
     if (msg == WM_NCDESTROY) {

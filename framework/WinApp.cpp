@@ -67,13 +67,10 @@ int RunApplication(HINSTANCE instance) {
     app->m_hInstance = instance;
     g_runFailed = false;
     int exitCode = 0;
-    // Nothing may unwind into the runtime's start-up code.
-    try {
+    RunGuarded([&] {
         if (app->InitApplication() && app->InitInstance())
             exitCode = app->Run();
-    } catch (...) {
-        FailRun();
-    }
+    });
     if (!g_runFailed)
         return exitCode;
     // The quit message that ended the loops would end the hook's message box at once.

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include "base/Roles.h"
 #include "config/LanSettings.h"
 #include "paths/CodePage.h"
 
@@ -10,8 +11,8 @@
 // these.
 namespace flow {
 
-// The page the wizard goes back to when Finish does not close it.
-constexpr int kAddressBookPage = 3;
+// The wizard's pages by their position in it.
+enum PagePosition : int { kWelcomePage, kRolePage, kJournalPage, kAddressBookPage };
 
 // The two entries of the path pages, as one role keeps them.
 struct PathPair {
@@ -21,7 +22,7 @@ struct PathPair {
 
 // Any role other than client counts as server.
 constexpr bool IsServer(int role) {
-    return role != 0;
+    return role != base::kRoleClient;
 }
 
 // The role's working pair in the settings, through their trimming accessors.

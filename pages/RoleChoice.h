@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Roles.h"
 
 namespace pages {
 
@@ -7,8 +8,6 @@ namespace pages {
 // buttons are enabled. The page moves these between its radio groups and this object.
 class RoleChoice {
 public:
-    static constexpr int kClient = 0;
-    static constexpr int kServer = 1;
     static constexpr int kOneChannel = 0;
     static constexpr int kBothChannels = 1;
     // No channel button selected: the client role has none.
@@ -36,7 +35,6 @@ public:
     int RoleAtStart() const { return m_nRoleAtStart; }
     int Channels() const { return m_nChannels; }
     int ChannelsAtStart() const { return m_nChannelsAtStart; }
-    int ChannelsSaved() const { return m_nChannelsSaved; }
 
 private:
     int m_nRole;

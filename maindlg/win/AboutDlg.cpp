@@ -1,14 +1,15 @@
 #include "maindlg/win/AboutDlg.h"
 #include "framework/PaintDC.h"
 #include "framework/StringTable.h"
+#include "res/Version.h"
 #include "res/resource.h"
 #include "widgets/win/ScreenScale.h"
 #include <cstdlib>
 
 namespace {
 
-// Four characters and three blanks: the version's digits stand apart from "Revision".
-const char kVersion[] = "3.04   ";
+// The version and three blanks: its digits stand apart from "Revision".
+const char kVersion[] = LANASSIST_VERSION_TEXT "   ";
 const char kRevision[] = "3.22";
 // Distance of the picture from the right and the bottom edge of the client area, in pixels at
 // 96 pixels per inch; it grows with the resolution, as the box does.

@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/Dialog.h"
-#include "maindlg/win/GepDib.h"
+#include "dib/win/GepDib.h"
 #include <string>
 
 // The About box on template 100: program name, version line, the maker's notice and the

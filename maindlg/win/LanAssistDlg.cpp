@@ -4,17 +4,12 @@
 #include "framework/WaitCursor.h"
 #include "framework/WinApp.h"
 #include "maindlg/win/AboutDlg.h"
+#include "maindlg/win/LanAssistPages.h"
 #include "maindlg/win/PageEntry.h"
-#include "pages/win/AddressBookPage.h"
-#include "pages/win/JournalPage.h"
-#include "pages/win/RolePage.h"
 #include "paths/PathChecks.h"
 #include "res/resource.h"
 
 namespace {
-
-constexpr int kRolePage = 1;
-constexpr int kJournalPage = 2;
 
 // A closed box counts as Cancel: nothing is saved and the wizard stays.
 flow::Answer AnswerOf(int button) {
@@ -27,15 +22,17 @@ flow::Answer AnswerOf(int button) {
 
 } // namespace
 
-CLanAssistDlg::CLanAssistDlg(fw::CWnd* parent)
+CLanAssistDlg::CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages, fw::CWnd* parent)
     : CWizardDlg(parent),
-      m_icon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST))), m_app(nullptr),
-      m_texts([this] { return m_app->DefaultAddressBook(); }) {
+      m_icon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST))), m_app(&app),
+      m_role(pages.m_role), m_journal(pages.m_journal), m_addressBook(pages.m_addressBook),
+      m_texts([this] { return m_app->DefaultAddressBook(); }), m_codePage(app.CodePage()) {
     m_title = fw::LoadStr(IDS_APP_TITLE);
-}
-
-CLanAssistDlg::CLanAssistDlg(CWizardApp& app, fw::CWnd* parent) : CLanAssistDlg(parent) {
-    m_app = &app;
+    // In the order of flow::PagePosition.
+    AddPage(&pages.m_welcome, IDD_PAGE_WELCOME);
+    AddPage(&pages.m_role, IDD_PAGE_ROLE);
+    AddPage(&pages.m_journal, IDD_PAGE_JOURNAL);
+    AddPage(&pages.m_addressBook, IDD_PAGE_ADDRESSBOOK);
 }
 
 BOOL CLanAssistDlg::OnInitDialog() {
@@ -100,87 +97,60 @@ bool CLanAssistDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     return CWizardDlg::OnMessage(msg, wp, lp, result);
 }
 
-CRolePage* CLanAssistDlg::RolePage() const {
-    return dynamic_cast<CRolePage*>(GetPage(kRolePage));
-}
-
-CJournalPage* CLanAssistDlg::JournalPage() const {
-    return dynamic_cast<CJournalPage*>(GetPage(kJournalPage));
-}
-
-CAddressBookPage* CLanAssistDlg::AddressBookPage() const {
-    return dynamic_cast<CAddressBookPage*>(GetPage(flow::kAddressBookPage));
-}
-
 bool CLanAssistDlg::AcceptShownEntry() {
-    if (m_app == nullptr)
-        return true;
     const paths::CheckServices services{m_files, m_app->Messages(), m_texts, m_codePage};
-    CJournalPage* journal = JournalPage();
-    if (m_current == kJournalPage && journal != nullptr) {
-        journal->UpdateData(TRUE);
-        std::string entry = journal->GetDir();
+    if (m_current == flow::kJournalPage) {
+        m_journal.UpdateData(TRUE);
+        std::string entry = m_journal.GetDir();
         if (flow::CompleteJournalDir(
                 entry, fw::LoadStr(IDS_PROMPT_JOURNAL),
                 [this] { return m_app->DefaultJournalDir(); }, m_codePage)) {
-            journal->SetDir(entry);
-            journal->UpdateData(FALSE);
+            m_journal.SetDir(entry);
+            m_journal.UpdateData(FALSE);
         }
-        CPageEntry page(*journal, [journal](const std::string& text) { journal->SetDir(text); });
+        CPageEntry page(m_journal, [this](const std::string& text) { m_journal.SetDir(text); });
         return paths::CheckJournalDir(entry, page, services);
     }
-    CAddressBookPage* book = AddressBookPage();
-    if (m_current == flow::kAddressBookPage && book != nullptr) {
-        book->UpdateData(TRUE);
-        std::string entry = book->GetFile();
+    if (m_current == flow::kAddressBookPage) {
+        m_addressBook.UpdateData(TRUE);
+        std::string entry = m_addressBook.GetFile();
         if (flow::CompleteAddressBook(entry, fw::LoadStr(IDS_PROMPT_ADDRESSBOOK),
                                       [this] { return m_app->DefaultAddressBook(); })) {
-            book->SetFile(entry);
-            book->UpdateData(FALSE);
+            m_addressBook.SetFile(entry);
+            m_addressBook.UpdateData(FALSE);
         }
-        CPageEntry page(*book, [book](const std::string& text) { book->SetFile(text); });
+        CPageEntry page(m_addressBook,
+                        [this](const std::string& text) { m_addressBook.SetFile(text); });
         return paths::CheckAddressBook(entry, page, services);
     }
     return true;
 }
 
 void CLanAssistDlg::ShowRolePair() {
-    CRolePage* role = RolePage();
-    CJournalPage* journal = JournalPage();
-    CAddressBookPage* book = AddressBookPage();
-    if (m_app == nullptr || role == nullptr || journal == nullptr || book == nullptr)
-        return;
-    journal->ShowRoleText(flow::IsServer(role->GetRole()));
-    const flow::PathPair pair = flow::ReadPair(m_app->Settings(), role->GetRole());
-    journal->SetDir(pair.journalDir);
-    book->SetFile(pair.addressBook);
-    journal->UpdateData(FALSE);
-    book->UpdateData(FALSE);
+    m_journal.ShowRoleText(flow::IsServer(m_role.GetRole()));
+    const flow::PathPair pair = flow::ReadPair(m_app->Settings(), m_role.GetRole());
+    m_journal.SetDir(pair.journalDir);
+    m_addressBook.SetFile(pair.addressBook);
+    m_journal.UpdateData(FALSE);
+    m_addressBook.UpdateData(FALSE);
 }
 
 void CLanAssistDlg::StoreRolePair() {
-    CRolePage* role = RolePage();
-    CJournalPage* journal = JournalPage();
-    CAddressBookPage* book = AddressBookPage();
-    if (m_app == nullptr || role == nullptr || journal == nullptr || book == nullptr)
-        return;
-    journal->UpdateData(TRUE);
-    book->UpdateData(TRUE);
-    flow::StorePair(m_app->Settings(), role->GetRole(), {journal->GetDir(), book->GetFile()});
+    m_journal.UpdateData(TRUE);
+    m_addressBook.UpdateData(TRUE);
+    flow::StorePair(m_app->Settings(), m_role.GetRole(),
+                    {m_journal.GetDir(), m_addressBook.GetFile()});
 }
 
 void CLanAssistDlg::Finish() {
-    CRolePage* role = RolePage();
-    if (m_app == nullptr || role == nullptr)
-        return;
     config::LanSettings& settings = m_app->Settings();
     const flow::FinishInput input{
-        role->GetRole(),
-        role->GetRoleAtStart(),
-        role->GetChannels(),
-        role->GetChannelsAtStart(),
-        role->UsesBothChannels(),
-        flow::ReadPair(settings, role->GetRole()),
+        m_role.GetRole(),
+        m_role.GetRoleAtStart(),
+        m_role.GetChannels(),
+        m_role.GetChannelsAtStart(),
+        m_role.UsesBothChannels(),
+        flow::ReadPair(settings, m_role.GetRole()),
         {m_app->DefaultJournalDir(), m_app->DefaultAddressBook()},
         {settings.GetJournalDirAtStart(), settings.GetAddressBookAtStart()},
         {fw::LoadStr(IDS_PROMPT_JOURNAL), fw::LoadStr(IDS_PROMPT_ADDRESSBOOK)}};
@@ -206,7 +176,7 @@ void CLanAssistDlg::OnOK() {
     if (!AcceptShownEntry())
         return;
     CWizardDlg::OnOK();
-    if (m_current == kJournalPage)
+    if (m_current == flow::kJournalPage)
         ShowRolePair();
     if (m_current >= flow::kAddressBookPage)
         StoreRolePair();
@@ -215,14 +185,13 @@ void CLanAssistDlg::OnOK() {
 }
 
 void CLanAssistDlg::OnBack() {
-    if (m_current >= kJournalPage)
+    if (m_current >= flow::kJournalPage)
         StoreRolePair();
     CWizardDlg::OnBack();
 }
 
 void CLanAssistDlg::OnCancel() {
-    if (m_app != nullptr &&
-        m_app->Messages().ShowMessage(IDS_ASK_CANCEL, base::kMbYesNoQuestion) != base::kIdYes)
+    if (m_app->Messages().ShowMessage(IDS_ASK_CANCEL, base::kMbYesNoQuestion) != base::kIdYes)
         return;
     CWizardDlg::OnCancel();
 }

@@ -3,13 +3,14 @@
 #include "base/Messages.h"
 #include "config/LanSettings.h"
 #include "maindlg/WizardFlow.h"
+#include "paths/CodePage.h"
 #include "paths/win/WinCheckTexts.h"
-#include "paths/win/WinCodePage.h"
 #include "paths/win/WinFileSystem.h"
 #include "wizard/WizardDlg.h"
 
 class CAddressBookPage;
 class CJournalPage;
+class CLanAssistPages;
 class CRolePage;
 
 // What the wizard's flow takes from the application: the settings record with its working
@@ -21,18 +22,19 @@ public:
     virtual base::Messages& Messages() = 0;
     virtual std::string DefaultJournalDir() const = 0;
     virtual std::string DefaultAddressBook() const = 0;
+    // The system's code page, made once for the whole run.
+    virtual const paths::CodePage& CodePage() const = 0;
     // True when every value was written.
     virtual bool Save(const flow::SaveArgs& args) = 0;
 };
 
 // The program's one window: the wizard with the German captions, the program icon, the
 // system-menu entry that opens the About box, and the flow over the role, journal and address
-// book pages at indices 1 to 3: the checks, the working pair of each role and the finish.
+// book pages: the checks, the working pair of each role and the finish.
 class CLanAssistDlg : public CWizardDlg {
 public:
-    // Without the application the wizard only moves between its pages.
-    explicit CLanAssistDlg(fw::CWnd* parent = nullptr);
-    explicit CLanAssistDlg(CWizardApp& app, fw::CWnd* parent = nullptr);
+    // Adds the pages in their wizard order; they outlive the wizard.
+    CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages, fw::CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -49,10 +51,6 @@ private:
     void AddAboutEntry();
     void PaintIcon();
 
-    CRolePage* RolePage() const;
-    CJournalPage* JournalPage() const;
-    CAddressBookPage* AddressBookPage() const;
-
     // Completes and checks the entry of the path page shown; true when the wizard may move on.
     bool AcceptShownEntry();
     // The role's working pair into both path pages, with the journal text of the role.
@@ -61,8 +59,12 @@ private:
     void StoreRolePair();
     void Finish();
 
+    // Never null: the application outlives its wizard.
     CWizardApp* m_app;
+    CRolePage& m_role;
+    CJournalPage& m_journal;
+    CAddressBookPage& m_addressBook;
     paths::WinFileSystem m_files;
     paths::WinCheckTexts m_texts;
-    paths::WinCodePage m_codePage;
+    const paths::CodePage& m_codePage;
 };

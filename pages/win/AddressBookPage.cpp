@@ -5,7 +5,6 @@
 #include "paths/PathChecks.h"
 #include "paths/PathText.h"
 #include "paths/Trim.h"
-#include "paths/win/WinCodePage.h"
 #include "paths/win/WinFileSystem.h"
 #include "pickers/win/FileDialog_Extend.h"
 #include "res/resource.h"
@@ -23,9 +22,11 @@ bool Exists(const std::string& path) {
 
 } // namespace
 
-CAddressBookPage::CAddressBookPage(DWORD comCtlVersion, base::Messages& messages)
+CAddressBookPage::CAddressBookPage(DWORD comCtlVersion, base::Messages& messages,
+                                   const paths::CodePage& codePage)
     : fw::CDialog(IDD_PAGE_ADDRESSBOOK), m_background(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_GROUP),
-      m_nPictureId(IDJ_ADDRESSBOOK), m_dwComCtlVersion(comCtlVersion), m_messages(messages) {}
+      m_nPictureId(IDJ_ADDRESSBOOK), m_dwComCtlVersion(comCtlVersion), m_messages(messages),
+      m_codePage(codePage) {}
 
 std::string CAddressBookPage::GetFile() {
     m_strFile = paths::Trim(m_strFile);
@@ -58,7 +59,7 @@ void CAddressBookPage::DoDataExchange(fw::CDataExchange* pDX) {
 
 void CAddressBookPage::OnBrowse() {
     UpdateData(TRUE);
-    const paths::WinCodePage codePage;
+    const paths::CodePage& codePage = m_codePage;
     std::string folder;
     std::string name;
     if (Exists(m_strFile)) {
@@ -71,7 +72,7 @@ void CAddressBookPage::OnBrowse() {
     if (filter.empty())
         filter = kBuiltInFilter;
 
-    CFileDialog_Extend chooser(kChooserFlags, filter, folder, name, nullptr);
+    CFileDialog_Extend chooser(kChooserFlags, filter, folder, name, codePage, nullptr);
     chooser.SetLookInLabel(fw::LoadStr(IDS_CHOOSER_LOOKIN));
     chooser.SetNameLabel(fw::LoadStr(IDS_CHOOSER_NAME));
     chooser.SetTypeLabel(fw::LoadStr(IDS_CHOOSER_TYPE));

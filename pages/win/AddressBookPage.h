@@ -4,6 +4,7 @@
 #include <string>
 #include "base/Messages.h"
 #include "framework/Dialog.h"
+#include "paths/CodePage.h"
 #include "pages/win/PageBackground.h"
 #include "widgets/win/BitmapButtonEx.h"
 #include "widgets/win/JpegImage.h"
@@ -18,8 +19,9 @@ public:
     using FileCreator = std::function<DWORD(const std::string& path)>;
 
     // The common-controls version decides the browse button's image; messages tells of a file
-    // that cannot be made.
-    CAddressBookPage(DWORD comCtlVersion, base::Messages& messages);
+    // that cannot be made; the code page splits and joins the path.
+    CAddressBookPage(DWORD comCtlVersion, base::Messages& messages,
+                     const paths::CodePage& codePage);
 
     // The stored path, trimmed.
     std::string GetFile();
@@ -48,5 +50,6 @@ protected:
 
 private:
     base::Messages& m_messages;
+    const paths::CodePage& m_codePage;
     FileCreator m_createFile = &CAddressBookPage::CreateNewFile;
 };

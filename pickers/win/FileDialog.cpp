@@ -1,14 +1,13 @@
 #include "pickers/win/FileDialog.h"
 #include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
-#include "paths/win/WinCodePage.h"
 #include "pickers/PickerText.h"
-#include <cstdlib>
 #include <cstring>
 
-CFileDialog::CFileDialog(DWORD flags, const std::string& filter, fw::CWnd* parent)
-    : m_ofn(), m_szFileName() {
-    m_strSystemFilter = pickers::FilterForSystem(filter, paths::WinCodePage());
+CFileDialog::CFileDialog(DWORD flags, const std::string& filter, const paths::CodePage& codePage,
+                         fw::CWnd* parent)
+    : m_ofn(), m_codePage(codePage), m_szFileName() {
+    m_strSystemFilter = pickers::FilterForSystem(filter, m_codePage);
     m_ofn.lStructSize = sizeof(m_ofn);
     m_ofn.hwndOwner = parent != nullptr ? parent->m_hWnd : nullptr;
     m_bOwnedByParent = parent != nullptr;
@@ -22,25 +21,21 @@ CFileDialog::CFileDialog(DWORD flags, const std::string& filter, fw::CWnd* paren
 }
 
 INT_PTR CFileDialog::DoModal() {
-    if (fw::RunFailed())
-        return IDCANCEL;
-    // The chooser's library is loaded when the user first asks for it.
-    const auto open =
-        fw::SystemFunction<decltype(&GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
-    if (open == nullptr)
-        return IDCANCEL;
-    // The system disables only the owner: without a parent the wizard must still be it, or
-    // the user could end or save the wizard under the open chooser.
-    if (!m_bOwnedByParent)
-        m_ofn.hwndOwner = fw::ModalOwner();
-    const BOOL chosen = open(&m_ofn);
-    m_hWnd = nullptr;
-    if (fw::RunFailed()) {
-        // The system's loop ended on the quit message; the loop around this one must end too.
-        PostQuitMessage(EXIT_FAILURE);
-        return IDCANCEL;
-    }
-    return chosen ? IDOK : IDCANCEL;
+    BOOL chosen = FALSE;
+    const bool ran = fw::RunModalLoop([&] {
+        // The chooser's library is loaded when the user first asks for it.
+        const auto open =
+            fw::SystemFunction<decltype(&GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
+        if (open == nullptr)
+            return;
+        // The system disables only the owner: without a parent the wizard must still be it, or
+        // the user could end or save the wizard under the open chooser.
+        if (!m_bOwnedByParent)
+            m_ofn.hwndOwner = fw::ModalOwner();
+        chosen = open(&m_ofn);
+        m_hWnd = nullptr;
+    });
+    return ran && chosen ? IDOK : IDCANCEL;
 }
 
 std::string CFileDialog::GetFileName() const {
@@ -63,15 +58,12 @@ void CFileDialog::SetInitialName(const std::string& name) {
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND hook, UINT msg, WPARAM, LPARAM lp) {
     // In Explorer style the hook is a child of the real dialog, and its WM_INITDIALOG carries
     // the dialog record.
-    if (msg != WM_INITDIALOG || fw::RunFailed())
+    if (msg != WM_INITDIALOG)
         return 0;
     auto* self = reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAMEA*>(lp)->lCustData);
-    self->m_hWnd = GetParent(hook);
-    // Nothing may unwind through the system's dialog.
-    try {
+    fw::RunGuarded([&] {
+        self->m_hWnd = GetParent(hook);
         self->OnInitDialog();
-    } catch (...) {
-        fw::FailRun();
-    }
+    });
     return 0;
 }

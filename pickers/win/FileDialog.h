@@ -3,14 +3,16 @@
 #include <commdlg.h>
 #include <string>
 #include "framework/Wnd.h"
+#include "paths/CodePage.h"
 
 // The system's open-file dialog, Explorer style with a hook: owns the dialog record, the
 // filter in the system's form and the name buffer; views the running dialog while it is open.
 class CFileDialog : public fw::CWnd {
 public:
-    // The filter in the form "description|pattern|...||". Without a parent the dialog is
-    // owned as a modal dialog without parent is (see fw::ModalOwner).
-    CFileDialog(DWORD flags, const std::string& filter, fw::CWnd* parent);
+    // The filter in the form "description|pattern|...||", in the code page's texts. Without a
+    // parent the dialog is owned as a modal dialog without parent is (see fw::ModalOwner).
+    CFileDialog(DWORD flags, const std::string& filter, const paths::CodePage& codePage,
+                fw::CWnd* parent);
 
     // IDOK when the user confirmed a file, IDCANCEL otherwise (also when the system's dialog
     // failed or the run has failed).
@@ -29,6 +31,7 @@ protected:
     void SetInitialName(const std::string& name);
 
     OPENFILENAMEA m_ofn;
+    const paths::CodePage& m_codePage;
 
 private:
     static UINT_PTR CALLBACK HookProc(HWND hook, UINT msg, WPARAM wp, LPARAM lp);

@@ -1,5 +1,4 @@
 #include "pickers/win/FileDialog_Extend.h"
-#include "paths/win/WinCodePage.h"
 #include "pickers/PickerText.h"
 #include <dlgs.h>
 
@@ -10,8 +9,10 @@ constexpr const char* kBlankTitle = "                  ";
 
 CFileDialog_Extend::CFileDialog_Extend(DWORD flags, const std::string& filter,
                                        const std::string& initialDir,
-                                       const std::string& initialName, fw::CWnd* parent)
-    : CFileDialog(flags, filter, parent), m_strTitle(kBlankTitle), m_strInitialDir(initialDir) {
+                                       const std::string& initialName,
+                                       const paths::CodePage& codePage, fw::CWnd* parent)
+    : CFileDialog(flags, filter, codePage, parent), m_strTitle(kBlankTitle),
+      m_strInitialDir(initialDir) {
     m_ofn.lpstrTitle = m_strTitle.c_str();
     m_ofn.lpstrInitialDir = m_strInitialDir.empty() ? nullptr : m_strInitialDir.c_str();
     SetInitialName(initialName);
@@ -23,7 +24,7 @@ void CFileDialog_Extend::SetTitle(const std::string& text) {
 }
 
 std::string CFileDialog_Extend::GetFolder() const {
-    return pickers::FolderOf(GetPathName(), paths::WinCodePage());
+    return pickers::FolderOf(GetPathName(), m_codePage);
 }
 
 void CFileDialog_Extend::OnInitDialog() {

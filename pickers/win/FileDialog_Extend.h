@@ -7,7 +7,8 @@
 class CFileDialog_Extend : public CFileDialog {
 public:
     CFileDialog_Extend(DWORD flags, const std::string& filter, const std::string& initialDir,
-                       const std::string& initialName, fw::CWnd* parent);
+                       const std::string& initialName, const paths::CodePage& codePage,
+                       fw::CWnd* parent);
 
     void SetOkText(const std::string& text) { m_strOkText = text; }
     void SetCancelText(const std::string& text) { m_strCancelText = text; }

@@ -4,7 +4,6 @@
 #include "framework/WinApp.h"
 #include "paths/win/WinCodePage.h"
 #include "pickers/PickerText.h"
-#include <cstdlib>
 
 namespace {
 constexpr const char* kDefaultPrompt = "Current Selection";
@@ -33,31 +32,26 @@ CFolderBrowser::CFolderBrowser(const std::string& initialPath, UINT flags, fw::C
 }
 
 int CFolderBrowser::DoModal() {
-    if (fw::RunFailed())
-        return IDCANCEL;
-    m_strPath = m_strInitialPath;
-    const auto browse = ShellFunction<decltype(&SHBrowseForFolderA)>("SHBrowseForFolderA");
-    const auto getMalloc = ShellFunction<decltype(&SHGetMalloc)>("SHGetMalloc");
-    if (browse == nullptr || getMalloc == nullptr)
-        return IDCANCEL;
-    LPITEMIDLIST item = browse(&m_bi);
-    m_hDlg = nullptr;
     int result = IDCANCEL;
-    if (item != nullptr && PathOf(item, m_szPath)) {
-        m_strPath = m_szPath;
-        result = IDOK;
-    }
-    if (item != nullptr) {
-        fw::ComPtr<IMalloc> allocator;
-        if (SUCCEEDED(getMalloc(allocator.Receive())))
-            allocator->Free(item);
-    }
-    if (fw::RunFailed()) {
-        // The shell's loop ended on the quit message; the loop around this one must end too.
-        PostQuitMessage(EXIT_FAILURE);
-        return IDCANCEL;
-    }
-    return result;
+    const bool ran = fw::RunModalLoop([&] {
+        m_strPath = m_strInitialPath;
+        const auto browse = ShellFunction<decltype(&SHBrowseForFolderA)>("SHBrowseForFolderA");
+        const auto getMalloc = ShellFunction<decltype(&SHGetMalloc)>("SHGetMalloc");
+        if (browse == nullptr || getMalloc == nullptr)
+            return;
+        LPITEMIDLIST item = browse(&m_bi);
+        m_hDlg = nullptr;
+        if (item != nullptr && PathOf(item, m_szPath)) {
+            m_strPath = m_szPath;
+            result = IDOK;
+        }
+        if (item != nullptr) {
+            fw::ComPtr<IMalloc> allocator;
+            if (SUCCEEDED(getMalloc(allocator.Receive())))
+                allocator->Free(item);
+        }
+    });
+    return ran ? result : IDCANCEL;
 }
 
 void CFolderBrowser::SetTitle(const std::string& text) {
@@ -100,13 +94,6 @@ void CFolderBrowser::SetStatus(const std::string& path) const {
 }
 
 int CALLBACK CFolderBrowser::BrowseCallbackProc(HWND dlg, UINT msg, LPARAM lp, LPARAM data) {
-    if (fw::RunFailed())
-        return 0;
-    // Nothing may unwind through the shell's dialog.
-    try {
-        reinterpret_cast<CFolderBrowser*>(data)->OnBrowseMessage(dlg, msg, lp);
-    } catch (...) {
-        fw::FailRun();
-    }
+    fw::RunGuarded([&] { reinterpret_cast<CFolderBrowser*>(data)->OnBrowseMessage(dlg, msg, lp); });
     return 0;
 }

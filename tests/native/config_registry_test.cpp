@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "config/MemoryRegistryStore.h"
+#include "support/MemoryRegistryStore.h"
 #include "config/RegistryAccess.h"
 #include "config/RegistryLayout.h"
 #include "res/resource.h"

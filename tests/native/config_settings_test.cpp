@@ -6,7 +6,7 @@
 #include <vector>
 #include "config/DefaultLocations.h"
 #include "config/LanSettings.h"
-#include "config/MemoryRegistryStore.h"
+#include "support/MemoryRegistryStore.h"
 #include "config/RegistryLayout.h"
 #include "config/Settings.h"
 #include "paths/PathChecks.h"

@@ -154,16 +154,13 @@ Bytes InfoBuffer(std::size_t size, std::uint16_t bitCount, std::uint32_t clrUsed
 
 // What a picture holds, to show that a refused file changed nothing.
 struct Snapshot {
-    explicit Snapshot(const DibImage& image) : bits(image.GetBits()), owns(image.OwnsBits()) {
+    explicit Snapshot(const DibImage& image) : bits(image.GetBits()) {
         if (image.GetInfo())
             std::memcpy(info.data(), image.GetInfo(), info.size());
     }
-    bool operator==(const Snapshot& o) const {
-        return info == o.info && bits == o.bits && owns == o.owns;
-    }
+    bool operator==(const Snapshot& o) const { return info == o.info && bits == o.bits; }
     dib::HeaderBuffer info{};
     const std::uint8_t* bits;
-    bool owns;
 };
 
 } // namespace
@@ -367,12 +364,12 @@ TEST(DibReader, ReadsWellFormedFiles) {
         DibImage read;
         ASSERT_TRUE(ReadBytes(read, bmp.bytes));
         expectPicture(read);
-        EXPECT_TRUE(read.OwnsBits());
+        EXPECT_NE(read.GetBits(), bmp.bytes.data() + bmp.pixelOffset)
+            << "a file's pixels are copied";
 
         DibImage attached;
         ASSERT_TRUE(attached.AttachFile(bmp.bytes.data(), bmp.bytes.size()));
         expectPicture(attached);
-        EXPECT_FALSE(attached.OwnsBits());
         EXPECT_EQ(attached.GetBits(), bmp.bytes.data() + bmp.pixelOffset)
             << "a resource's pixels are used where they lie";
     }
@@ -498,7 +495,6 @@ TEST(DibImage, NewPictureIsASixteenSquareGreyRamp) {
     EXPECT_EQ(image.GetWidth(), 16);
     EXPECT_EQ(image.GetHeight(), 16);
     EXPECT_EQ(image.NumColors(), 256u);
-    EXPECT_TRUE(image.OwnsBits());
     const dib::InfoHeader h = HeaderOf(image);
     EXPECT_EQ(h.size, 40u);
     EXPECT_EQ(h.planes, 1);
@@ -604,7 +600,6 @@ TEST(DibImage, AttachCopiesOnlyWhatTheHeaderBufferHolds) {
                   Bytes(info.begin() + 40, info.end()))
             << "masks and colour table copied";
         EXPECT_EQ(image.GetBits(), bits);
-        EXPECT_FALSE(image.OwnsBits());
         image.MapSysColors({});
     }
 }

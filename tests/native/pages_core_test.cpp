@@ -12,8 +12,8 @@ namespace {
 
 using pages::RoleChoice;
 
-constexpr int kClient = RoleChoice::kClient;
-constexpr int kServer = RoleChoice::kServer;
+constexpr int kClient = base::kRoleClient;
+constexpr int kServer = base::kRoleServer;
 constexpr int kOne = RoleChoice::kOneChannel;
 constexpr int kBoth = RoleChoice::kBothChannels;
 constexpr int kNone = RoleChoice::kNoChannel;
@@ -175,7 +175,11 @@ TEST(RoleChoice, ClicksMoveBetweenClientAndServerAndKeepTheChannelChoice) {
             Apply(choice, step);
         EXPECT_EQ(choice.Role(), c.wantRole);
         EXPECT_EQ(choice.Channels(), c.wantChannels);
-        EXPECT_EQ(choice.ChannelsSaved(), c.wantSaved);
+        // The choice kept for the channel buttons is what Server brings back to an empty group.
+        RoleChoice kept = choice;
+        kept.Read(kept.Role(), RoleChoice::kNoChannel);
+        kept.ClickServer();
+        EXPECT_EQ(kept.Channels(), c.wantSaved);
         EXPECT_EQ(choice.UsesBothChannels(), c.wantBoth);
         EXPECT_EQ(choice.ChannelButtonsEnabled(), c.wantEnabled);
         // The flow compares with the start values, which no click changes.

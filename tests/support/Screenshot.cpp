@@ -43,8 +43,16 @@ bool WriteAll(const fw::OwnedFile& file, const void* data, DWORD size) {
 } // namespace
 
 bool SaveScreenshot(HWND window, const std::string& name) {
+    // What this thread has queued may still change the window.
+    for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     WaitUntilPainted(window);
+    // Wine copies a thread's painting to the screen when that thread waits for messages: the
+    // window's own thread does so once it is idle again, and this thread's windows by this wait.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
     RECT rc;
     GetWindowRect(window, &rc);
     int width = rc.right - rc.left;

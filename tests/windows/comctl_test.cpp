@@ -1,6 +1,7 @@
 // The common-controls version: decoding, the cache, and what the real library answers.
 #include "app/ComCtlVersion.h"
 #include "app/InstanceApp.h"
+#include "pages/BrowseImage.h"
 #include <commctrl.h>
 #include "support/MessageBoxDriver.h"
 #include "support/Platform.h"
@@ -35,7 +36,7 @@ struct Case {
     HRESULT hr;
     DWORD major, minor;
     DWORD expected;
-    bool sixOrAbove;
+    bool sixOrAbove; // the browse button takes image lists
 };
 
 TEST(ComCtlVersion, DecodesTheLibraryAnswer) {
@@ -60,7 +61,8 @@ TEST(ComCtlVersion, DecodesTheLibraryAnswer) {
         app::ComCtlVersionCache cache;
         DWORD version = cache.Get(source);
         EXPECT_EQ(version, c.expected) << c.major << "." << c.minor;
-        EXPECT_EQ(app::IsComCtl6OrAbove(version), c.sixOrAbove) << c.major << "." << c.minor;
+        EXPECT_EQ(pages::ChooseBrowseImage(version).useImageList, c.sixOrAbove)
+            << c.major << "." << c.minor;
     }
     FakeSource::s_result = S_OK;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 #include "base/ByteOrder.h"
 #include "framework/Handle.h"
-#include "maindlg/win/GepDib.h"
+#include "dib/win/GepDib.h"
 
 namespace {
 

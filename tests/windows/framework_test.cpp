@@ -18,7 +18,7 @@
 
 namespace {
 
-// A dialog whose exchange moves an edit text and two radio indices, and that can refuse.
+// A dialog whose exchange moves an edit text and two radio indices.
 class ExchangeDialog : public fw::CDialog {
 public:
     ExchangeDialog() : fw::CDialog(IDD_TEST_EXCHANGE) {}
@@ -27,8 +27,6 @@ public:
         fw::DDX_Radio(pDX, IDC_TEST_RADIO_A1, m_a);
         fw::DDX_Radio(pDX, IDC_TEST_RADIO_B1, m_b);
         fw::DDX_Control(pDX, IDC_TEST_EXCHANGE_EDIT, m_edit);
-        if (m_refuse && pDX->m_bSaveAndValidate)
-            pDX->Fail();
     }
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
         if (msg == WM_APP) {
@@ -41,7 +39,6 @@ public:
     std::string m_text = "N:\\Fax";
     int m_a = 1;
     int m_b = -1;
-    bool m_refuse = false;
     int m_appMessages = 0;
     fw::CWnd m_edit;
 };
@@ -70,9 +67,7 @@ TEST(DataExchange, ShowsMembersInControlsAndTakesThemBack) {
     EXPECT_EQ(dlg.m_a, 2);
     EXPECT_EQ(dlg.m_b, 0);
 
-    dlg.m_refuse = true;
-    EXPECT_FALSE(dlg.UpdateData(TRUE));
-    EXPECT_TRUE(dlg.UpdateData(FALSE)); // showing never refuses
+    EXPECT_TRUE(dlg.UpdateData(FALSE));
     EXPECT_TRUE(dlg.DestroyWindow());
     EXPECT_EQ(dlg.m_hWnd, nullptr);
     EXPECT_FALSE(dlg.UpdateData(TRUE)); // no window, nothing to take

@@ -1,5 +1,5 @@
 // The main wizard window and its About box: German title and captions, the program icon and
-// the About entry of the system menu over three test pages; commands 16 to 31 open the box.
+// the About entry of the system menu over its pages; commands 16 to 31 open the box.
 // The box's title, version line and notice; its picture, resource 140, loaded in place,
 // recoloured, drawn unstretched and stretched, in the box's lower right corner, also after
 // the system colours change. A wizard run cut short by a page tells the user once.
@@ -9,9 +9,11 @@
 #include "framework/StringTable.h"
 #include "framework/WinApp.h"
 #include "maindlg/win/AboutDlg.h"
-#include "maindlg/win/GepDib.h"
+#include "dib/win/GepDib.h"
 #include "maindlg/win/LanAssistDlg.h"
+#include "maindlg/win/LanAssistPages.h"
 #include "TestResources.h"
+#include "paths/win/WinCodePage.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Screenshot.h"
@@ -84,7 +86,6 @@ TEST(AboutPicture, LoadsResource140InPlaceAndRecoloursOnlyItsCopyOfTheTable) {
     EXPECT_EQ(dib.GetWidth(), kPictureWidth);
     EXPECT_EQ(dib.GetHeight(), kPictureHeight);
     EXPECT_EQ(dib.NumColors(), 16u);
-    EXPECT_FALSE(dib.OwnsBits());
     const std::uint32_t offset = stored[10] | (stored[11] << 8) | (stored[12] << 16);
     EXPECT_EQ(dib.GetBits(), stored + offset);
 
@@ -321,23 +322,39 @@ TEST(AboutBox, ThePictureTakesOnChangedSystemColours) {
     EXPECT_EQ(watcher.Seen(), 1);
 }
 
+// The application as the wizard sees it: a client whose journal, a directory of drive N:, passes
+// its check; every message answered with OK.
+class CQuietApp : public CWizardApp, public base::Messages {
+public:
+    CQuietApp() { m_settings.m_strJournalDirClient = "N:\\Fax"; }
+    config::LanSettings& Settings() override { return m_settings; }
+    base::Messages& Messages() override { return *this; }
+    std::string DefaultJournalDir() const override { return std::string(); }
+    std::string DefaultAddressBook() const override { return std::string(); }
+    const paths::CodePage& CodePage() const override { return m_codePage; }
+    bool Save(const flow::SaveArgs&) override { return true; }
+    int ShowMessage(unsigned, unsigned) override { return base::kIdOk; }
+
+private:
+    config::LanSettings m_settings;
+    paths::WinCodePage m_codePage;
+};
+
 // The main wizard with the members the test looks at.
 class CTestLanAssistDlg : public CLanAssistDlg {
 public:
+    CTestLanAssistDlg(CWizardApp& app, CLanAssistPages& pages) : CLanAssistDlg(app, pages) {}
     using CLanAssistDlg::m_backText;
     using CLanAssistDlg::m_current;
     using CLanAssistDlg::m_icon;
     using CLanAssistDlg::m_title;
 };
 
-// The main wizard over three test pages.
+constexpr DWORD kComCtl6 = 0x00060000;
+
+// The main wizard over its four pages.
 class MainDialog : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dialog.AddPage(&m_page1, IDD_TEST_PAGE_1);
-        m_dialog.AddPage(&m_page2, IDD_TEST_PAGE_2);
-        m_dialog.AddPage(&m_page3, IDD_TEST_PAGE_3);
-    }
     void TearDown() override {
         m_dialog.DestroyPages();
         m_dialog.DestroyWindow();
@@ -350,10 +367,9 @@ protected:
         return LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_LANASSIST));
     }
 
-    fw::CDialog m_page1{IDD_TEST_PAGE_1};
-    fw::CDialog m_page2{IDD_TEST_PAGE_2};
-    fw::CDialog m_page3{IDD_TEST_PAGE_3};
-    CTestLanAssistDlg m_dialog;
+    CQuietApp m_app;
+    CLanAssistPages m_pages{m_app, kComCtl6};
+    CTestLanAssistDlg m_dialog{m_app, m_pages};
 };
 
 TEST_F(MainDialog, TakesTheTitleAtConstructionAndTheCaptionsWhenItOpens) {
@@ -368,12 +384,14 @@ TEST_F(MainDialog, TakesTheTitleAtConstructionAndTheCaptionsWhenItOpens) {
     EXPECT_FALSE(IsWindowEnabled(m_dialog.GetDlgItem(IDC_WIZARD_BACK)));
     EXPECT_EQ(m_dialog.GetDlgItemText(IDOK), "&Weiter >>");
     EXPECT_EQ(m_dialog.GetDlgItemText(IDCANCEL), "&Abbrechen");
-    EXPECT_TRUE(IsWindowVisible(m_page1.GetSafeHwnd()));
-    EXPECT_FALSE(IsWindowVisible(m_page2.GetSafeHwnd()));
+    EXPECT_TRUE(IsWindowVisible(m_pages.m_welcome.GetSafeHwnd()));
+    EXPECT_FALSE(IsWindowVisible(m_pages.m_role.GetSafeHwnd()));
     testing_support::SaveScreenshot(m_dialog.m_hWnd, "wizard_frame");
 
     Press(IDOK);
     Press(IDOK);
+    Press(IDOK);
+    ASSERT_TRUE(IsWindowVisible(m_pages.m_addressBook.GetSafeHwnd()));
     EXPECT_EQ(m_dialog.GetDlgItemText(IDOK), "&Beenden");
     EXPECT_TRUE(IsWindowEnabled(m_dialog.GetDlgItem(IDC_WIZARD_BACK)));
     Press(IDC_WIZARD_BACK);
@@ -411,7 +429,7 @@ TEST_F(MainDialog, CommandsSixteenToThirtyOneOpenTheAboutBoxModallyOverIt) {
     ASSERT_TRUE(m_dialog.Create(IDD_WIZARD));
     // On the middle page, so that a jump to either end would show.
     Press(IDOK);
-    ASSERT_TRUE(IsWindowVisible(m_page2.GetSafeHwnd()));
+    ASSERT_TRUE(IsWindowVisible(m_pages.m_role.GetSafeHwnd()));
     for (WPARAM command = 16; command <= 31; ++command) {
         HWND owner = nullptr;
         bool wizardEnabled = true;
@@ -425,9 +443,9 @@ TEST_F(MainDialog, CommandsSixteenToThirtyOneOpenTheAboutBoxModallyOverIt) {
         EXPECT_FALSE(wizardEnabled) << command;
         EXPECT_TRUE(IsWindowEnabled(m_dialog.m_hWnd)) << command;
         EXPECT_EQ(m_dialog.m_current, 1) << command;
-        EXPECT_TRUE(IsWindowVisible(m_page2.GetSafeHwnd())) << command;
-        EXPECT_FALSE(IsWindowVisible(m_page1.GetSafeHwnd())) << command;
-        EXPECT_FALSE(IsWindowVisible(m_page3.GetSafeHwnd())) << command;
+        EXPECT_TRUE(IsWindowVisible(m_pages.m_role.GetSafeHwnd())) << command;
+        EXPECT_FALSE(IsWindowVisible(m_pages.m_welcome.GetSafeHwnd())) << command;
+        EXPECT_FALSE(IsWindowVisible(m_pages.m_journal.GetSafeHwnd())) << command;
         EXPECT_EQ(m_dialog.GetDlgItemText(IDOK), "&Weiter >>") << command;
     }
 }
@@ -472,13 +490,12 @@ private:
 };
 HWND CFailingPage::s_wizardWindow = nullptr;
 
-// The program's application object whose start-up runs the main wizard over that page.
+// The program's application object whose start-up runs the main wizard with that page added.
 class CFailingRunApp : public CLanAssistApp {
 public:
     // The program's global object has registered the instance class already.
     BOOL InitApplication() override { return TRUE; }
     BOOL InitInstance() override {
-        m_wizard.AddPage(&m_page, IDD_TEST_PAGE_1);
         m_wizard.AddPage(&m_failing, IDD_TEST_PAGE_2);
         m_pMainWnd = &m_wizard;
         m_result = m_wizard.DoModal();
@@ -492,9 +509,10 @@ public:
             CLanAssistApp::OnFatalError();
     }
 
-    fw::CDialog m_page{IDD_TEST_PAGE_1};
+    CQuietApp m_forWizard;
+    CLanAssistPages m_pages{m_forWizard, kComCtl6};
     CFailingPage m_failing;
-    CLanAssistDlg m_wizard;
+    CLanAssistDlg m_wizard{m_forWizard, m_pages};
     INT_PTR m_result = 0;
     int m_fatalCalls = 0;
     bool m_wizardUpInHook = true;

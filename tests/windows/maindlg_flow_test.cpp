@@ -6,10 +6,8 @@
 #include "app/LanAssistApp.h"
 #include "framework/StringTable.h"
 #include "maindlg/win/LanAssistDlg.h"
-#include "pages/win/AddressBookPage.h"
-#include "pages/win/JournalPage.h"
-#include "pages/win/RolePage.h"
-#include "pages/win/WelcomePage.h"
+#include "maindlg/win/LanAssistPages.h"
+#include "paths/win/WinCodePage.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Platform.h"
@@ -46,7 +44,10 @@ constexpr const char* kOtherBook = "N:\\Adr\\Adr.txt";
 constexpr INT_PTR kStillOpen = 99;
 constexpr UINT kRunScript = WM_APP + 1;
 
-constexpr int kWelcome = 0, kRole = 1, kJournal = 2, kBook = 3;
+using flow::kAddressBookPage;
+using flow::kJournalPage;
+using flow::kRolePage;
+using flow::kWelcomePage;
 
 struct Shown {
     unsigned id, flags;
@@ -80,6 +81,7 @@ public:
     base::Messages& Messages() override { return *this; }
     std::string DefaultJournalDir() const override { return kDefaultJournal; }
     std::string DefaultAddressBook() const override { return kDefaultBook; }
+    const paths::CodePage& CodePage() const override { return m_codePage; }
     bool Save(const flow::SaveArgs& args) override {
         m_saved.push_back({args.addressBook, args.journalDir, args.changed, args.role, args.both});
         return m_saveSucceeds;
@@ -92,6 +94,7 @@ public:
     }
 
     config::LanSettings m_settings;
+    paths::WinCodePage m_codePage;
     std::map<unsigned, int> m_answers;
     bool m_saveSucceeds = true;
     std::vector<Shown> m_shown;
@@ -103,8 +106,9 @@ public:
 // The main wizard that runs the test's script once its modal loop runs.
 class CScriptedWizard : public CLanAssistDlg {
 public:
-    CScriptedWizard(CWizardApp& app, std::function<void(CScriptedWizard&)> script)
-        : CLanAssistDlg(app), m_script(std::move(script)) {}
+    CScriptedWizard(CWizardApp& app, CLanAssistPages& pages,
+                    std::function<void(CScriptedWizard&)> script)
+        : CLanAssistDlg(app, pages), m_script(std::move(script)) {}
 
     BOOL OnInitDialog() override {
         const BOOL result = CLanAssistDlg::OnInitDialog();
@@ -167,11 +171,11 @@ std::string Prompt(unsigned id) {
 
 // The journal page's text for the role: each begins with its own first line.
 bool ShowsServerText(const CScriptedWizard& w) {
-    return w.Field(kJournal, IDC_JOURNAL_TEXT).find("Verzeichnis f\xFCr das KAPLO! Faxjournals") ==
-           0;
+    return w.Field(kJournalPage, IDC_JOURNAL_TEXT)
+               .find("Verzeichnis f\xFCr das KAPLO! Faxjournals") == 0;
 }
 bool ShowsClientText(const CScriptedWizard& w) {
-    return w.Field(kJournal, IDC_JOURNAL_TEXT)
+    return w.Field(kJournalPage, IDC_JOURNAL_TEXT)
                .find("W\xE4hlen Sie das Verzeichnis f\xFCr das KAPLO! Faxjournals") == 0;
 }
 
@@ -179,9 +183,9 @@ bool ShowsClientText(const CScriptedWizard& w) {
 void ToBookWithJournal(CScriptedWizard& w, const std::string& journal) {
     w.Ok();
     w.Ok();
-    w.Type(kJournal, IDC_JOURNAL_DIR, journal);
+    w.Type(kJournalPage, IDC_JOURNAL_DIR, journal);
     w.Ok();
-    ASSERT_EQ(w.Current(), kBook);
+    ASSERT_EQ(w.Current(), kAddressBookPage);
 }
 
 const Shown kAskCancel{IDS_ASK_CANCEL, base::kMbYesNoQuestion};
@@ -215,18 +219,8 @@ INT_PTR RunWizard(FakeApp& app, const Start& start,
             settings.SetAddressBookServer(start.otherRoleBook);
     }
 
-    CScriptedWizard wizard(app, script);
-    CWelcomePage welcome;
-    CAddressBookPage book(kComCtl6, app);
-    CRolePage role(settings.m_nRole, settings.m_nChannels);
-    CJournalPage journal(kComCtl6);
-    const flow::PathPair pair = flow::ReadPair(settings, settings.m_nRole);
-    journal.SetDir(pair.journalDir);
-    book.SetFile(pair.addressBook);
-    wizard.AddPage(&welcome, IDD_PAGE_WELCOME);
-    wizard.AddPage(&role, IDD_PAGE_ROLE);
-    wizard.AddPage(&journal, IDD_PAGE_JOURNAL);
-    wizard.AddPage(&book, IDD_PAGE_ADDRESSBOOK);
+    CLanAssistPages pages(app, kComCtl6);
+    CScriptedWizard wizard(app, pages, script);
     const INT_PTR result = wizard.DoModal();
     wizard.DestroyPages();
     return result;
@@ -239,12 +233,12 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          {},
          true,
          [](CScriptedWizard& w) {
-             EXPECT_EQ(w.Current(), kWelcome);
+             EXPECT_EQ(w.Current(), kWelcomePage);
              EXPECT_FALSE(w.BackEnabled());
              w.Ok();
              EXPECT_TRUE(w.BackEnabled());
              w.Back();
-             EXPECT_EQ(w.Current(), kWelcome);
+             EXPECT_EQ(w.Current(), kWelcomePage);
              EXPECT_FALSE(w.BackEnabled());
          },
          kStillOpen,
@@ -257,11 +251,11 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              w.Ok();
              w.Ok();
-             w.Type(kJournal, IDC_JOURNAL_DIR, kOtherJournal);
+             w.Type(kJournalPage, IDC_JOURNAL_DIR, kOtherJournal);
              w.Cancel();
-             EXPECT_EQ(w.Current(), kJournal);
-             EXPECT_TRUE(w.PageShown(kJournal));
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kOtherJournal);
+             EXPECT_EQ(w.Current(), kJournalPage);
+             EXPECT_TRUE(w.PageShown(kJournalPage));
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), kOtherJournal);
          },
          kStillOpen,
          {kAskCancel},
@@ -306,7 +300,7 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          true,
          [](CScriptedWizard& w) {
              ToBookWithJournal(w, kDefaultJournal);
-             w.Type(kBook, IDC_ADDRESSBOOK_FILE, kDefaultBook);
+             w.Type(kAddressBookPage, IDC_ADDRESSBOOK_FILE, kDefaultBook);
              w.Ok();
          },
          IDOK,
@@ -352,8 +346,8 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              ToBookWithJournal(w, kOtherJournal);
              w.Ok();
-             EXPECT_EQ(w.Current(), kBook);
-             EXPECT_TRUE(w.PageShown(kBook));
+             EXPECT_EQ(w.Current(), kAddressBookPage);
+             EXPECT_TRUE(w.PageShown(kAddressBookPage));
              EXPECT_EQ(w.OkText(), "&Beenden");
          },
          kStillOpen,
@@ -366,8 +360,8 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              ToBookWithJournal(w, kOtherJournal);
              w.Ok();
-             EXPECT_EQ(w.Current(), kBook);
-             EXPECT_TRUE(w.PageShown(kBook));
+             EXPECT_EQ(w.Current(), kAddressBookPage);
+             EXPECT_TRUE(w.PageShown(kAddressBookPage));
              EXPECT_EQ(w.OkText(), "&Beenden");
          },
          kStillOpen,
@@ -379,8 +373,8 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          true,
          [](CScriptedWizard& w) {
              w.Ok();
-             w.Click(kRole, IDC_ROLE_SERVER);
-             w.Click(kRole, IDC_CHANNELS_BOTH);
+             w.Click(kRolePage, IDC_ROLE_SERVER);
+             w.Click(kRolePage, IDC_CHANNELS_BOTH);
              for (int i = 0; i < 3; ++i)
                  w.Ok();
          },
@@ -393,7 +387,7 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          true,
          [](CScriptedWizard& w) {
              w.Ok();
-             w.Click(kRole, IDC_CHANNELS_BOTH);
+             w.Click(kRolePage, IDC_CHANNELS_BOTH);
              for (int i = 0; i < 3; ++i)
                  w.Ok();
          },
@@ -418,11 +412,11 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          true,
          [](CScriptedWizard& w) {
              w.Ok();
-             w.Click(kRole, IDC_ROLE_SERVER);
+             w.Click(kRolePage, IDC_ROLE_SERVER);
              w.Ok();
-             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), kOtherBook);
+             EXPECT_EQ(w.Field(kAddressBookPage, IDC_ADDRESSBOOK_FILE), kOtherBook);
              w.Ok();
-             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), kOtherBook);
+             EXPECT_EQ(w.Field(kAddressBookPage, IDC_ADDRESSBOOK_FILE), kOtherBook);
              w.Ok();
          },
          IDOK,
@@ -435,27 +429,29 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              w.Ok();
              w.Ok();
-             w.Type(kJournal, IDC_JOURNAL_DIR, kMissingJournal);
+             w.Type(kJournalPage, IDC_JOURNAL_DIR, kMissingJournal);
              w.Back();
-             EXPECT_EQ(w.Current(), kRole);
+             EXPECT_EQ(w.Current(), kRolePage);
              w.Ok();
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kMissingJournal);
-             w.Type(kJournal, IDC_JOURNAL_DIR, Prompt(IDS_PROMPT_JOURNAL));
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), kMissingJournal);
+             w.Type(kJournalPage, IDC_JOURNAL_DIR, Prompt(IDS_PROMPT_JOURNAL));
              w.Back();
-             EXPECT_EQ(w.Current(), kRole);
+             EXPECT_EQ(w.Current(), kRolePage);
              w.Ok();
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), Prompt(IDS_PROMPT_JOURNAL));
-             w.Type(kJournal, IDC_JOURNAL_DIR, kStartJournal);
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), Prompt(IDS_PROMPT_JOURNAL));
+             w.Type(kJournalPage, IDC_JOURNAL_DIR, kStartJournal);
              w.Ok();
-             ASSERT_EQ(w.Current(), kBook);
-             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), Prompt(IDS_PROMPT_ADDRESSBOOK));
+             ASSERT_EQ(w.Current(), kAddressBookPage);
+             EXPECT_EQ(w.Field(kAddressBookPage, IDC_ADDRESSBOOK_FILE),
+                       Prompt(IDS_PROMPT_ADDRESSBOOK));
              w.Back();
-             EXPECT_EQ(w.Current(), kJournal);
+             EXPECT_EQ(w.Current(), kJournalPage);
              w.Ok();
-             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), Prompt(IDS_PROMPT_ADDRESSBOOK));
-             w.Type(kBook, IDC_ADDRESSBOOK_FILE, kReadOnlyBook);
+             EXPECT_EQ(w.Field(kAddressBookPage, IDC_ADDRESSBOOK_FILE),
+                       Prompt(IDS_PROMPT_ADDRESSBOOK));
+             w.Type(kAddressBookPage, IDC_ADDRESSBOOK_FILE, kReadOnlyBook);
              w.Back();
-             EXPECT_EQ(w.Current(), kJournal);
+             EXPECT_EQ(w.Current(), kJournalPage);
          },
          kStillOpen,
          {},
@@ -467,16 +463,16 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              w.Ok();
              w.Ok();
-             w.Type(kJournal, IDC_JOURNAL_DIR, kOtherJournal);
+             w.Type(kJournalPage, IDC_JOURNAL_DIR, kOtherJournal);
              w.Back();
-             w.Click(kRole, IDC_ROLE_SERVER);
+             w.Click(kRolePage, IDC_ROLE_SERVER);
              w.Ok();
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kStartJournal);
-             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), kStartBook);
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), kStartJournal);
+             EXPECT_EQ(w.Field(kAddressBookPage, IDC_ADDRESSBOOK_FILE), kStartBook);
              w.Back();
-             w.Click(kRole, IDC_ROLE_CLIENT);
+             w.Click(kRolePage, IDC_ROLE_CLIENT);
              w.Ok();
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kOtherJournal);
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), kOtherJournal);
          },
          kStillOpen,
          {},
@@ -490,11 +486,11 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
              w.Ok();
              EXPECT_TRUE(ShowsClientText(w));
              w.Back();
-             w.Click(kRole, IDC_ROLE_SERVER);
+             w.Click(kRolePage, IDC_ROLE_SERVER);
              w.Ok();
              EXPECT_TRUE(ShowsServerText(w));
              w.Back();
-             w.Click(kRole, IDC_ROLE_CLIENT);
+             w.Click(kRolePage, IDC_ROLE_CLIENT);
              w.Ok();
              EXPECT_TRUE(ShowsClientText(w));
          },
@@ -508,10 +504,10 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              w.Ok();
              w.Ok();
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), Prompt(IDS_PROMPT_JOURNAL));
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), Prompt(IDS_PROMPT_JOURNAL));
              w.Ok();
-             EXPECT_EQ(w.Current(), kBook);
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), kDefaultJournal);
+             EXPECT_EQ(w.Current(), kAddressBookPage);
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), kDefaultJournal);
          },
          kStillOpen,
          {},
@@ -523,9 +519,10 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              for (int i = 0; i < 3; ++i)
                  w.Ok();
-             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), Prompt(IDS_PROMPT_ADDRESSBOOK));
+             EXPECT_EQ(w.Field(kAddressBookPage, IDC_ADDRESSBOOK_FILE),
+                       Prompt(IDS_PROMPT_ADDRESSBOOK));
              w.Ok();
-             EXPECT_EQ(w.Field(kBook, IDC_ADDRESSBOOK_FILE), kDefaultBook);
+             EXPECT_EQ(w.Field(kAddressBookPage, IDC_ADDRESSBOOK_FILE), kDefaultBook);
          },
          IDOK,
          {},
@@ -536,7 +533,7 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          true,
          [](CScriptedWizard& w) {
              ToBookWithJournal(w, "N:");
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), "N:\\");
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), "N:\\");
          },
          kStillOpen,
          {},
@@ -548,9 +545,9 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              w.Ok();
              w.Ok();
-             w.Type(kJournal, IDC_JOURNAL_DIR, "n:");
+             w.Type(kJournalPage, IDC_JOURNAL_DIR, "n:");
              w.Ok();
-             EXPECT_EQ(w.Field(kJournal, IDC_JOURNAL_DIR), "n:");
+             EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), "n:");
          },
          kStillOpen,
          {},
@@ -562,10 +559,10 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              w.Ok();
              w.Ok();
-             w.Type(kJournal, IDC_JOURNAL_DIR, kMissingJournal);
+             w.Type(kJournalPage, IDC_JOURNAL_DIR, kMissingJournal);
              w.Ok();
-             EXPECT_EQ(w.Current(), kJournal);
-             EXPECT_TRUE(w.PageShown(kJournal));
+             EXPECT_EQ(w.Current(), kJournalPage);
+             EXPECT_TRUE(w.PageShown(kJournalPage));
          },
          kStillOpen,
          {{IDS_JOURNAL_NOT_FOUND, base::kMbIconError}},
@@ -577,10 +574,10 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          [](CScriptedWizard& w) {
              for (int i = 0; i < 3; ++i)
                  w.Ok();
-             w.Type(kBook, IDC_ADDRESSBOOK_FILE, kReadOnlyBook);
+             w.Type(kAddressBookPage, IDC_ADDRESSBOOK_FILE, kReadOnlyBook);
              w.Ok();
-             EXPECT_EQ(w.Current(), kBook);
-             EXPECT_TRUE(w.PageShown(kBook));
+             EXPECT_EQ(w.Current(), kAddressBookPage);
+             EXPECT_TRUE(w.PageShown(kAddressBookPage));
          },
          kStillOpen,
          {{IDS_BOOK_READ_ONLY, base::kMbIconError}},
@@ -603,11 +600,11 @@ TEST(WizardFlow, TheWaitCursorIsUpWhileACheckRunsAndOnlyThen) {
     RunWizard(app, kServer, [](CScriptedWizard& w) {
         w.Ok();
         w.Ok();
-        w.Type(kJournal, IDC_JOURNAL_DIR, kMissingJournal);
+        w.Type(kJournalPage, IDC_JOURNAL_DIR, kMissingJournal);
         w.Ok();
-        w.Type(kJournal, IDC_JOURNAL_DIR, kStartJournal);
+        w.Type(kJournalPage, IDC_JOURNAL_DIR, kStartJournal);
         w.Ok();
-        w.Type(kBook, IDC_ADDRESSBOOK_FILE, kReadOnlyBook);
+        w.Type(kAddressBookPage, IDC_ADDRESSBOOK_FILE, kReadOnlyBook);
         w.Ok();
         w.Cancel();
     });

@@ -11,6 +11,7 @@
 #include "pages/win/RolePage.h"
 #include "pages/win/WelcomePage.h"
 #include "wizard/WizardDlg.h"
+#include "paths/win/WinCodePage.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Platform.h"
@@ -29,6 +30,9 @@
 #include <vector>
 
 namespace {
+
+// The system's code page, once for every page and chooser the test makes.
+const paths::WinCodePage g_codePage;
 
 using testing_support::ChooserFolder;
 using testing_support::DialogDriver;
@@ -86,7 +90,7 @@ public:
 class CPicturelessAddressBook : public CAddressBookPage {
 public:
     explicit CPicturelessAddressBook(base::Messages& messages)
-        : CAddressBookPage(kComCtl6, messages) {
+        : CAddressBookPage(kComCtl6, messages, g_codePage) {
         m_nPictureId = kNoPicture;
     }
 };
@@ -150,7 +154,7 @@ const std::vector<PageKind>& Pages() {
          IDC_ADDRESSBOOK_GROUP, IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_BROWSE, IDJ_ADDRESSBOOK,
          [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
              if (withPicture)
-                 return std::make_unique<CAddressBookPage>(kComCtl6, g_messages);
+                 return std::make_unique<CAddressBookPage>(kComCtl6, g_messages, g_codePage);
              return std::make_unique<CPicturelessAddressBook>(g_messages);
          }},
     };
@@ -396,7 +400,7 @@ public:
 };
 class CContrastAddressBook : public CAddressBookPage {
 public:
-    CContrastAddressBook() : CAddressBookPage(kComCtl6, g_messages) {
+    CContrastAddressBook() : CAddressBookPage(kComCtl6, g_messages, g_codePage) {
         m_background.HighContrast().SetQuery(TestHighContrast);
     }
 };
@@ -697,7 +701,7 @@ TEST(PathPages, StoreAndShowThePathWithoutSurroundingWhiteSpace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CJournalPage journal(kComCtl6);
-        CAddressBookPage book(kComCtl581, g_messages);
+        CAddressBookPage book(kComCtl581, g_messages, g_codePage);
         Host journalHost(journal, IDD_PAGE_JOURNAL);
         Host bookHost(book, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(journalHost.Created() && bookHost.Created());
@@ -801,7 +805,7 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
                                  "N:\\Pages\\Book\\Verweigert.dbf", "N:\\Pages\\Book\\Anderer.dbf"})
             DeleteFileA(made);
         RecordingMessages messages;
-        CAddressBookPage page(kComCtl581, messages);
+        CAddressBookPage page(kComCtl581, messages, g_codePage);
         switch (c.creator) {
         case Creator::Real:
             break;
@@ -957,7 +961,7 @@ TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFol
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingMessages messages;
-        CAddressBookPage page(kComCtl6, messages);
+        CAddressBookPage page(kComCtl6, messages, g_codePage);
         Host host(page, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(host.Created());
         SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), kExistingBook);
@@ -1052,7 +1056,7 @@ TEST(PageScreenshots, EachPageInTheWizardWindow) {
          IDD_PAGE_JOURNAL},
         {"page_addressbook",
          [] {
-             auto page = std::make_unique<CAddressBookPage>(kComCtl581, g_messages);
+             auto page = std::make_unique<CAddressBookPage>(kComCtl581, g_messages, g_codePage);
              page->SetFile(kExistingBook);
              return page;
          },
@@ -1108,7 +1112,7 @@ TEST(PathPages, BrowseButtonsHaveAnAccessibleNameAndATooltipAndKeepTheirImage) {
         if (c.kind == 2)
             page = std::make_unique<CJournalPage>(c.version);
         else
-            page = std::make_unique<CAddressBookPage>(c.version, g_messages);
+            page = std::make_unique<CAddressBookPage>(c.version, g_messages, g_codePage);
         Host host(*page, kind.templateId);
         ASSERT_TRUE(host.Created());
         HWND button = host.Item(kind.buttonId);

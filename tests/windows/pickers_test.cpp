@@ -6,6 +6,7 @@
 #include "pickers/win/FolderBrowser.h"
 #include "framework/StringTable.h"
 #include "framework/WinApp.h"
+#include "paths/win/WinCodePage.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Platform.h"
@@ -23,6 +24,9 @@
 #include <thread>
 
 namespace {
+
+// The system's code page, once for every chooser the test opens.
+const paths::WinCodePage g_codePage;
 
 using testing_support::DialogDriver;
 using testing_support::FindDialog;
@@ -110,7 +114,8 @@ TEST(FileChooser, ShowsTheCaptionButtonsAndLabelsAsSetAndBlanksWithout) {
         fw::CWinApp app;
         if (c.mainWindow)
             app.m_pMainWnd = main.Wnd();
-        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", "Adressen.dbf", nullptr);
+        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", "Adressen.dbf",
+                                   g_codePage, nullptr);
         if (c.setTexts)
             SetProgramTexts(chooser);
         if (c.setTitle)
@@ -160,7 +165,8 @@ TEST(FileChooser, OpensInTheFolderWithTheNameAndAnswersTheChosenPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, c.folder, c.name, nullptr);
+        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, c.folder, c.name, g_codePage,
+                                   nullptr);
         SetProgramTexts(chooser);
         std::string shown;
         DialogDriver driver(cmb13, [&](HWND dlg) {
@@ -190,7 +196,8 @@ TEST(FileChooser, OpensWithoutANameLongerThanItsBufferAndCancels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", c.name, nullptr);
+        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", c.name, g_codePage,
+                                   nullptr);
         std::string shown = "not read";
         DialogDriver driver(cmb13, [&](HWND dlg) {
             shown = ItemText(dlg, cmb13);
@@ -327,7 +334,8 @@ private:
 
 class CFailingChooser : public CFileDialog_Extend {
 public:
-    CFailingChooser() : CFileDialog_Extend(kAddressBookFlags, kFilter, "N:\\Adr", "", nullptr) {}
+    CFailingChooser()
+        : CFileDialog_Extend(kAddressBookFlags, kFilter, "N:\\Adr", "", g_codePage, nullptr) {}
     int m_inits = 0;
 
 protected:
@@ -363,7 +371,8 @@ TEST(PickerFatalPath, AThrowInTheDialogsInitialisationEndsTheRunAndNoPickerOpens
              return result;
          },
          [] {
-             CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", "", nullptr);
+             CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", "", g_codePage,
+                                        nullptr);
              return static_cast<int>(chooser.DoModal());
          }},
         {"folder browser",

@@ -1,7 +1,7 @@
 // The generic wizard on template 101 with small test pages: page creation and layout, Back
-// and OK at every position, the finished state, pages that refuse to be left, entries kept
-// while a page is hidden, the teardown of the page windows, modeless and in a modal run, a
-// second run of the same object, and Escape and Enter inside a page's text area.
+// and OK at every position, the finished state, entries kept while a page is hidden, the
+// teardown of the page windows, modeless and in a modal run, a second run of the same object,
+// and Escape and Enter inside a page's text area.
 #include "framework/RichEdit.h"
 #include "framework/WinApp.h"
 #include "wizard/WizardDlg.h"
@@ -21,20 +21,17 @@ const bool g_registered =
 const char kNext[] = "&Next >>";
 const char kEnd[] = "&End";
 
-// A page with one edit field whose text it takes at every exchange; told to, it refuses.
+// A page with one edit field whose text it takes at every exchange.
 class CTestPage : public fw::CDialog {
 public:
     CTestPage() : fw::CDialog(0) {}
     void DoDataExchange(fw::CDataExchange* pDX) override {
         fw::DDX_Text(pDX, IDC_TEST_PAGE_EDIT, m_strEntry);
-        if (pDX->m_bSaveAndValidate && m_bRefuse)
-            pDX->Fail();
     }
     void Type(const std::string& text) const { SetDlgItemText(IDC_TEST_PAGE_EDIT, text); }
     std::string Shown() const { return GetDlgItemText(IDC_TEST_PAGE_EDIT); }
 
     std::string m_strEntry;
-    bool m_bRefuse = false;
 };
 
 // The wizard with its state open to the test, a log of the pages it was asked to show and,
@@ -250,35 +247,7 @@ TEST(Wizard, APageWithoutObjectOrWindowIsSkippedAndDoesNotHoldTheWizard) {
     EXPECT_EQ(bench.pages[0].GetSafeHwnd(), nullptr);
 }
 
-TEST(Wizard, APageThatRefusesKeepsTheWizardOnIt) {
-    struct Case {
-        int pages;
-        int refusing; // also the page the wizard is on when it refuses
-        Act act;
-        bool backEnabled;
-        const char* ok;
-    };
-    const Case cases[] = {
-        // the first page keeps Back disabled, also when the next page would be the last
-        {3, 0, Act::Next, false, kNext},
-        {2, 0, Act::Next, false, kNext},
-        {3, 1, Act::Next, true, kNext}, // the next page would be the last: no end text yet
-        {3, 1, Act::Back, true, kNext},
-        {3, 2, Act::Back, true, kEnd}, // the last page keeps its Finish caption
-    };
-    for (const Case& c : cases) {
-        Bench bench;
-        ASSERT_TRUE(bench.Open(c.pages));
-        for (int i = 0; i < c.refusing; ++i)
-            bench.Do(Act::Next);
-        bench.pages[static_cast<size_t>(c.refusing)].m_bRefuse = true;
-        bench.Do(c.act);
-        bench.ExpectState({c.act, c.refusing, c.refusing, c.backEnabled, c.ok},
-                          std::to_string(c.pages) + " pages, page " + std::to_string(c.refusing));
-    }
-}
-
-TEST(Wizard, FinishingTakesTheEntriesOfEveryPageAndIgnoresRefusals) {
+TEST(Wizard, FinishingTakesTheEntriesOfEveryPage) {
     Bench bench;
     ASSERT_TRUE(bench.Open(3));
     const char* const entries[] = {"eins",
@@ -289,7 +258,6 @@ TEST(Wizard, FinishingTakesTheEntriesOfEveryPageAndIgnoresRefusals) {
         bench.pages[i].Type(entries[i]);
     bench.Do(Act::Next);
     bench.Do(Act::Next);
-    bench.pages[0].m_bRefuse = true;
     bench.pages[0].Type("neu");
     bench.Do(Act::Next);
     bench.ExpectState({Act::Next, 3, 2, true, kEnd}, "finished");
@@ -417,8 +385,6 @@ TEST(Wizard, ASecondModalRunOfTheSameObjectWorksLikeTheFirst) {
         };
         EXPECT_EQ(wizard.DoModal(), IDCANCEL) << where;
         EXPECT_EQ(wizard.m_frame.GetSafeHwnd(), nullptr) << where << ": a view of a dead window";
-        // The page the run ended on would refuse to be left, if it were asked.
-        pages[1].m_bRefuse = true;
     }
     for (int run = 0; run < 2; ++run) {
         EXPECT_TRUE(runs[run].frameAttached) << "run " << run + 1;

@@ -1,4 +1,4 @@
-#include "config/MemoryRegistryStore.h"
+#include "support/MemoryRegistryStore.h"
 #include <cstring>
 
 namespace config {

@@ -1,4 +1,4 @@
-#include "maindlg/win/GepDib.h"
+#include "dib/win/GepDib.h"
 #include "framework/Resource.h"
 
 #include <algorithm>

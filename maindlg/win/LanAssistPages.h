@@ -1,0 +1,21 @@
+#pragma once
+#include <windows.h>
+#include "pages/win/AddressBookPage.h"
+#include "pages/win/JournalPage.h"
+#include "pages/win/RolePage.h"
+#include "pages/win/WelcomePage.h"
+
+class CWizardApp;
+
+// The wizard's four pages as the program starts them: the loaded role and channel choice on the
+// role page, that role's working pair on the path pages; owns the pages.
+class CLanAssistPages {
+public:
+    // The common-controls version decides the browse buttons' images.
+    CLanAssistPages(CWizardApp& app, DWORD comCtlVersion);
+
+    CWelcomePage m_welcome;
+    CAddressBookPage m_addressBook;
+    CRolePage m_role;
+    CJournalPage m_journal;
+};
