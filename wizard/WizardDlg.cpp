@@ -2,6 +2,11 @@
 #include "framework/WinApp.h"
 #include "res/resource.h"
 
+namespace {
+// Makes the next page window; a timer's message comes only once nothing is left to paint.
+constexpr UINT_PTR kCreatePagesTimer = 0x5747;
+} // namespace
+
 CWizardFrame::~CWizardFrame() = default;
 
 CWizardDlg::CWizardDlg(fw::CWnd* parent)
@@ -19,21 +24,37 @@ fw::CDialog* CWizardDlg::GetPage(int index) const {
     return m_pages[static_cast<size_t>(index)];
 }
 
+bool CWizardDlg::CreatePage(int index) {
+    fw::CDialog* page = GetPage(index);
+    if (page == nullptr)
+        return false;
+    const auto at = static_cast<size_t>(index);
+    if (at < m_created.size() && !m_created[at]) {
+        m_created[at] = true;
+        if (page->Create(m_templateIds[at], this) && m_bPlaced)
+            page->SetWindowPos(nullptr, m_area.left, m_area.top, m_area.right - m_area.left,
+                               m_area.bottom - m_area.top, SWP_NOZORDER);
+    }
+    return page->GetSafeHwnd() != nullptr;
+}
+
 void CWizardDlg::ActivatePage(int index) {
     fw::CDialog* shown = GetPage(m_current);
     // A page whose window could not be created has no entries to give and must not hold
     // the wizard on a page nobody sees.
     if (shown != nullptr && shown->GetSafeHwnd() != nullptr) {
-        if (!shown->UpdateData(TRUE))
-            return;
+        shown->UpdateData(TRUE);
         shown->ShowWindow(SW_HIDE);
     }
     m_current = index;
-    if (fw::CDialog* page = GetPage(index))
-        page->ShowWindow(SW_SHOW);
+    if (CreatePage(index))
+        GetPage(index)->ShowWindow(SW_SHOW);
 }
 
 void CWizardDlg::DestroyPages() {
+    m_created.assign(m_pages.size(), true);
+    if (m_hWnd != nullptr)
+        KillTimer(m_hWnd, kCreatePagesTimer);
     for (fw::CDialog* page : m_pages)
         if (page != nullptr)
             page->DestroyWindow();
@@ -48,25 +69,21 @@ BOOL CWizardDlg::OnInitDialog() {
     fw::CDialog::OnInitDialog();
     SetIcon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST)), FALSE);
 
-    // A run of the same object again starts with no page shown.
+    // A run of the same object again starts with no page shown and no page window made.
     m_current = -1;
+    m_created.assign(m_pages.size(), false);
     if (!m_pages.empty()) {
-        RECT area = {};
         // Without the page area the pages keep the place their templates give them.
-        const bool placed = m_frame.GetWindowRect(&area) != FALSE;
-        if (placed)
-            ScreenToClient(&area);
-        for (size_t i = 0; i < m_pages.size(); ++i) {
-            fw::CDialog* page = m_pages[i];
-            if (page != nullptr && page->Create(m_templateIds[i], this) && placed)
-                page->SetWindowPos(nullptr, area.left, area.top, area.right - area.left,
-                                   area.bottom - area.top, SWP_NOZORDER);
-        }
+        m_bPlaced = m_frame.GetWindowRect(&m_area) != FALSE;
+        if (m_bPlaced)
+            ScreenToClient(&m_area);
         // The pages lie under the page area's frame among the wizard's children: shown, the
         // frame would draw its lines across the page whenever it repaints on its own.
-        if (placed)
+        if (m_bPlaced)
             m_frame.ShowWindow(SW_HIDE);
         ActivatePage(0);
+        if (m_pages.size() > 1)
+            SetTimer(m_hWnd, kCreatePagesTimer, USER_TIMER_MINIMUM, nullptr);
     }
 
     SetWindowText(m_title);
@@ -117,7 +134,18 @@ bool CWizardDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         for (fw::CDialog* page : m_pages)
             if (page != nullptr && page->GetSafeHwnd() != nullptr)
                 page->SendMessage(msg, wp, lp);
-    return fw::CDialog::OnMessage(msg, wp, lp, result);
+    if (msg != WM_TIMER || wp != kCreatePagesTimer)
+        return fw::CDialog::OnMessage(msg, wp, lp, result);
+    // One page per message, so that what the user does meanwhile comes first.
+    int next = 0;
+    while (next < GetPageCount() && m_created[static_cast<size_t>(next)])
+        ++next;
+    if (next < GetPageCount())
+        CreatePage(next);
+    if (next + 1 >= GetPageCount())
+        KillTimer(m_hWnd, kCreatePagesTimer);
+    result = 0;
+    return true;
 }
 
 bool CWizardDlg::OnCommand(WORD id, WORD code, HWND control) {

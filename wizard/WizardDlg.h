@@ -11,7 +11,9 @@ public:
 
 // A modal wizard on template 101: shows one of its pages at a time over the page area and
 // moves between them with Back and Next. Pages are child dialogs (DS_CONTROL, hidden at
-// creation) that the creator owns and keeps alive for the whole run.
+// creation) that the creator owns and keeps alive for the whole run. Only the first page's
+// window is made before the wizard is first drawn; the others are made one at a time once
+// nothing is left to draw, or on the spot when one is to be shown before that.
 class CWizardDlg : public fw::CDialog {
 public:
     explicit CWizardDlg(fw::CWnd* parent = nullptr);
@@ -21,11 +23,14 @@ public:
     // The page at the index, or nullptr outside the list.
     fw::CDialog* GetPage(int index) const;
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
-    // Takes the entries of the shown page (staying on it when it refuses), then shows the
-    // page at the index. All navigation goes through here.
+    // Takes the entries of the shown page, then shows the page at the index, made first when
+    // it is not yet. All navigation goes through here.
     virtual void ActivatePage(int index);
-    // Ends every page window; a second call finds none left.
+    // Ends every page window, and makes no more; a second call finds none left.
     void DestroyPages();
+    // Makes the page's window over the page area unless it was tried before; true when the
+    // page has a window.
+    bool CreatePage(int index);
 
     void DoDataExchange(fw::CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -46,6 +51,11 @@ protected:
     CWizardFrame m_frame;
     std::vector<fw::CDialog*> m_pages;
     std::vector<UINT> m_templateIds;
+    // Whether the window of the page at the same index was tried in this run.
+    std::vector<bool> m_created;
+    // The page area in client coordinates; without it the pages keep their templates' place.
+    RECT m_area = {};
+    bool m_bPlaced = false;
     int m_current = -1;
     std::string m_title;
     std::string m_backText;

@@ -1,10 +1,14 @@
 #include "maindlg/win/LanAssistPages.h"
 #include "maindlg/WizardFlow.h"
 #include "maindlg/win/LanAssistDlg.h"
+#include "res/resource.h"
 
 CLanAssistPages::CLanAssistPages(CWizardApp& app, DWORD comCtlVersion)
-    : m_addressBook(comCtlVersion, app.Messages(), app.CodePage()),
-      m_role(app.Settings().m_nRole, app.Settings().m_nChannels), m_journal(comCtlVersion) {
+    : m_welcomePicture(IDJ_WELCOME), m_faxPicture(IDJ_FAX), m_addressBookPicture(IDJ_ADDRESSBOOK),
+      m_welcome(m_welcomePicture),
+      m_addressBook(m_addressBookPicture, comCtlVersion, app.Messages(), app.CodePage()),
+      m_role(m_faxPicture, app.Settings().m_nRole, app.Settings().m_nChannels),
+      m_journal(m_faxPicture, comCtlVersion) {
     const flow::PathPair pair = flow::ReadPair(app.Settings(), app.Settings().m_nRole);
     m_journal.SetDir(pair.journalDir);
     m_addressBook.SetFile(pair.addressBook);

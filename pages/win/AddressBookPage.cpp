@@ -22,11 +22,11 @@ bool Exists(const std::string& path) {
 
 } // namespace
 
-CAddressBookPage::CAddressBookPage(DWORD comCtlVersion, base::Messages& messages,
-                                   const paths::CodePage& codePage)
-    : fw::CDialog(IDD_PAGE_ADDRESSBOOK), m_background(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_GROUP),
-      m_nPictureId(IDJ_ADDRESSBOOK), m_dwComCtlVersion(comCtlVersion), m_messages(messages),
-      m_codePage(codePage) {}
+CAddressBookPage::CAddressBookPage(CPagePicture& picture, DWORD comCtlVersion,
+                                   base::Messages& messages, const paths::CodePage& codePage)
+    : fw::CDialog(IDD_PAGE_ADDRESSBOOK), m_picture(picture),
+      m_background(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_GROUP), m_dwComCtlVersion(comCtlVersion),
+      m_messages(messages), m_codePage(codePage) {}
 
 std::string CAddressBookPage::GetFile() {
     m_strFile = paths::Trim(m_strFile);
@@ -48,8 +48,7 @@ BOOL CAddressBookPage::OnInitDialog() {
                           IDR_RTF_ADDRESSBOOK, m_text);
     pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_ADDRESSBOOK);
-    if (m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), kJpegResourceType))
-        m_background.Prepare(m_picture);
+    m_background.Prepare(m_picture);
     return TRUE;
 }
 

@@ -7,20 +7,19 @@
 #include "paths/CodePage.h"
 #include "pages/win/PageBackground.h"
 #include "widgets/win/BitmapButtonEx.h"
-#include "widgets/win/JpegImage.h"
 #include "widgets/win/RtfText.h"
 
 // The address book page: the address book file, typed or chosen in the file chooser, which
-// makes a new file of a name chosen there; owns the picture, the text area, the browse button's
-// images, the prepared background and the path.
+// makes a new file of a name chosen there; owns the text area, the browse button's images, the
+// prepared background and the path (the picture is the assembly's).
 class CAddressBookPage : public fw::CDialog {
 public:
     // Makes the empty file and answers the system's error code (ERROR_SUCCESS when made).
     using FileCreator = std::function<DWORD(const std::string& path)>;
 
-    // The common-controls version decides the browse button's image; messages tells of a file
-    // that cannot be made; the code page splits and joins the path.
-    CAddressBookPage(DWORD comCtlVersion, base::Messages& messages,
+    // The page's picture; the common-controls version decides the browse button's image;
+    // messages tells of a file that cannot be made; the code page splits and joins the path.
+    CAddressBookPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
                      const paths::CodePage& codePage);
 
     // The stored path, trimmed.
@@ -40,11 +39,10 @@ protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
     bool OnCommand(WORD id, WORD code, HWND control) override;
 
-    CJpegImage m_picture;
+    CPagePicture& m_picture;
     CRtfText m_text;
     CBitmapButtonEx m_browse;
     CPageBackground m_background;
-    UINT m_nPictureId;
     DWORD m_dwComCtlVersion;
     std::string m_strFile;
 

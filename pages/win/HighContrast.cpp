@@ -20,6 +20,11 @@ void CHighContrast::SetQuery(Query query) {
 }
 
 void CHighContrast::OnMessage(HWND page, UINT msg) {
+    // A page window made after the wizard is on the screen sees the setting as it is then.
+    if (msg == WM_INITDIALOG) {
+        m_bOn = m_query();
+        return;
+    }
     if (msg != WM_SYSCOLORCHANGE && msg != WM_SETTINGCHANGE)
         return;
     const bool on = m_query();

@@ -5,7 +5,7 @@
 // Whether the system's high-contrast setting is on, as a page keeps track of it: with it on
 // the page draws no picture and answers no colour requests, so that every text keeps the
 // system's colours (a white picture under a dark scheme would swallow white text). Asked when
-// made and again whenever the system's colours or settings change.
+// made, when the page's window is made and whenever the system's colours or settings change.
 class CHighContrast {
 public:
     using Query = std::function<bool()>;
@@ -17,8 +17,9 @@ public:
     bool On() const { return m_bOn; }
     // Where the setting is read from (the system's unless a test says otherwise); read at once.
     void SetQuery(Query query);
-    // On a change of the system's colours or settings: reads the setting again and, when it
-    // changed, has the page and its controls drawn anew. Never handles the message itself.
+    // When the page's window is made, reads the setting again; on a change of the system's
+    // colours or settings also, and when it changed, has the page and its controls drawn anew.
+    // Never handles the message itself.
     void OnMessage(HWND page, UINT msg);
 
 private:

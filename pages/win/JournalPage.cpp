@@ -10,9 +10,9 @@ namespace {
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON;
 } // namespace
 
-CJournalPage::CJournalPage(DWORD comCtlVersion)
-    : fw::CDialog(IDD_PAGE_JOURNAL), m_background(IDC_JOURNAL_DIR, IDC_JOURNAL_GROUP),
-      m_nPictureId(IDJ_FAX), m_dwComCtlVersion(comCtlVersion) {}
+CJournalPage::CJournalPage(CPagePicture& picture, DWORD comCtlVersion)
+    : fw::CDialog(IDD_PAGE_JOURNAL), m_picture(picture),
+      m_background(IDC_JOURNAL_DIR, IDC_JOURNAL_GROUP), m_dwComCtlVersion(comCtlVersion) {}
 
 std::string CJournalPage::GetDir() {
     m_strDir = paths::Trim(m_strDir);
@@ -24,21 +24,21 @@ void CJournalPage::SetDir(const std::string& dir) {
 }
 
 void CJournalPage::ShowRoleText(bool server) {
+    m_nDocumentId = server ? IDR_RTF_JOURNAL_SERVER : IDR_RTF_JOURNAL_CLIENT;
     if (m_text.GetSafeHwnd() == nullptr)
         return;
     m_text.SendMessage(EM_SETSEL, 0, -1);
     m_text.SendMessage(WM_CLEAR);
-    m_text.LoadRtf(server ? IDR_RTF_JOURNAL_SERVER : IDR_RTF_JOURNAL_CLIENT);
+    m_text.LoadRtf(m_nDocumentId);
 }
 
 BOOL CJournalPage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())
         return FALSE;
-    pages::CreatePageText(*this, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, 0, m_text);
+    pages::CreatePageText(*this, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, m_nDocumentId, m_text);
     pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_JOURNAL);
-    if (m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), kJpegResourceType))
-        m_background.Prepare(m_picture);
+    m_background.Prepare(m_picture);
     return TRUE;
 }
 

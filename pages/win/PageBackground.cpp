@@ -6,41 +6,17 @@ constexpr COLORREF kGroupColour = RGB(251, 253, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 } // namespace
 
-void CPageBackground::Prepare(const CJpegImage& picture) {
-    HBITMAP bitmap = nullptr;
-    if (FAILED(picture.GetBitmapHandle(bitmap)) || bitmap == nullptr)
+void CPageBackground::Prepare(CPagePicture& picture) {
+    if (!picture.Load())
         return;
     m_bColouring = true;
-    m_memoryDc.Reset(CreateCompatibleDC(nullptr));
-    if (!m_memoryDc)
-        return;
-    // The bitmap's own pixels, not the picture's size in hundredths of a millimetre: Wine
-    // reports that as at 96 dpi whatever the screen's resolution, which can reach past the
-    // bitmap.
-    BITMAP info = {};
-    if (GetObjectA(bitmap, sizeof info, &info) != sizeof info)
-        return;
-    m_bitmapSize = {info.bmWidth, info.bmHeight};
-    m_bitmap = bitmap;
+    m_pPicture = &picture;
 }
 
 void CPageBackground::Paint(HWND page, HDC dc) const {
-    if (m_bitmap == nullptr)
-        return;
-    // Selected only while drawing: a bitmap can be in one surface at a time, and a page that
-    // shows the same picture has its own.
-    const fw::SelectedObject selected(m_memoryDc.Get(), m_bitmap);
-    if (!selected)
-        return;
     RECT r = {};
     GetClientRect(page, &r);
-    // The default stretch mode ANDs the dropped rows into their neighbours: dark stripes in
-    // the fade.
-    const int mode = SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, m_memoryDc.Get(), 0, 0,
-               m_bitmapSize.cx, m_bitmapSize.cy, SRCCOPY);
-    if (mode != 0)
-        SetStretchBltMode(dc, mode);
+    m_pPicture->Draw(dc, r);
 }
 
 HBRUSH CPageBackground::Brush(fw::OwnedBrush& brush, COLORREF colour) {
@@ -55,7 +31,7 @@ bool CPageBackground::OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESU
         return false;
     switch (msg) {
     case WM_PAINT:
-        if (m_bitmap == nullptr)
+        if (m_pPicture == nullptr)
             return false;
         {
             fw::CPaintDC dc(page);
@@ -64,14 +40,14 @@ bool CPageBackground::OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESU
         result = 0;
         return true;
     case WM_PRINTCLIENT:
-        if (m_bitmap == nullptr)
+        if (m_pPicture == nullptr)
             return false;
         Paint(page, reinterpret_cast<HDC>(wp));
         result = 0;
         return true;
     case WM_ERASEBKGND:
         // The picture covers the whole page: erasing first would only flicker.
-        if (m_bitmap == nullptr)
+        if (m_pPicture == nullptr)
             return false;
         result = TRUE;
         return true;

@@ -2,12 +2,11 @@
 #include <windows.h>
 #include "framework/Handle.h"
 #include "pages/win/HighContrast.h"
-#include "widgets/win/JpegImage.h"
+#include "widgets/win/PagePicture.h"
 
-// The prepared background of a page with controls over its picture: paints the picture's
-// bitmap stretched over the whole page and colours the controls that lie on it; owns the memory
-// surface the bitmap is drawn from and the two colouring brushes (the bitmap stays the
-// picture's, and other pages may draw the same one).
+// The prepared background of a page with controls over its picture: paints the picture
+// stretched over the whole page and colours the controls that lie on it; owns the two colouring
+// brushes (the picture stays the assembly's, and other pages may draw the same one).
 class CPageBackground {
 public:
     // editId: the page's edit field, which keeps the system's colours (0: none); groupId: the
@@ -16,9 +15,9 @@ public:
     CPageBackground(const CPageBackground&) = delete;
     CPageBackground& operator=(const CPageBackground&) = delete;
 
-    // Takes the loaded picture's bitmap: colouring goes on, and a surface compatible with the
-    // screen is made to draw it from. Without a bitmap, nothing changes.
-    void Prepare(const CJpegImage& picture);
+    // Takes the page's picture: when it can be shown, colouring goes on. Without a picture,
+    // nothing changes.
+    void Prepare(CPagePicture& picture);
     // The paint and control-colour answers of the page; true when handled. Under high
     // contrast there are none: the system paints and colours.
     bool OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -31,9 +30,7 @@ private:
     int m_nEditId;
     int m_nGroupId;
     bool m_bColouring = false;
-    fw::OwnedMemoryDc m_memoryDc;
-    HBITMAP m_bitmap = nullptr;
-    SIZE m_bitmapSize = {0, 0};
+    CPagePicture* m_pPicture = nullptr;
     fw::OwnedBrush m_groupBrush;
     fw::OwnedBrush m_whiteBrush;
     CHighContrast m_highContrast;

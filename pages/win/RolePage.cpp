@@ -2,16 +2,15 @@
 #include "pages/win/PageText.h"
 #include "res/resource.h"
 
-CRolePage::CRolePage(int role, int channels)
-    : fw::CDialog(IDD_PAGE_ROLE), m_background(0, IDC_ROLE_GROUP), m_nPictureId(IDJ_FAX),
+CRolePage::CRolePage(CPagePicture& picture, int role, int channels)
+    : fw::CDialog(IDD_PAGE_ROLE), m_picture(picture), m_background(0, IDC_ROLE_GROUP),
       m_choice(role, channels) {}
 
 BOOL CRolePage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())
         return FALSE;
     pages::CreatePageText(*this, IDC_ROLE_PLACEHOLDER, IDC_ROLE_TEXT, IDR_RTF_ROLE, m_text);
-    if (m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), kJpegResourceType))
-        m_background.Prepare(m_picture);
+    m_background.Prepare(m_picture);
     m_choice.FinishInit();
     ShowChoice();
     return TRUE;

@@ -2,16 +2,16 @@
 #include "framework/Dialog.h"
 #include "pages/RoleChoice.h"
 #include "pages/win/PageBackground.h"
-#include "widgets/win/JpegImage.h"
 #include "widgets/win/RtfText.h"
 
 // The role page: client or server, and for a server one or both B-channels, moved between the
-// radio buttons and the page's choice; owns the picture, the text area, the prepared background
-// and the choice.
+// radio buttons and the page's choice; owns the text area, the prepared background and the
+// choice (the picture is the assembly's).
 class CRolePage : public fw::CDialog {
 public:
-    // The role (0 client, 1 server) and channel choice (0 one, 1 both) of the settings.
-    CRolePage(int role, int channels);
+    // The page's picture, and the role (0 client, 1 server) and channel choice (0 one, 1 both)
+    // of the settings.
+    CRolePage(CPagePicture& picture, int role, int channels);
 
     // The role chosen; anything but 0 means server.
     int GetRole() const { return m_choice.Role(); }
@@ -31,10 +31,9 @@ protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
     bool OnCommand(WORD id, WORD code, HWND control) override;
 
-    CJpegImage m_picture;
+    CPagePicture& m_picture;
     CRtfText m_text;
     CPageBackground m_background;
-    UINT m_nPictureId;
 
 private:
     // The choice in the controls: its radio buttons and whether the channels can be chosen.

@@ -3,14 +3,15 @@
 #include "pages/win/PageText.h"
 #include "res/resource.h"
 
-CWelcomePage::CWelcomePage() : fw::CDialog(IDD_PAGE_WELCOME), m_nPictureId(IDJ_WELCOME) {}
+CWelcomePage::CWelcomePage(CPagePicture& picture)
+    : fw::CDialog(IDD_PAGE_WELCOME), m_picture(picture) {}
 
 BOOL CWelcomePage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())
         return FALSE;
     pages::CreatePageText(*this, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, IDR_RTF_WELCOME,
                           m_text);
-    m_picture.LoadFromResource(static_cast<WORD>(m_nPictureId), kJpegResourceType);
+    m_picture.Load();
     return TRUE;
 }
 
@@ -19,11 +20,13 @@ bool CWelcomePage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if ((msg == WM_PAINT || msg == WM_PRINTCLIENT) && !m_highContrast.On()) {
         RECT rect = {};
         GetClientRect(&rect);
+        const CJpegImage* image = m_picture.Image();
         if (msg == WM_PAINT) {
             fw::CPaintDC dc(m_hWnd);
-            m_picture.Render(dc.GetSafeHdc(), rect);
-        } else {
-            m_picture.Render(reinterpret_cast<HDC>(wp), rect);
+            if (image != nullptr)
+                image->Render(dc.GetSafeHdc(), rect);
+        } else if (image != nullptr) {
+            image->Render(reinterpret_cast<HDC>(wp), rect);
         }
         result = 0;
         return true;

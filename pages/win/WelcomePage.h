@@ -1,21 +1,20 @@
 #pragma once
 #include "framework/Dialog.h"
 #include "pages/win/HighContrast.h"
-#include "widgets/win/JpegImage.h"
+#include "widgets/win/PagePicture.h"
 #include "widgets/win/RtfText.h"
 
 // The wizard's first page: the welcome text over a picture that draws itself across the whole
-// page (none under high contrast); owns the picture and the text area.
+// page (none under high contrast); owns the text area (the picture is the assembly's).
 class CWelcomePage : public fw::CDialog {
 public:
-    CWelcomePage();
+    explicit CWelcomePage(CPagePicture& picture);
     BOOL OnInitDialog() override;
 
 protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
-    CJpegImage m_picture;
+    CPagePicture& m_picture;
     CRtfText m_text;
-    UINT m_nPictureId;
     CHighContrast m_highContrast;
 };

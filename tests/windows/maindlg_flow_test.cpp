@@ -147,7 +147,12 @@ private:
         ::SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, id)));
     }
-    HWND Item(int page, int id) const { return ::GetDlgItem(GetPage(page)->GetSafeHwnd(), id); }
+    // A page not made yet is made as showing it would: the script reads and types what the
+    // user would find there.
+    HWND Item(int page, int id) const {
+        const_cast<CScriptedWizard*>(this)->CreatePage(page);
+        return ::GetDlgItem(GetPage(page)->GetSafeHwnd(), id);
+    }
 
     std::function<void(CScriptedWizard&)> m_script;
 };
@@ -676,6 +681,8 @@ SeenWizard DriveAssembledWizard() {
     };
     seen.wizard = wizard;
     seen.welcomeFirst = ShownPageWith(wizard, IDC_WELCOME_TEXT) != nullptr;
+    // The later pages are made once the wizard is on the screen.
+    WaitFor([&] { return PageWith(wizard, IDC_ADDRESSBOOK_FILE, false) != nullptr; });
     seen.journalAtOpen = PageField(wizard, IDC_JOURNAL_DIR);
     seen.bookAtOpen = PageField(wizard, IDC_ADDRESSBOOK_FILE);
     seen.roleSecond = next(IDC_ROLE_SERVER);

@@ -10,6 +10,7 @@
 #include "pages/win/JournalPage.h"
 #include "pages/win/RolePage.h"
 #include "pages/win/WelcomePage.h"
+#include "widgets/win/PagePicture.h"
 #include "wizard/WizardDlg.h"
 #include "paths/win/WinCodePage.h"
 #include "res/resource.h"
@@ -78,22 +79,11 @@ public:
     std::vector<Shown> m_shown;
 };
 
-// The pages with the picture replaced by one that does not exist.
-class CPicturelessRole : public CRolePage {
-public:
-    CPicturelessRole() : CRolePage(1, 0) { m_nPictureId = kNoPicture; }
-};
-class CPicturelessJournal : public CJournalPage {
-public:
-    CPicturelessJournal() : CJournalPage(kComCtl6) { m_nPictureId = kNoPicture; }
-};
-class CPicturelessAddressBook : public CAddressBookPage {
-public:
-    explicit CPicturelessAddressBook(base::Messages& messages)
-        : CAddressBookPage(kComCtl6, messages, g_codePage) {
-        m_nPictureId = kNoPicture;
-    }
-};
+// The pictures the assembly hands to the pages, and one that does not exist.
+CPagePicture g_welcomePicture(IDJ_WELCOME);
+CPagePicture g_faxPicture(IDJ_FAX);
+CPagePicture g_addressBookPicture(IDJ_ADDRESSBOOK);
+CPagePicture g_noPicture(kNoPicture);
 
 // A wizard window holding the one page, modeless, with the page shown over its frame.
 class Host {
@@ -136,26 +126,28 @@ RecordingMessages g_messages;
 const std::vector<PageKind>& Pages() {
     static const std::vector<PageKind> kinds = {
         {"welcome", IDD_PAGE_WELCOME, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, 0, 0, 0,
-         IDJ_WELCOME, [](bool) { return std::make_unique<CWelcomePage>(); }},
+         IDJ_WELCOME, [](bool) { return std::make_unique<CWelcomePage>(g_welcomePicture); }},
         {"role", IDD_PAGE_ROLE, IDC_ROLE_PLACEHOLDER, IDC_ROLE_TEXT, IDC_ROLE_GROUP, 0, 0, IDJ_FAX,
          [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
              if (withPicture)
-                 return std::make_unique<CRolePage>(1, 0);
-             return std::make_unique<CPicturelessRole>();
+                 return std::make_unique<CRolePage>(g_faxPicture, 1, 0);
+             return std::make_unique<CRolePage>(g_noPicture, 1, 0);
          }},
         {"journal", IDD_PAGE_JOURNAL, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, IDC_JOURNAL_GROUP,
          IDC_JOURNAL_DIR, IDC_JOURNAL_BROWSE, IDJ_FAX,
          [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
              if (withPicture)
-                 return std::make_unique<CJournalPage>(kComCtl6);
-             return std::make_unique<CPicturelessJournal>();
+                 return std::make_unique<CJournalPage>(g_faxPicture, kComCtl6);
+             return std::make_unique<CJournalPage>(g_noPicture, kComCtl6);
          }},
         {"address book", IDD_PAGE_ADDRESSBOOK, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
          IDC_ADDRESSBOOK_GROUP, IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_BROWSE, IDJ_ADDRESSBOOK,
          [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
              if (withPicture)
-                 return std::make_unique<CAddressBookPage>(kComCtl6, g_messages, g_codePage);
-             return std::make_unique<CPicturelessAddressBook>(g_messages);
+                 return std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl6,
+                                                           g_messages, g_codePage);
+             return std::make_unique<CAddressBookPage>(g_noPicture, kComCtl6, g_messages,
+                                                       g_codePage);
          }},
     };
     return kinds;
@@ -386,21 +378,26 @@ bool TestHighContrast() {
 }
 class CContrastWelcome : public CWelcomePage {
 public:
-    CContrastWelcome() { m_highContrast.SetQuery(TestHighContrast); }
+    CContrastWelcome() : CWelcomePage(g_welcomePicture) {
+        m_highContrast.SetQuery(TestHighContrast);
+    }
 };
 class CContrastRole : public CRolePage {
 public:
-    CContrastRole() : CRolePage(1, 0) { m_background.HighContrast().SetQuery(TestHighContrast); }
+    CContrastRole() : CRolePage(g_faxPicture, 1, 0) {
+        m_background.HighContrast().SetQuery(TestHighContrast);
+    }
 };
 class CContrastJournal : public CJournalPage {
 public:
-    CContrastJournal() : CJournalPage(kComCtl6) {
+    CContrastJournal() : CJournalPage(g_faxPicture, kComCtl6) {
         m_background.HighContrast().SetQuery(TestHighContrast);
     }
 };
 class CContrastAddressBook : public CAddressBookPage {
 public:
-    CContrastAddressBook() : CAddressBookPage(kComCtl6, g_messages, g_codePage) {
+    CContrastAddressBook()
+        : CAddressBookPage(g_addressBookPicture, kComCtl6, g_messages, g_codePage) {
         m_background.HighContrast().SetQuery(TestHighContrast);
     }
 };
@@ -485,7 +482,7 @@ TEST(PageBackground, TheSystemsHighContrastSettingIsReadWhereItCanBeSwitched) {
     if (!set || (now.dwFlags & HCF_HIGHCONTRASTON) == 0)
         GTEST_SKIP() << "the system does not switch high contrast on (Wine 8 keeps no such "
                         "setting); the test above checks the pages with the setting forced";
-    CRolePage page(1, 0);
+    CRolePage page(g_faxPicture, 1, 0);
     Host host(page, IDD_PAGE_ROLE);
     fw::CDialog plainPage(IDD_PAGE_ROLE);
     Host plainHost(plainPage, IDD_PAGE_ROLE);
@@ -582,7 +579,7 @@ TEST(PageText, EnterInsideIsNextAndEscapeIsCancel) {
 }
 
 TEST(WelcomePage, ShowsItsHeadingAndAClickSelectsNothingAndChangesNothing) {
-    CWelcomePage page;
+    CWelcomePage page(g_welcomePicture);
     Host host(page, IDD_PAGE_WELCOME);
     ASSERT_TRUE(host.Created());
     HWND text = host.Item(IDC_WELCOME_TEXT);
@@ -620,7 +617,7 @@ TEST(RolePage, RadioButtonsFollowTheClicksAsTheChoiceDoes) {
     const int ids[] = {IDC_ROLE_CLIENT, IDC_ROLE_SERVER, IDC_CHANNELS_ONE, IDC_CHANNELS_BOTH};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CRolePage page(c.role, c.channels);
+        CRolePage page(g_faxPicture, c.role, c.channels);
         Host host(page, IDD_PAGE_ROLE);
         ASSERT_TRUE(host.Created());
         pages::RoleChoice model(c.role, c.channels);
@@ -667,7 +664,7 @@ TEST(RolePage, RadioButtonsFollowTheClicksAsTheChoiceDoes) {
 }
 
 TEST(JournalPage, ShowsTheServerTextThenOnlyTheClientText) {
-    CJournalPage page(kComCtl6);
+    CJournalPage page(g_faxPicture, kComCtl6);
     Host host(page, IDD_PAGE_JOURNAL);
     ASSERT_TRUE(host.Created());
     HWND text = host.Item(IDC_JOURNAL_TEXT);
@@ -700,8 +697,8 @@ TEST(PathPages, StoreAndShowThePathWithoutSurroundingWhiteSpace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CJournalPage journal(kComCtl6);
-        CAddressBookPage book(kComCtl581, g_messages, g_codePage);
+        CJournalPage journal(g_faxPicture, kComCtl6);
+        CAddressBookPage book(g_addressBookPicture, kComCtl581, g_messages, g_codePage);
         Host journalHost(journal, IDD_PAGE_JOURNAL);
         Host bookHost(book, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(journalHost.Created() && bookHost.Created());
@@ -805,7 +802,7 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
                                  "N:\\Pages\\Book\\Verweigert.dbf", "N:\\Pages\\Book\\Anderer.dbf"})
             DeleteFileA(made);
         RecordingMessages messages;
-        CAddressBookPage page(kComCtl581, messages, g_codePage);
+        CAddressBookPage page(g_addressBookPicture, kComCtl581, messages, g_codePage);
         switch (c.creator) {
         case Creator::Real:
             break;
@@ -899,7 +896,7 @@ TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CJournalPage page(kComCtl6);
+        CJournalPage page(g_faxPicture, kComCtl6);
         Host host(page, IDD_PAGE_JOURNAL);
         ASSERT_TRUE(host.Created());
         page.SetDir(c.stored);
@@ -961,7 +958,7 @@ TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFol
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingMessages messages;
-        CAddressBookPage page(kComCtl6, messages, g_codePage);
+        CAddressBookPage page(g_addressBookPicture, kComCtl6, messages, g_codePage);
         Host host(page, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(host.Created());
         SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), kExistingBook);
@@ -1011,7 +1008,7 @@ TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFol
 }
 
 TEST(JournalPage, TheBrowserHasNoNewFolderButtonAndNoOkOnAnItemWithoutAPath) {
-    CJournalPage page(kComCtl6);
+    CJournalPage page(g_faxPicture, kComCtl6);
     Host host(page, IDD_PAGE_JOURNAL);
     ASSERT_TRUE(host.Created());
     page.SetDir("N:\\Fax");
@@ -1044,19 +1041,23 @@ TEST(PageScreenshots, EachPageInTheWizardWindow) {
         std::function<std::unique_ptr<fw::CDialog>()> make;
         UINT templateId;
     } shots[] = {
-        {"page_welcome", [] { return std::make_unique<CWelcomePage>(); }, IDD_PAGE_WELCOME},
-        {"page_role_client", [] { return std::make_unique<CRolePage>(0, 1); }, IDD_PAGE_ROLE},
-        {"page_role_server", [] { return std::make_unique<CRolePage>(1, 1); }, IDD_PAGE_ROLE},
+        {"page_welcome", [] { return std::make_unique<CWelcomePage>(g_welcomePicture); },
+         IDD_PAGE_WELCOME},
+        {"page_role_client", [] { return std::make_unique<CRolePage>(g_faxPicture, 0, 1); },
+         IDD_PAGE_ROLE},
+        {"page_role_server", [] { return std::make_unique<CRolePage>(g_faxPicture, 1, 1); },
+         IDD_PAGE_ROLE},
         {"page_journal",
          [] {
-             auto page = std::make_unique<CJournalPage>(kComCtl6);
+             auto page = std::make_unique<CJournalPage>(g_faxPicture, kComCtl6);
              page->SetDir("N:\\Fax");
              return page;
          },
          IDD_PAGE_JOURNAL},
         {"page_addressbook",
          [] {
-             auto page = std::make_unique<CAddressBookPage>(kComCtl581, g_messages, g_codePage);
+             auto page = std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl581,
+                                                            g_messages, g_codePage);
              page->SetFile(kExistingBook);
              return page;
          },
@@ -1110,9 +1111,10 @@ TEST(PathPages, BrowseButtonsHaveAnAccessibleNameAndATooltipAndKeepTheirImage) {
         const PageKind& kind = Pages()[c.kind];
         std::unique_ptr<fw::CDialog> page;
         if (c.kind == 2)
-            page = std::make_unique<CJournalPage>(c.version);
+            page = std::make_unique<CJournalPage>(g_faxPicture, c.version);
         else
-            page = std::make_unique<CAddressBookPage>(c.version, g_messages, g_codePage);
+            page = std::make_unique<CAddressBookPage>(g_addressBookPicture, c.version, g_messages,
+                                                      g_codePage);
         Host host(*page, kind.templateId);
         ASSERT_TRUE(host.Created());
         HWND button = host.Item(kind.buttonId);

@@ -1,6 +1,7 @@
 // The page pictures decoded from the program's resources and from memory: natural size, the
 // bitmap, drawing upright over a whole rectangle; loads of what is missing, cut short or no
-// JPEG at all; a second load; the COM owner's single release; how the pictures are encoded;
+// JPEG at all; a second load; the picture shared by the pages; the COM owner's single
+// release; how the pictures are encoded;
 // a screenshot of each picture at page size.
 #include "framework/Resource.h"
 #include "support/Screenshot.h"
@@ -18,6 +19,7 @@
 #include "framework/WinApp.h"
 #include "res/resource.h"
 #include "widgets/win/JpegImage.h"
+#include "widgets/win/PagePicture.h"
 
 namespace {
 
@@ -260,43 +262,55 @@ TEST(PagePicture, ASecondLoadReplacesThePictureOnlyWhenItSucceeds) {
     ExpectPagePicture(image);
 }
 
-TEST(PagePicture, OneResourceIsDecodedOnceForAllThatHoldIt) {
-    const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    HBITMAP shared = nullptr;
-    {
-        auto first = std::make_unique<CJpegImage>();
-        ASSERT_TRUE(first->LoadFromResource(IDJ_FAX, kType));
-        CJpegImage second;
-        ASSERT_TRUE(second.LoadFromResource(IDJ_FAX, kType));
-        CJpegImage other;
-        ASSERT_TRUE(other.LoadFromResource(IDJ_WELCOME, kType));
-        const Bytes bytes = ResourceBytes(IDJ_FAX);
-        CJpegImage fromMemory;
-        ASSERT_TRUE(fromMemory.LoadFromMemory(bytes.data(), static_cast<DWORD>(bytes.size())));
-        HBITMAP a = nullptr, b = nullptr, c = nullptr, d = nullptr;
-        ASSERT_EQ(first->GetBitmapHandle(a), S_OK);
-        ASSERT_EQ(second.GetBitmapHandle(b), S_OK);
-        ASSERT_EQ(other.GetBitmapHandle(c), S_OK);
-        ASSERT_EQ(fromMemory.GetBitmapHandle(d), S_OK);
-        EXPECT_EQ(a, b) << "the same resource shares one bitmap";
-        EXPECT_NE(a, c);
-        EXPECT_NE(a, d) << "bytes from memory are decoded on their own";
-
-        // The picture stays as long as anyone holds it.
-        shared = a;
-        const std::vector<COLORREF> pixels = PixelsOf(second);
-        first.reset();
-        EXPECT_EQ(GetObjectType(shared), static_cast<DWORD>(OBJ_BITMAP));
-        EXPECT_EQ(PixelsOf(second), pixels);
-        ExpectPagePicture(second);
-        // A holder that loads another picture lets go of the shared one.
-        ASSERT_TRUE(second.LoadFromResource(IDJ_WELCOME, kType));
-        ASSERT_EQ(second.GetBitmapHandle(b), S_OK);
-        EXPECT_EQ(b, c);
-        EXPECT_EQ(GetObjectType(shared), 0u) << "the last holder of the shared picture frees it";
+// The pictures the assembly hands to the pages: decoded once for all of them, drawn stretched
+// over the whole rectangle, again and again.
+TEST(SharedPagePicture, IsDecodedOnceAndDrawnStretchedOverTheWholeRectangle) {
+    CPagePicture picture(IDJ_FAX);
+    ASSERT_TRUE(picture.Load());
+    const CJpegImage* image = picture.Image();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(picture.Image(), image) << "decoded again";
+    CJpegImage reference;
+    ASSERT_TRUE(reference.LoadFromResource(IDJ_FAX, kType));
+    for (const SIZE size : {SIZE{560, 364}, SIZE{281, 97}, SIZE{560, 364}}) {
+        SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy));
+        const RECT rect = {0, 0, size.cx, size.cy};
+        // The whole bitmap stretched, rows and columns dropped rather than blended.
+        Surface expected(size.cx, size.cy, kSentinel);
+        {
+            HBITMAP bitmap = nullptr;
+            ASSERT_EQ(reference.GetBitmapHandle(bitmap), S_OK);
+            const fw::OwnedMemoryDc source(CreateCompatibleDC(nullptr));
+            const fw::SelectedObject selected(source.Get(), bitmap);
+            SetStretchBltMode(expected.Dc(), COLORONCOLOR);
+            ASSERT_TRUE(StretchBlt(expected.Dc(), 0, 0, size.cx, size.cy, source.Get(), 0, 0,
+                                   kPictureWidth, kPictureHeight, SRCCOPY));
+        }
+        for (int round = 0; round < 2; ++round) {
+            Surface drawn(size.cx, size.cy, kSentinel);
+            ASSERT_TRUE(picture.Draw(drawn.Dc(), rect));
+            for (int y = 0; y < size.cy; y += 7)
+                for (int x = 0; x < size.cx; x += 13)
+                    ASSERT_EQ(drawn.At(x, y), expected.At(x, y)) << x << "," << y;
+        }
+        EXPECT_EQ(picture.Image(), image) << "decoded again";
     }
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore)
-        << "the last holder frees the picture";
+
+    HBITMAP freed = nullptr;
+    {
+        CPagePicture owner(IDJ_WELCOME);
+        ASSERT_NE(owner.Image(), nullptr);
+        ASSERT_EQ(owner.Image()->GetBitmapHandle(freed), S_OK);
+        EXPECT_EQ(GetObjectType(freed), static_cast<DWORD>(OBJ_BITMAP));
+    }
+    EXPECT_EQ(GetObjectType(freed), 0u) << "the owner frees the picture it decoded";
+
+    CPagePicture missing(189);
+    EXPECT_FALSE(missing.Load());
+    EXPECT_EQ(missing.Image(), nullptr);
+    Surface untouched(8, 8, kSentinel);
+    EXPECT_FALSE(missing.Draw(untouched.Dc(), {0, 0, 8, 8}));
+    EXPECT_EQ(untouched.At(4, 4), kSentinel);
 }
 
 TEST(PagePictureResource, IsAProgressiveJfifOfAtMost51Kilobytes) {

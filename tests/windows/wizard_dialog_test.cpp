@@ -19,12 +19,18 @@ const bool g_registered =
     fw::RegisterDialogClass(GetModuleHandleA(nullptr), INSTANCE_CLASS_NAME, nullptr);
 
 const char kNext[] = "&Next >>";
+// The timer of a modal run's script.
+constexpr UINT_PTR kScriptTimer = 1;
 const char kEnd[] = "&End";
 
 // A page with one edit field whose text it takes at every exchange.
 class CTestPage : public fw::CDialog {
 public:
     CTestPage() : fw::CDialog(0) {}
+    BOOL OnInitDialog() override {
+        ++m_nCreated;
+        return fw::CDialog::OnInitDialog();
+    }
     void DoDataExchange(fw::CDataExchange* pDX) override {
         fw::DDX_Text(pDX, IDC_TEST_PAGE_EDIT, m_strEntry);
     }
@@ -32,6 +38,7 @@ public:
     std::string Shown() const { return GetDlgItemText(IDC_TEST_PAGE_EDIT); }
 
     std::string m_strEntry;
+    int m_nCreated = 0;
 };
 
 // The wizard with its state open to the test, a log of the pages it was asked to show and,
@@ -48,11 +55,11 @@ public:
     BOOL OnInitDialog() override {
         BOOL result = CWizardDlg::OnInitDialog();
         if (!m_script.empty())
-            SetTimer(m_hWnd, 1, 30, nullptr);
+            SetTimer(m_hWnd, kScriptTimer, 30, nullptr);
         return result;
     }
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
-        if (msg != WM_TIMER || m_script.empty())
+        if (msg != WM_TIMER || wp != kScriptTimer || m_script.empty())
             return CWizardDlg::OnMessage(msg, wp, lp, result);
         // A script that did not end the run must not hang the test program.
         if (m_step < m_script.size())
@@ -100,6 +107,19 @@ void ExpectWizardState(const CTestWizard& wizard, const Step& s, const std::stri
     EXPECT_EQ(IsWindowEnabled(wizard.GetDlgItem(IDC_WIZARD_BACK)) != FALSE, s.backEnabled) << where;
     EXPECT_EQ(wizard.GetDlgItemText(IDOK), s.ok) << where;
     EXPECT_TRUE(IsWindowVisible(wizard.m_hWnd)) << where << ": the wizard closed itself";
+}
+
+// Lets the wizard work through its queue, as its modal loop would, for a while.
+void Pump(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    } while (GetTickCount() - start < milliseconds);
 }
 
 void Press(const fw::CWnd& wizard, int id) {
@@ -200,7 +220,7 @@ TEST(Wizard, NavigationGoesThroughTheVirtualActivatePage) {
     EXPECT_EQ(bench.wizard.m_activated, (std::vector<int>{0, 1, 0}));
 }
 
-TEST(Wizard, CreatesEveryPageHiddenOverThePageAreaAndSetsTheDefaultTexts) {
+TEST(Wizard, CreatesTheFirstPageAtOnceTheOthersOnceDrawnAllHiddenOverThePageArea) {
     Bench bench;
     ASSERT_TRUE(bench.Open(3));
     const CTestWizard& wizard = bench.wizard;
@@ -208,6 +228,10 @@ TEST(Wizard, CreatesEveryPageHiddenOverThePageAreaAndSetsTheDefaultTexts) {
     EXPECT_EQ(wizard.GetDlgItemText(IDC_WIZARD_BACK), "<< &Back");
     EXPECT_EQ(wizard.GetDlgItemText(IDCANCEL), "&Cancel");
     ASSERT_EQ(wizard.m_frame.GetSafeHwnd(), wizard.GetDlgItem(IDC_WIZARD_FRAME));
+    EXPECT_NE(bench.pages[0].GetSafeHwnd(), nullptr);
+    EXPECT_EQ(bench.pages[1].GetSafeHwnd(), nullptr) << "made before the wizard was drawn";
+    EXPECT_EQ(bench.pages[2].GetSafeHwnd(), nullptr) << "made before the wizard was drawn";
+    Pump(300);
     RECT area;
     wizard.m_frame.GetWindowRect(&area);
     for (int i = 0; i < 3; ++i) {
@@ -223,6 +247,29 @@ TEST(Wizard, CreatesEveryPageHiddenOverThePageAreaAndSetsTheDefaultTexts) {
     }
     EXPECT_EQ(wizard.GetPage(-1), nullptr);
     EXPECT_EQ(wizard.GetPage(3), nullptr);
+}
+
+// A Next before a page's turn makes it on the spot; the pages made later in turn skip it, and
+// none is made twice or after the page windows have ended.
+TEST(Wizard, EachPageWindowIsMadeOnceWhetherAskedForFirstOrInTurn) {
+    Bench bench;
+    ASSERT_TRUE(bench.Open(3));
+    bench.Do(Act::Next);
+    bench.ExpectState({Act::Next, 1, 1, true, kNext}, "page 1 before its turn");
+    EXPECT_EQ(bench.pages[2].GetSafeHwnd(), nullptr);
+    Pump(300);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NE(bench.pages[i].GetSafeHwnd(), nullptr) << i;
+        EXPECT_EQ(bench.pages[i].m_nCreated, 1) << i;
+    }
+    bench.ExpectState({Act::Next, 1, 1, true, kNext}, "after the others were made");
+
+    Bench ended;
+    ASSERT_TRUE(ended.Open(3));
+    ended.wizard.DestroyPages();
+    Pump(300);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(ended.pages[i].GetSafeHwnd(), nullptr) << i;
 }
 
 TEST(Wizard, APageWithoutObjectOrWindowIsSkippedAndDoesNotHoldTheWizard) {
@@ -254,6 +301,7 @@ TEST(Wizard, FinishingTakesTheEntriesOfEveryPage) {
                                    "M\xFC"
                                    "ller",
                                    "N:\\Fax\\Journal"};
+    Pump(300); // every page made
     for (size_t i = 0; i < 3; ++i)
         bench.pages[i].Type(entries[i]);
     bench.Do(Act::Next);
@@ -346,12 +394,15 @@ struct Layout {
     std::vector<RECT> pages;
 };
 
-Layout ReadLayout(const CTestWizard& wizard) {
+// Every page is made first, as the wizard makes them once it is drawn: how soon that happens
+// depends on the machine.
+Layout ReadLayout(CTestWizard& wizard) {
     Layout layout;
     HWND frame = wizard.GetDlgItem(IDC_WIZARD_FRAME);
     GetWindowRect(frame, &layout.frame);
     layout.frameAttached = wizard.m_frame.GetSafeHwnd() == frame;
     for (int i = 0; i < wizard.GetPageCount(); ++i) {
+        wizard.CreatePage(i);
         RECT r = {};
         GetWindowRect(wizard.GetPage(i)->GetSafeHwnd(), &r);
         layout.pages.push_back(r);

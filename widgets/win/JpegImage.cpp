@@ -1,73 +1,15 @@
 #include "widgets/win/JpegImage.h"
 #include <olectl.h>
 #include <cstring>
-#include <string>
 #include <utility>
-#include <vector>
 #include "framework/Resource.h"
-#include "framework/WinApp.h"
 #include "widgets/JpegMarkers.h"
 
-namespace {
-
-// A picture decoded from a resource, with the number of objects that hold it; the objects
-// hold the references, so the entry goes with the last of them.
-struct SharedPicture {
-    HMODULE module;
-    WORD id;
-    std::string type;
-    IPicture* picture;
-    int users;
-};
-
-std::vector<SharedPicture>& SharedPictures() {
-    static std::vector<SharedPicture> shared;
-    return shared;
-}
-
-SharedPicture* FindShared(IPicture* picture) {
-    for (SharedPicture& entry : SharedPictures())
-        if (entry.picture == picture)
-            return &entry;
-    return nullptr;
-}
-
-} // namespace
-
-CJpegImage::~CJpegImage() {
-    Hold(fw::ComPtr<IPicture>());
-}
-
-void CJpegImage::Hold(fw::ComPtr<IPicture> picture) {
-    if (SharedPicture* entry = FindShared(m_pPicture.Get());
-        entry != nullptr && --entry->users == 0) {
-        std::vector<SharedPicture>& shared = SharedPictures();
-        shared.erase(shared.begin() + (entry - shared.data()));
-    }
-    m_pPicture = std::move(picture);
-}
+CJpegImage::~CJpegImage() = default;
 
 bool CJpegImage::LoadFromResource(WORD id, LPCSTR type) {
-    HINSTANCE module = fw::GetResourceHandle();
-    // A resource type given by number is never shared.
-    const bool named = type != nullptr && !IS_INTRESOURCE(type);
-    if (named) {
-        for (SharedPicture& entry : SharedPictures()) {
-            if (entry.module == module && entry.id == id && entry.type == type) {
-                entry.picture->AddRef();
-                fw::ComPtr<IPicture> picture;
-                *picture.Receive() = entry.picture;
-                ++entry.users;
-                Hold(std::move(picture));
-                return true;
-            }
-        }
-    }
     const fw::ResourceData found = fw::FindResourceData(id, type);
-    const bool decoded = found && LoadFromMemory(found.bytes, found.size);
-    if (decoded && named)
-        SharedPictures().push_back({module, id, type, m_pPicture.Get(), 1});
-    return decoded;
+    return found && LoadFromMemory(found.bytes, found.size);
 }
 
 bool CJpegImage::LoadFromMemory(const void* bytes, DWORD size) {
@@ -93,7 +35,7 @@ bool CJpegImage::LoadFromMemory(const void* bytes, DWORD size) {
                                       reinterpret_cast<void**>(picture.Receive()));
     if (hr != S_OK || !picture)
         return false;
-    Hold(std::move(picture));
+    m_pPicture = std::move(picture);
     return true;
 }
 

@@ -17,10 +17,7 @@ public:
     CJpegImage& operator=(const CJpegImage&) = delete;
 
     // A load that fails leaves the object as it was; one that succeeds into a loaded object
-    // replaces the earlier picture (and with it the bitmap handed out before). Objects that
-    // load the same resource share one decoded picture while any of them holds it, so its
-    // bitmap must be selected into a surface only while drawing. For the user-interface
-    // thread.
+    // replaces the earlier picture (and with it the bitmap handed out before).
     bool LoadFromResource(WORD id, LPCSTR type);
     bool LoadFromMemory(const void* bytes, DWORD size);
 
@@ -33,7 +30,5 @@ public:
     bool Render(HDC dc, const RECT& rect) const;
 
 private:
-    void Hold(fw::ComPtr<IPicture> picture);
-
     fw::ComPtr<IPicture> m_pPicture;
 };
