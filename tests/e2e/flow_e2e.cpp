@@ -5,10 +5,13 @@
 #include "framework/StringTable.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"
 #include "support/Screenshot.h"
+#include "support/WindowText.h"
+#include "support/WizardDriver.h"
 #include <windows.h>
 #include <dlgs.h>
 #include <shlobj.h>
@@ -21,47 +24,18 @@
 
 using namespace registry_sandbox;
 using namespace demo_installation;
+using testing_support::MarkOf;
+using testing_support::NameOf;
+using testing_support::Page;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SeenBox;
+using testing_support::TextOf;
 
 namespace {
 
 using testing_support::kStartTimeoutMs;
 using testing_support::kStepTimeoutMs;
-
-// The pages, each known by a control that only it has.
-enum class Page { None, Welcome, Role, Journal, AddressBook };
-
-int MarkOf(Page page) {
-    switch (page) {
-    case Page::Welcome:
-        return IDC_WELCOME_PLACEHOLDER;
-    case Page::Role:
-        return IDC_ROLE_CLIENT;
-    case Page::Journal:
-        return IDC_JOURNAL_DIR;
-    case Page::AddressBook:
-        return IDC_ADDRESSBOOK_FILE;
-    default:
-        return 0;
-    }
-}
-
-const char* NameOf(Page page) {
-    switch (page) {
-    case Page::Welcome:
-        return "welcome";
-    case Page::Role:
-        return "role";
-    case Page::Journal:
-        return "journal";
-    case Page::AddressBook:
-        return "address book";
-    default:
-        return "none";
-    }
-}
 
 enum class Act {
     Click,       // BM_CLICK to a wizard button or a control of the shown page
@@ -611,10 +585,6 @@ std::string Shown(const std::string& text) {
     return "\"" + out + "\"";
 }
 
-std::string TextOfWindow(HWND window) {
-    return testing_support::TextOfWindow(window, kStepTimeoutMs);
-}
-
 // Screenshots of message boxes and of the chooser: one of each in a run, by its name.
 std::set<std::string>& Photographed() {
     static std::set<std::string> seen;
@@ -752,7 +722,7 @@ private:
             DWORD_PTR ignored = 0;
             SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                                 SMTO_NORMAL, kStepTimeoutMs, &ignored);
-            return TextOfWindow(control) == text || Fail("the field did not take " + Shown(text));
+            return TextOf(control) == text || Fail("the field did not take " + Shown(text));
         }
         case Act::Box:
             return AnswerBox(step);
@@ -763,8 +733,8 @@ private:
             return Poll(step,
                         "control " + std::to_string(step.id) + " should read " + Shown(expected),
                         [&](HWND control, std::string& seen) {
-                            seen = "it reads " + Shown(TextOfWindow(control));
-                            return TextOfWindow(control) == expected;
+                            seen = "it reads " + Shown(TextOf(control));
+                            return TextOf(control) == expected;
                         });
         }
         case Act::TextStarts: {
@@ -773,7 +743,7 @@ private:
                         "control " + std::to_string(step.id) + " should begin with " +
                             Shown(expected),
                         [&](HWND control, std::string& seen) {
-                            const std::string text = TextOfWindow(control);
+                            const std::string text = TextOf(control);
                             seen = "it reads " + Shown(text.substr(0, 120));
                             return text.compare(0, expected.size(), expected) == 0;
                         });
@@ -819,10 +789,10 @@ private:
                                 kStepTimeoutMs, &ignored);
             for (char c : step.text)
                 PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
-            return testing_support::WaitFor([&] { return TextOfWindow(control) == step.text; },
+            return testing_support::WaitFor([&] { return TextOf(control) == step.text; },
                                             kStepTimeoutMs) ||
                    Fail("the field should read " + Shown(step.text) + ", but reads " +
-                        Shown(TextOfWindow(control)));
+                        Shown(TextOf(control)));
         }
         case Act::KeyIn: {
             HWND control = Control(step.id);
@@ -950,12 +920,11 @@ private:
                 kStartTimeoutMs))
             return Fail("the address book chooser did not show");
         HWND name = GetDlgItem(chooser, cmb13);
-        if (!testing_support::WaitFor([&] { return TextOfWindow(name) == step.name; },
-                                      kStepTimeoutMs))
+        if (!testing_support::WaitFor([&] { return TextOf(name) == step.name; }, kStepTimeoutMs))
             return Fail("the chooser should open with " + Shown(step.name) + ", but shows " +
-                        Shown(TextOfWindow(name)));
-        EXPECT_EQ(TextOfWindow(chooser), fw::LoadStr(step.stringId)) << Where() << "caption";
-        EXPECT_EQ(TextOfWindow(GetDlgItem(chooser, IDOK)), fw::LoadStr(IDS_CHOOSER_OK))
+                        Shown(TextOf(name)));
+        EXPECT_EQ(TextOf(chooser), fw::LoadStr(step.stringId)) << Where() << "caption";
+        EXPECT_EQ(TextOf(GetDlgItem(chooser, IDOK)), fw::LoadStr(IDS_CHOOSER_OK))
             << Where() << "OK button";
         if (Photographed().insert("e2e_chooser").second) {
             EXPECT_TRUE(testing_support::SaveScreenshot(chooser, "e2e_chooser")) << Where();
@@ -963,7 +932,7 @@ private:
         DWORD_PTR ignored = 0;
         SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.text.c_str()),
                             SMTO_NORMAL, kStepTimeoutMs, &ignored);
-        if (TextOfWindow(name) != step.text)
+        if (TextOf(name) != step.text)
             return Fail("the chooser did not take " + Shown(step.text));
         PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
 
@@ -1114,9 +1083,3 @@ TEST(FlowInTurn, DefaultJournalChosenOverTheStoredOneIsAskedAndSaved) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    testing_support::TakeDriverArguments(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -5,8 +5,10 @@
 #include "res/resource.h"
 #include "support/DemoInstallation.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
+#include "support/WizardDriver.h"
 #include <windows.h>
 #include <dlgs.h>
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@ using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SyncWith;
 using testing_support::WaitFor;
+using testing_support::WizardDriver;
 
 namespace {
 
@@ -28,59 +31,8 @@ using testing_support::kStepTimeoutMs;
 
 // The folder browser's tree, a control only that dialog has.
 constexpr int kBrowseTree = 0x3741;
-const char* const kAboutTitle = "Info \xFC"
-                                "ber KAPLO LAN Vezodeviz...";
 // Not there on drive N:, so that the journal check refuses it with message 1101.
 const char* const kMissingJournal = "N:\\Fehlt";
-
-// The wizard of one running program, driven from here.
-class Wizard {
-public:
-    explicit Wizard(const RunningProgram& program) : m_program(program) {}
-
-    bool Show() {
-        m_wizard = m_program.WaitUntilShown(kStartTimeoutMs).wizard;
-        return m_wizard != nullptr;
-    }
-    HWND Window() const { return m_wizard; }
-    const RunningProgram& Program() const { return m_program; }
-
-    // A control of the wizard's frame or of the page it shows.
-    HWND Control(int id) const {
-        if (HWND own = GetDlgItem(m_wizard, id))
-            return own;
-        HWND page = testing_support::VisiblePage(m_wizard);
-        return page == nullptr ? nullptr : GetDlgItem(page, id);
-    }
-
-    // A click that returns at once: the click may open a modal loop.
-    bool Click(int id) const {
-        HWND button = Control(id);
-        if (button == nullptr)
-            return false;
-        SendNotifyMessageA(button, BM_CLICK, 0, 0);
-        return SyncWith(m_wizard, kStepTimeoutMs);
-    }
-
-    bool Next(int times) const {
-        for (int i = 0; i < times; ++i)
-            if (!Click(IDOK) || m_program.FindBox() != nullptr)
-                return false;
-        return true;
-    }
-
-    bool Type(int id, const std::string& text) const {
-        HWND field = Control(id);
-        DWORD_PTR ignored = 0;
-        return field != nullptr &&
-               SendMessageTimeoutA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
-                                   SMTO_NORMAL, kStepTimeoutMs, &ignored) != 0;
-    }
-
-private:
-    const RunningProgram& m_program;
-    HWND m_wizard = nullptr;
-};
 
 // A message box of the program with the text of the string id, or nullptr.
 HWND FindBoxOf(const RunningProgram& program, UINT stringId) {
@@ -94,9 +46,9 @@ struct Case {
     const char* name;
     const char* what;
     // From the wizard's first page to where the window opens, then opening it.
-    std::function<bool(const Wizard&)> open;
+    std::function<bool(const WizardDriver&)> open;
     // The open window, or nullptr while it is not (yet) there.
-    std::function<HWND(const Wizard&)> find;
+    std::function<HWND(const WizardDriver&)> find;
     // Closes it so that the wizard stays open.
     std::function<void(HWND)> close;
 };
@@ -106,44 +58,34 @@ void PressButton(HWND window, int id) {
                  reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
 }
 
-HWND FindAbout(const Wizard& w) {
-    return testing_support::FindDialogOf(w.Program().ProcessId(), [](HWND dialog) {
-        return testing_support::TextOfWindow(dialog, kStepTimeoutMs) == kAboutTitle &&
-               GetDlgItem(dialog, IDOK) != nullptr;
-    });
-}
-
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"AddressBookChooser", "the address book chooser",
-         [](const Wizard& w) { return w.Next(3) && w.Click(IDC_ADDRESSBOOK_BROWSE); },
-         [](const Wizard& w) { return w.Program().FindDialogWith(cmb13); },
+         [](const WizardDriver& w) { return w.Next(3) && w.Click(IDC_ADDRESSBOOK_BROWSE); },
+         [](const WizardDriver& w) { return w.Program().FindDialogWith(cmb13); },
          [](HWND chooser) { PressButton(chooser, IDCANCEL); }},
         {"FolderBrowser", "the folder browser",
-         [](const Wizard& w) { return w.Next(2) && w.Click(IDC_JOURNAL_BROWSE); },
-         [](const Wizard& w) { return w.Program().FindDialogWith(kBrowseTree); },
+         [](const WizardDriver& w) { return w.Next(2) && w.Click(IDC_JOURNAL_BROWSE); },
+         [](const WizardDriver& w) { return w.Program().FindDialogWith(kBrowseTree); },
          [](HWND browser) { PressButton(browser, IDCANCEL); }},
-        {"AboutBox", "the About box",
-         [](const Wizard& w) {
-             PostMessageA(w.Window(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-             return SyncWith(w.Window(), kStepTimeoutMs);
-         },
-         FindAbout, [](HWND about) { PressButton(about, IDOK); }},
+        {"AboutBox", "the About box", [](const WizardDriver& w) { return w.OpenAbout(); },
+         [](const WizardDriver& w) { return w.FindAbout(); },
+         [](HWND about) { PressButton(about, IDOK); }},
         {"CheckMessage", "the journal check's message 1101",
-         [](const Wizard& w) {
+         [](const WizardDriver& w) {
              return w.Next(2) && w.Type(IDC_JOURNAL_DIR, kMissingJournal) && w.Click(IDOK);
          },
-         [](const Wizard& w) { return FindBoxOf(w.Program(), IDS_JOURNAL_NOT_FOUND); },
+         [](const WizardDriver& w) { return FindBoxOf(w.Program(), IDS_JOURNAL_NOT_FOUND); },
          [](HWND box) { testing_support::AnswerMessageBox(box, IDOK); }},
         {"SaveQuestion", "question 1020 on Finish",
-         [](const Wizard& w) {
+         [](const WizardDriver& w) {
              return w.Next(2) && w.Type(IDC_JOURNAL_DIR, "N:\\Books") && w.Next(1) && w.Click(IDOK);
          },
-         [](const Wizard& w) { return FindBoxOf(w.Program(), IDS_ASK_SAVE); },
+         [](const WizardDriver& w) { return FindBoxOf(w.Program(), IDS_ASK_SAVE); },
          [](HWND box) { testing_support::AnswerMessageBox(box, IDCANCEL); }},
         {"CancelQuestion", "question 1023 on Cancel",
-         [](const Wizard& w) { return w.Click(IDCANCEL); },
-         [](const Wizard& w) { return FindBoxOf(w.Program(), IDS_ASK_CANCEL); },
+         [](const WizardDriver& w) { return w.Click(IDCANCEL); },
+         [](const WizardDriver& w) { return FindBoxOf(w.Program(), IDS_ASK_CANCEL); },
          [](HWND box) { testing_support::AnswerMessageBox(box, IDNO); }},
     };
     return cases;
@@ -163,7 +105,7 @@ TEST_P(Modality, TheWizardTakesNoInputWhileItIsOpenAndIsInFrontAfter) {
     ASSERT_TRUE(PutAll(Server1()));
     RunningProgram program(ProgramPath());
     ASSERT_TRUE(program.Started()) << ProgramPath();
-    Wizard wizard(program);
+    WizardDriver wizard(program);
     ASSERT_TRUE(wizard.Show()) << "the wizard with a page did not show";
     const HWND window = wizard.Window();
     ASSERT_TRUE(IsWindowEnabled(window));
@@ -207,9 +149,3 @@ INSTANTIATE_TEST_SUITE_P(Windows, Modality, ::testing::ValuesIn(Cases()),
                          });
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    testing_support::TakeDriverArguments(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -4,11 +4,15 @@
 #include "config/RegistryLayout.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"
+#include "support/WindowText.h"
+#include "support/WizardDriver.h"
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,10 +20,15 @@
 
 using namespace registry_sandbox;
 using namespace demo_installation;
+using testing_support::kPagesInOrder;
+using testing_support::NameOf;
+using testing_support::Page;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SyncWith;
+using testing_support::TextOf;
 using testing_support::WaitFor;
+using testing_support::WizardDriver;
 
 namespace {
 
@@ -28,32 +37,6 @@ using testing_support::kStepTimeoutMs;
 
 const char* const kAboutTitle = "Info \xFC"
                                 "ber KAPLO LAN Vezodeviz...";
-
-struct PageMark {
-    const char* name;
-    int control; // a control that only this page has
-};
-
-const PageMark kPages[] = {{"welcome", IDC_WELCOME_PLACEHOLDER},
-                           {"role", IDC_ROLE_CLIENT},
-                           {"journal", IDC_JOURNAL_DIR},
-                           {"address book", IDC_ADDRESSBOOK_FILE}};
-
-std::string TextOfWindow(HWND window) {
-    return testing_support::TextOfWindow(window, kStepTimeoutMs);
-}
-
-using testing_support::VisiblePage;
-
-// The name of the page shown, or "none".
-std::string ShownPage(HWND wizard) {
-    HWND page = VisiblePage(wizard);
-    if (page != nullptr)
-        for (const PageMark& mark : kPages)
-            if (GetDlgItem(page, mark.control) != nullptr)
-                return mark.name;
-    return "none";
-}
 
 BOOL CALLBACK ListProc(HWND window, LPARAM param) {
     auto* out = reinterpret_cast<std::pair<DWORD, std::string>*>(param);
@@ -65,8 +48,7 @@ BOOL CALLBACK ListProc(HWND window, LPARAM param) {
     GetClassNameA(window, name, sizeof name);
     char owner[32];
     wsprintfA(owner, "%p", static_cast<void*>(GetWindow(window, GW_OWNER)));
-    out->second +=
-        std::string("[") + name + " owner " + owner + " \"" + TextOfWindow(window) + "\"] ";
+    out->second += std::string("[") + name + " owner " + owner + " \"" + TextOf(window) + "\"] ";
     return TRUE;
 }
 
@@ -79,143 +61,52 @@ std::string WindowsOf(DWORD processId, HWND wizard) {
     return out.second;
 }
 
-HWND FindAbout(const RunningProgram& program, HWND wizard) {
-    return testing_support::FindDialogOf(program.ProcessId(), [wizard](HWND dialog) {
-        return GetWindow(dialog, GW_OWNER) == wizard && TextOfWindow(dialog) == kAboutTitle;
-    });
+// Reports a failed step of the wizard's driver.
+void Report(const std::string& why) {
+    ADD_FAILURE() << why;
 }
 
-// Drives one running wizard; every method reports its own failure and answers false then.
-class Wizard {
-public:
-    explicit Wizard(const RunningProgram& program) : m_program(program) {}
-
-    bool Show() {
-        const testing_support::OnScreen shown = m_program.WaitUntilShown(kStartTimeoutMs);
-        m_wizard = shown.wizard;
-        if (shown.box != nullptr) {
-            ADD_FAILURE() << "a message box instead of the wizard";
-            return false;
-        }
-        if (m_wizard == nullptr) {
-            ADD_FAILURE() << "the wizard with a page did not show";
-            return false;
-        }
-        return true;
-    }
-
-    HWND Window() const { return m_wizard; }
-
-    // Presses a button of the wizard's frame and waits until the click has been handled.
-    bool Press(int id) {
-        HWND button = GetDlgItem(m_wizard, id);
-        if (button == nullptr) {
-            ADD_FAILURE() << "no wizard button " << id;
-            return false;
-        }
-        SendNotifyMessageA(button, BM_CLICK, 0, 0);
-        if (!SyncWith(m_wizard, kStepTimeoutMs)) {
-            ADD_FAILURE() << "the wizard hangs after button " << id;
-            return false;
-        }
-        return true;
-    }
-
-    bool Shows(const std::string& page) const {
-        if (WaitFor([&] { return ShownPage(m_wizard) == page; }, kStepTimeoutMs) &&
-            m_program.FindBox() == nullptr)
-            return true;
-        ADD_FAILURE() << "expected the " << page << " page, the wizard shows "
-                      << ShownPage(m_wizard)
-                      << (m_program.FindBox() != nullptr ? ", with a message box" : "");
+// Opens the About box from the system menu, looks at it and closes it with OK.
+bool OpenAndCloseAbout(const WizardDriver& wizard) {
+    const HWND window = wizard.Window();
+    if (!wizard.OpenAbout())
+        return false;
+    HWND about = nullptr;
+    if (!WaitFor([&] { return (about = wizard.FindAbout()) != nullptr; }, kStepTimeoutMs)) {
+        ADD_FAILURE() << "no About box; " << WindowsOf(wizard.Program().ProcessId(), window);
         return false;
     }
-
-    // Opens the About box from the system menu, looks at it and closes it with OK.
-    bool OpenAndCloseAbout() {
-        PostMessageA(m_wizard, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-        if (!SyncWith(m_wizard, kStepTimeoutMs)) {
-            ADD_FAILURE() << "the wizard hangs after the About command";
-            return false;
-        }
-        HWND about = nullptr;
-        if (!WaitFor([&] { return (about = FindAbout(m_program, m_wizard)) != nullptr; },
-                     kStepTimeoutMs)) {
-            ADD_FAILURE() << "no About box titled " << kAboutTitle << " owned by the wizard; "
-                          << WindowsOf(m_program.ProcessId(), m_wizard);
-            return false;
-        }
-        if (IsWindowEnabled(m_wizard)) {
-            ADD_FAILURE() << "the wizard takes input while the About box shows";
-            return false;
-        }
-        HWND ok = GetDlgItem(about, IDOK);
-        if (ok == nullptr) {
-            ADD_FAILURE() << "the About box has no OK button";
-            return false;
-        }
-        SendNotifyMessageA(ok, BM_CLICK, 0, 0);
-        // Hidden at once, destroyed only once its modal loop has ended: the window counts of the
-        // rounds must not catch it in between.
-        if (!WaitFor([&] { return !IsWindow(about); }, kStepTimeoutMs)) {
-            ADD_FAILURE() << "the About box stays after OK";
-            return false;
-        }
-        if (!SyncWith(m_wizard, kStepTimeoutMs)) {
-            ADD_FAILURE() << "the wizard hangs after the About box";
-            return false;
-        }
-        if (!IsWindowEnabled(m_wizard)) {
-            ADD_FAILURE() << "the wizard stays disabled after the About box";
-            return false;
-        }
-        return true;
-    }
-
-    bool Type(int id, const std::string& text) {
-        HWND field = GetDlgItem(VisiblePage(m_wizard), id);
-        if (field == nullptr) {
-            ADD_FAILURE() << "no field " << id << " on the shown page";
-            return false;
-        }
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
-                            SMTO_NORMAL, kStepTimeoutMs, &ignored);
-        if (TextOfWindow(field) == text)
-            return true;
-        ADD_FAILURE() << "the field did not take " << text;
+    if (GetWindow(about, GW_OWNER) != window || TextOf(about) != kAboutTitle) {
+        ADD_FAILURE() << "no About box titled " << kAboutTitle << " owned by the wizard; "
+                      << WindowsOf(wizard.Program().ProcessId(), window);
         return false;
     }
-
-    // Answers the message box that the last press opened.
-    bool Answer(int button) {
-        HWND box = m_program.WaitForMessageBox(kStepTimeoutMs);
-        if (box == nullptr) {
-            ADD_FAILURE() << "no message box";
-            return false;
-        }
-        WaitFor([&] { return testing_support::IsSetUp(box); });
-        testing_support::AnswerMessageBox(box, button);
-        return true;
+    if (IsWindowEnabled(window)) {
+        ADD_FAILURE() << "the wizard takes input while the About box shows";
+        return false;
     }
-
-    bool EndsWithZero() {
-        DWORD code = 0;
-        if (!m_program.WaitForExit(kStepTimeoutMs, code)) {
-            ADD_FAILURE() << "the program still runs";
-            return false;
-        }
-        EXPECT_EQ(code, 0u);
-        return true;
+    HWND ok = GetDlgItem(about, IDOK);
+    if (ok == nullptr) {
+        ADD_FAILURE() << "the About box has no OK button";
+        return false;
     }
-
-    // Cancel, confirmed: the program ends.
-    bool Cancel() { return Press(IDCANCEL) && Answer(IDYES) && EndsWithZero(); }
-
-private:
-    const RunningProgram& m_program;
-    HWND m_wizard = nullptr;
-};
+    SendNotifyMessageA(ok, BM_CLICK, 0, 0);
+    // Hidden at once, destroyed only once its modal loop has ended: the window counts of the
+    // rounds must not catch it in between.
+    if (!WaitFor([&] { return !IsWindow(about); }, kStepTimeoutMs)) {
+        ADD_FAILURE() << "the About box stays after OK";
+        return false;
+    }
+    if (!SyncWith(window, kStepTimeoutMs)) {
+        ADD_FAILURE() << "the wizard hangs after the About box";
+        return false;
+    }
+    if (!IsWindowEnabled(window)) {
+        ADD_FAILURE() << "the wizard stays disabled after the About box";
+        return false;
+    }
+    return true;
+}
 
 struct GuiCounts {
     DWORD gdi;
@@ -273,9 +164,9 @@ TEST(Reliability, PageChangesAndAboutBoxesKeepTheGuiObjectCounts) {
     fw::OwnedKernelObject process(
         OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, program.ProcessId()));
     ASSERT_TRUE(static_cast<bool>(process)) << "cannot open the program's process";
-    Wizard wizard(program);
+    WizardDriver wizard(program, Report);
     ASSERT_TRUE(wizard.Show());
-    ASSERT_TRUE(wizard.Shows("welcome"));
+    ASSERT_TRUE(wizard.Shows(Page::Welcome));
 
     constexpr int kRounds = 100;
     constexpr int kAboutRounds = 50;
@@ -283,13 +174,13 @@ TEST(Reliability, PageChangesAndAboutBoxesKeepTheGuiObjectCounts) {
     WindowTally firstWindows;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
-        ASSERT_TRUE(wizard.Press(IDOK));
-        ASSERT_TRUE(wizard.Shows("role"));
-        ASSERT_TRUE(wizard.Press(IDC_WIZARD_BACK));
-        ASSERT_TRUE(wizard.Shows("welcome"));
+        ASSERT_TRUE(wizard.Click(IDOK));
+        ASSERT_TRUE(wizard.Shows(Page::Role));
+        ASSERT_TRUE(wizard.Click(IDC_WIZARD_BACK));
+        ASSERT_TRUE(wizard.Shows(Page::Welcome));
         if (round < kAboutRounds) {
-            ASSERT_TRUE(wizard.OpenAndCloseAbout());
-            ASSERT_TRUE(wizard.Shows("welcome"));
+            ASSERT_TRUE(OpenAndCloseAbout(wizard));
+            ASSERT_TRUE(wizard.Shows(Page::Welcome));
         }
         if (round == 0) {
             first = CountsOf(process.Get());
@@ -316,16 +207,16 @@ TEST(Reliability, AboutBoxOnEveryPageGivesTheSamePageBack) {
     ASSERT_TRUE(PutAll(Server1()));
     RunningProgram program(ProgramPath());
     ASSERT_TRUE(program.Started()) << ProgramPath();
-    Wizard wizard(program);
+    WizardDriver wizard(program, Report);
     ASSERT_TRUE(wizard.Show());
-    for (size_t i = 0; i < sizeof kPages / sizeof kPages[0]; ++i) {
-        const std::string page = kPages[i].name;
-        SCOPED_TRACE("the " + page + " page");
+    for (size_t i = 0; i < std::size(kPagesInOrder); ++i) {
+        const Page page = kPagesInOrder[i];
+        SCOPED_TRACE(std::string("the ") + NameOf(page) + " page");
         ASSERT_TRUE(wizard.Shows(page));
-        ASSERT_TRUE(wizard.OpenAndCloseAbout());
+        ASSERT_TRUE(OpenAndCloseAbout(wizard));
         ASSERT_TRUE(wizard.Shows(page));
-        if (i + 1 < sizeof kPages / sizeof kPages[0]) {
-            ASSERT_TRUE(wizard.Press(IDOK));
+        if (i + 1 < std::size(kPagesInOrder)) {
+            ASSERT_TRUE(wizard.Click(IDOK));
         }
     }
     ASSERT_TRUE(wizard.Cancel());
@@ -361,16 +252,16 @@ TEST(Reliability, SavedRunWritesTheUserHiveAndNeverTheMachineHive) {
         {
             RunningProgram program(ProgramPath());
             ASSERT_TRUE(program.Started()) << ProgramPath();
-            Wizard wizard(program);
+            WizardDriver wizard(program, Report);
             ASSERT_TRUE(wizard.Show());
-            ASSERT_TRUE(wizard.Press(IDOK));
-            ASSERT_TRUE(wizard.Shows("role"));
-            ASSERT_TRUE(wizard.Press(IDOK));
-            ASSERT_TRUE(wizard.Shows("journal"));
+            ASSERT_TRUE(wizard.Click(IDOK));
+            ASSERT_TRUE(wizard.Shows(Page::Role));
+            ASSERT_TRUE(wizard.Click(IDOK));
+            ASSERT_TRUE(wizard.Shows(Page::Journal));
             ASSERT_TRUE(wizard.Type(IDC_JOURNAL_DIR, "N:\\Books"));
-            ASSERT_TRUE(wizard.Press(IDOK));
-            ASSERT_TRUE(wizard.Shows("address book"));
-            ASSERT_TRUE(wizard.Press(IDOK));
+            ASSERT_TRUE(wizard.Click(IDOK));
+            ASSERT_TRUE(wizard.Shows(Page::AddressBook));
+            ASSERT_TRUE(wizard.Click(IDOK));
             ASSERT_TRUE(wizard.Answer(IDYES));
             ASSERT_TRUE(wizard.EndsWithZero());
         }
@@ -389,9 +280,3 @@ TEST(Reliability, SavedRunWritesTheUserHiveAndNeverTheMachineHive) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    testing_support::TakeDriverArguments(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -7,11 +7,13 @@
 #include "config/RegistryLayout.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"
 #include "support/Screenshot.h"
 #include "support/Surface.h"
+#include "support/WizardDriver.h"
 #include "widgets/win/JpegImage.h"
 #include <windows.h>
 #include <algorithm>
@@ -27,19 +29,28 @@
 
 using namespace registry_sandbox;
 using namespace demo_installation;
+using testing_support::Page;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::ScreenPixels;
+using testing_support::ShownPage;
 using testing_support::Surface;
 using testing_support::SyncWith;
 using testing_support::VisiblePage;
 using testing_support::WaitFor;
 using testing_support::WaitUntilPainted;
+using testing_support::WizardDriver;
 
 namespace {
 
 // The resolution the prefix was made for: the command line's --dpi=N.
-int g_dpi = USER_DEFAULT_SCREEN_DPI;
+int Dpi() {
+    static const int dpi = [] {
+        const std::string option = testing_support::DriverOption("dpi");
+        return option.empty() ? USER_DEFAULT_SCREEN_DPI : std::atoi(option.c_str());
+    }();
+    return dpi;
+}
 
 using testing_support::kStartTimeoutMs;
 using testing_support::kStepTimeoutMs;
@@ -351,8 +362,8 @@ void ExpectAboutBoxLaidOut(HWND about, const std::string& what) {
     ASSERT_GT(picture.size.cx, 0) << "no picture " << IDB_ABOUT_DIB << " among the resources";
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
-    const int right = MulDiv(kAboutPictureRight, g_dpi, USER_DEFAULT_SCREEN_DPI);
-    const int bottom = MulDiv(kAboutPictureBottom, g_dpi, USER_DEFAULT_SCREEN_DPI);
+    const int right = MulDiv(kAboutPictureRight, Dpi(), USER_DEFAULT_SCREEN_DPI);
+    const int bottom = MulDiv(kAboutPictureBottom, Dpi(), USER_DEFAULT_SCREEN_DPI);
     const RECT place = {width - picture.size.cx - right, height - picture.size.cy - bottom,
                         width - right, height - bottom};
     for (const Control& c : controls)
@@ -431,14 +442,14 @@ void ExpectBitmapCentred(HWND button, const std::string& what) {
 // Saves what the window shows as scaling_<dpi>dpi_<name>.
 void Screenshot(HWND window, const std::string& name) {
     EXPECT_TRUE(
-        testing_support::SaveScreenshot(window, "scaling_" + std::to_string(g_dpi) + "dpi_" + name))
+        testing_support::SaveScreenshot(window, "scaling_" + std::to_string(Dpi()) + "dpi_" + name))
         << name;
 }
 
 // One page of the wizard and what lies on it.
 struct PageCase {
-    const char* name;
-    int mark; // a control only this page has
+    const char* name; // of its screenshot
+    Page page;
     int placeholder;
     int text;
     WORD picture;
@@ -446,23 +457,19 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
-    {"welcome", IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, IDJ_WELCOME, 0},
-    {"role", IDC_ROLE_CLIENT, IDC_ROLE_PLACEHOLDER, IDC_ROLE_TEXT, IDJ_FAX, 0},
-    {"journal", IDC_JOURNAL_DIR, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, IDJ_FAX,
+    {"welcome", Page::Welcome, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, IDJ_WELCOME, 0},
+    {"role", Page::Role, IDC_ROLE_PLACEHOLDER, IDC_ROLE_TEXT, IDJ_FAX, 0},
+    {"journal", Page::Journal, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, IDJ_FAX,
      IDC_JOURNAL_BROWSE},
-    {"addressbook", IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
+    {"addressbook", Page::AddressBook, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
      IDJ_ADDRESSBOOK, IDC_ADDRESSBOOK_BROWSE},
 };
 
-HWND WaitForPage(HWND wizard, int mark) {
-    HWND page = nullptr;
-    WaitFor(
-        [&] {
-            page = VisiblePage(wizard);
-            return page != nullptr && GetDlgItem(page, mark) != nullptr;
-        },
-        kStepTimeoutMs);
-    return page != nullptr && GetDlgItem(page, mark) != nullptr ? page : nullptr;
+// The page dialog once the wizard shows the page, or nullptr.
+HWND WaitForPage(HWND wizard, Page shown) {
+    if (!WaitFor([&] { return ShownPage(wizard) == shown; }, kStepTimeoutMs))
+        return nullptr;
+    return VisiblePage(wizard);
 }
 
 // The wizard's buttons and separator in place, the shown page over the page area, and on the
@@ -491,41 +498,15 @@ void ExpectPageLaidOut(HWND wizard, HWND page, const PageCase& c, const std::str
     }
 }
 
-// The running wizard, ended by force when a test leaves it open.
-class Wizard {
-public:
-    explicit Wizard(const std::string& path) : m_program(path) {}
-
-    const RunningProgram& Program() const { return m_program; }
-    HWND Window() const { return m_window; }
-
-    bool Show() {
-        m_window = m_program.WaitUntilShown(kStartTimeoutMs).wizard;
-        return m_window != nullptr;
-    }
-
-    // Cancel, and Yes to the question whether to end.
-    void End() {
-        ASSERT_TRUE(Press(IDCANCEL));
-        HWND box = m_program.WaitForMessageBox(kStepTimeoutMs);
-        ASSERT_NE(box, nullptr) << "no question after Cancel";
-        testing_support::AnswerMessageBox(box, IDYES);
-        DWORD exitCode = 0;
-        EXPECT_TRUE(m_program.WaitForExit(kStepTimeoutMs, exitCode)) << "still running";
-    }
-
-    bool Press(int id) {
-        HWND button = GetDlgItem(m_window, id);
-        if (button == nullptr)
-            return false;
-        SendNotifyMessageA(button, BM_CLICK, 0, 0);
-        return SyncWith(m_window, kStepTimeoutMs);
-    }
-
-private:
-    RunningProgram m_program;
-    HWND m_window = nullptr;
-};
+// Cancel, and Yes to the question whether to end.
+void End(const WizardDriver& wizard) {
+    ASSERT_TRUE(wizard.Click(IDCANCEL));
+    HWND box = wizard.Program().WaitForMessageBox(kStepTimeoutMs);
+    ASSERT_NE(box, nullptr) << "no question after Cancel";
+    testing_support::AnswerMessageBox(box, IDYES);
+    DWORD exitCode = 0;
+    EXPECT_TRUE(wizard.Program().WaitForExit(kStepTimeoutMs, exitCode)) << "still running";
+}
 
 // The program installed and started at this resolution, its wizard showing a page that lies
 // wholly on the screen, as what the tests read from the screen must be on it.
@@ -535,8 +516,9 @@ protected:
         ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
         ASSERT_TRUE(m_sandbox.Ready());
         ASSERT_TRUE(PutAll(Server1()));
-        m_wizard.emplace(ProgramPath());
-        ASSERT_TRUE(m_wizard->Program().Started()) << ProgramPath();
+        m_program.emplace(ProgramPath());
+        ASSERT_TRUE(m_program->Started()) << ProgramPath();
+        m_wizard.emplace(*m_program);
         ASSERT_TRUE(m_wizard->Show()) << "the wizard with a page did not show";
         RECT frame = {};
         GetWindowRect(m_wizard->Window(), &frame);
@@ -546,24 +528,19 @@ protected:
     }
 
     RegistrySandbox m_sandbox;
-    // Made once the sandbox holds the installation; ends before the sandbox is given back.
-    std::optional<Wizard> m_wizard;
+    // Started once the sandbox holds the installation, ended by force when a test leaves it
+    // open, before the sandbox is given back.
+    std::optional<RunningProgram> m_program;
+    std::optional<WizardDriver> m_wizard;
 };
-
-HWND FindAbout(const RunningProgram& program, HWND wizard) {
-    return testing_support::FindDialogOf(program.ProcessId(), [wizard](HWND dialog) {
-        return GetWindow(dialog, GW_OWNER) == wizard &&
-               GetDlgItem(dialog, IDC_ABOUT_VERSION) != nullptr;
-    });
-}
 
 TEST(Resolution, IsTheOneThePrefixWasMadeFor) {
     HDC screen = GetDC(nullptr);
     const int x = GetDeviceCaps(screen, LOGPIXELSX);
     const int y = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    EXPECT_EQ(x, g_dpi);
-    EXPECT_EQ(y, g_dpi);
+    EXPECT_EQ(x, Dpi());
+    EXPECT_EQ(y, Dpi());
 }
 
 // As the system reads the program's manifest when it starts it.
@@ -600,14 +577,14 @@ TEST(Manifest, DeclaresTheProgramAwareOfTheSystemsResolution) {
 }
 
 TEST_F(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTexts) {
-    Wizard& wizard = *m_wizard;
+    const WizardDriver& wizard = *m_wizard;
     for (size_t i = 0; i < std::size(kPages); ++i) {
         const PageCase& c = kPages[i];
-        const std::string what = std::string(c.name) + " page at " + std::to_string(g_dpi);
+        const std::string what = std::string(c.name) + " page at " + std::to_string(Dpi());
         if (i > 0) {
-            ASSERT_TRUE(wizard.Press(IDOK)) << what;
+            ASSERT_TRUE(wizard.Click(IDOK)) << what;
         }
-        HWND page = WaitForPage(wizard.Window(), c.mark);
+        HWND page = WaitForPage(wizard.Window(), c.page);
         ASSERT_NE(page, nullptr) << what << " did not show";
         ASSERT_EQ(wizard.Program().FindBox(), nullptr) << what << ": a message box";
         // As the page paints itself when shown: the screenshot's own repaint of the whole
@@ -617,39 +594,38 @@ TEST_F(Scaling, PagesAboutBoxAndMessageBoxAreLaidOutWholeWithTheirPicturesAndTex
         Screenshot(wizard.Window(), c.name);
     }
 
-    PostMessageA(wizard.Window(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    ASSERT_TRUE(wizard.OpenAbout());
     HWND about = nullptr;
-    ASSERT_TRUE(
-        WaitFor([&] { return (about = FindAbout(wizard.Program(), wizard.Window())) != nullptr; },
-                kStepTimeoutMs))
+    ASSERT_TRUE(WaitFor([&] { return (about = wizard.FindAbout()) != nullptr; }, kStepTimeoutMs))
         << "no About box";
+    EXPECT_EQ(GetWindow(about, GW_OWNER), wizard.Window()) << "the About box belongs to the wizard";
     ASSERT_TRUE(SyncWith(about, kStepTimeoutMs));
     Screenshot(about, "about");
-    ExpectAboutBoxLaidOut(about, "About box at " + std::to_string(g_dpi));
+    ExpectAboutBoxLaidOut(about, "About box at " + std::to_string(Dpi()));
     SendNotifyMessageA(GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(about); }, kStepTimeoutMs));
 
     // The question before the wizard ends: two buttons, an icon and a text of two lines.
-    ASSERT_TRUE(wizard.Press(IDCANCEL));
+    ASSERT_TRUE(wizard.Click(IDCANCEL));
     HWND box = wizard.Program().WaitForMessageBox(kStepTimeoutMs);
     ASSERT_NE(box, nullptr) << "no question after Cancel";
     ASSERT_TRUE(WaitFor([&] { return testing_support::IsSetUp(box); }));
     Screenshot(box, "message");
     const std::vector<Control> controls = VisibleControls(box);
     EXPECT_GE(controls.size(), 4u) << "icon, text, Yes and No";
-    ExpectNoLayoutFaults(controls, ClientOnScreen(box), "message box at " + std::to_string(g_dpi));
+    ExpectNoLayoutFaults(controls, ClientOnScreen(box), "message box at " + std::to_string(Dpi()));
     testing_support::AnswerMessageBox(box, IDNO);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, kStepTimeoutMs));
-    wizard.End();
+    End(wizard);
 }
 
 // Among the wizard's children the page area's etched frame lies over the whole page: whenever
 // it repaints on its own, the page must still show whole, or the frame's grey and white lines
 // cross the page's picture.
 TEST_F(Scaling, ThePageStaysWholeWhenThePageAreaRepaints) {
-    Wizard& wizard = *m_wizard;
+    const WizardDriver& wizard = *m_wizard;
     const PageCase& welcome = kPages[0];
-    HWND page = WaitForPage(wizard.Window(), welcome.mark);
+    HWND page = WaitForPage(wizard.Window(), welcome.page);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(WaitUntilPainted(wizard.Window(), kStepTimeoutMs));
     RedrawWindow(GetDlgItem(wizard.Window(), IDC_WIZARD_FRAME), nullptr, nullptr,
@@ -657,16 +633,7 @@ TEST_F(Scaling, ThePageStaysWholeWhenThePageAreaRepaints) {
     ASSERT_TRUE(WaitUntilPainted(wizard.Window(), kStepTimeoutMs));
     ExpectPictureOverThePage(page, wizard.Window(), welcome.picture, VisibleControls(page),
                              "welcome page after its area repainted");
-    wizard.End();
+    End(wizard);
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    testing_support::TakeDriverArguments(argc, argv);
-    const std::string dpi = testing_support::DriverOption("dpi");
-    if (!dpi.empty())
-        g_dpi = std::atoi(dpi.c_str());
-    return RUN_ALL_TESTS();
-}

@@ -6,6 +6,7 @@
 #include "framework/StringTable.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/Screenshot.h"
 #include "support/RegistrySandbox.h"
@@ -106,9 +107,3 @@ TEST(StartUp, GoesOnWithThePerMachineInstallationOfThe32BitView) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    testing_support::TakeDriverArguments(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,16 +1,12 @@
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/Screenshot.h"
 #include "support/Surface.h"
+#include "support/WindowText.h"
 
 namespace testing_support {
 
 namespace {
-
-std::string TextOf(HWND hwnd) {
-    char buffer[4096] = {};
-    GetWindowTextA(hwnd, buffer, sizeof(buffer));
-    return buffer;
-}
 
 struct DialogSearch {
     DWORD processId;
@@ -150,11 +146,6 @@ DWORD WINAPI MessageBoxDriver::ThreadMain(void* param) {
     self->m_seen = ReadMessageBox(box);
     AnswerMessageBox(box, self->m_answer);
     return 0;
-}
-
-bool IsWine() {
-    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
 } // namespace testing_support

@@ -53,21 +53,8 @@ SeenBox ReadMessageBox(HWND box);
 bool ShowsSystemIcon(HWND box, LPCSTR icon, DWORD timeoutMs = 10000);
 // Presses button id of the box (only when the box has it), or closes it for kClose.
 void AnswerMessageBox(HWND box, int answer);
-// Polls every 20 ms until the predicate holds or the time is up.
-template <typename F> bool WaitFor(F predicate, DWORD timeoutMs = 10000) {
-    DWORD start = GetTickCount();
-    while (!predicate()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
 
 // Text of a message box's text static: the id the system gives it.
 constexpr int kMessageTextId = 0xFFFF;
-
-// True when the program runs under Wine (some answers of the platform differ there).
-bool IsWine();
 
 } // namespace testing_support

@@ -4,12 +4,26 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include "support/WindowText.h"
 
 namespace testing_support {
 
-// The text of a window as the window itself answers WM_GETTEXT (combo boxes included).
-std::string TextOf(HWND hwnd);
+// The text of the dialog's control.
 std::string ItemText(HWND dlg, int id);
+
+// What a test saw of an open file chooser.
+struct SeenChooser {
+    std::string caption, ok, cancel, lookIn, name, type, fileName;
+    std::string folder;     // the folder it shows
+    std::string typeChoice; // the file type chosen in the type list
+    LRESULT typeCount = 0;
+    HWND owner = nullptr;
+};
+
+// The folder an open file chooser shows.
+std::string ChooserFolder(HWND dlg);
+// Reads the texts, folder, file types and owner of an open file chooser.
+SeenChooser ReadChooser(HWND dlg);
 
 // A dialog of this process that has the control (any dialog for 0), or nullptr.
 HWND FindDialog(int controlId, bool visibleOnly);

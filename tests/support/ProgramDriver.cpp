@@ -1,6 +1,7 @@
 #include "support/ProgramDriver.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include <algorithm>
 #include <vector>
 
@@ -27,6 +28,16 @@ bool NeedsPaint(HWND window) {
         if (IsWindowVisible(child) && NeedsPaint(child))
             return true;
     return false;
+}
+
+// Lets this thread's messages run until none is left: Wine copies what the thread's windows
+// painted to the screen when the thread finds its queue empty.
+void RunMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
 }
 
 } // namespace
@@ -144,22 +155,18 @@ bool SyncWith(HWND window, DWORD timeoutMs) {
 }
 
 bool WaitUntilPainted(HWND window, DWORD timeoutMs) {
+    // A window of this thread paints only while the thread runs its messages.
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+        return WaitFor(
+            [&] {
+                RunMessages();
+                return !NeedsPaint(window);
+            },
+            timeoutMs);
     // BeginPaint empties the update region before the handler paints: the round trip after the
     // region is seen empty comes back once the handler has returned.
     return WaitFor([&] { return SyncWith(window, timeoutMs) && !NeedsPaint(window); }, timeoutMs) &&
            SyncWith(window, timeoutMs);
-}
-
-std::string TextOfWindow(HWND window, DWORD timeoutMs) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, timeoutMs, &length))
-        return "<no answer>";
-    std::string text(length + 1, '\0');
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
-                        SMTO_NORMAL, timeoutMs, &copied);
-    text.resize(copied);
-    return text;
 }
 
 HWND VisiblePage(HWND wizard) {

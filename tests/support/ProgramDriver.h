@@ -62,12 +62,9 @@ private:
 bool SyncWith(HWND window, DWORD timeoutMs = 10000);
 
 // Returns once neither the window nor any of its visible children has a part left to paint and
-// its thread has come back from painting, so that the screen shows what they painted.
+// its thread has come back from painting, so that the screen shows what they painted. For a
+// window of this thread, runs the thread's messages meanwhile.
 bool WaitUntilPainted(HWND window, DWORD timeoutMs = 10000);
-
-// The text of a window of another process, asked of the window's own thread (GetWindowTextA
-// does not reach another process's controls); "<no answer>" when the thread does not answer.
-std::string TextOfWindow(HWND window, DWORD timeoutMs = 10000);
 
 // The page dialog of the wizard that is visible, or nullptr.
 HWND VisiblePage(HWND wizard);

@@ -1,5 +1,5 @@
-// Shared by the configuration tests on Windows and the end-to-end driver (header only, so that
-// both kinds of test program can take it without a library of its own).
+// The registry of a test program's prefix, seeded and read back and set aside while a test
+// runs: shared by the configuration tests on Windows, the end-to-end drivers and the demo.
 #pragma once
 #include <windows.h>
 #include <functional>
@@ -36,127 +36,38 @@ using StoredValue = std::pair<DWORD, std::string>;
 // Every key below a key ("sub\key" -> REG_NONE) and every value ("sub\key|name" -> value).
 using Snapshot = std::map<std::string, StoredValue>;
 
-inline fw::OwnedKey OpenKey(const Place& place, const std::string& path, REGSAM access,
-                            LONG* code = nullptr) {
-    HKEY key = nullptr;
-    LONG result = RegOpenKeyExA(place.hive, path.c_str(), 0, access | place.view, &key);
-    if (code != nullptr)
-        *code = result;
-    return fw::OwnedKey(result == ERROR_SUCCESS ? key : nullptr);
-}
+fw::OwnedKey OpenKey(const Place& place, const std::string& path, REGSAM access,
+                     LONG* code = nullptr);
 
-inline bool HasKey(const Place& place, const std::string& path) {
-    return static_cast<bool>(OpenKey(place, path, KEY_READ));
-}
+bool HasKey(const Place& place, const std::string& path);
 
 // True only when the key is known not to exist, not when it merely cannot be opened.
-inline bool IsMissing(const Place& place, const std::string& path) {
-    LONG code = ERROR_SUCCESS;
-    OpenKey(place, path, KEY_READ, &code);
-    return code == ERROR_FILE_NOT_FOUND;
-}
+bool IsMissing(const Place& place, const std::string& path);
 
 // Creates the key path as needed; empty on failure.
-inline fw::OwnedKey CreateKey(const Place& place, const std::string& path) {
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(place.hive, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_ALL_ACCESS | place.view, nullptr, &key, nullptr) != ERROR_SUCCESS)
-        return fw::OwnedKey();
-    return fw::OwnedKey(key);
-}
+fw::OwnedKey CreateKey(const Place& place, const std::string& path);
 
-inline void CollectKey(HKEY key, REGSAM view, const std::string& prefix, Snapshot& out) {
-    char name[16384];
-    for (DWORD i = 0;; ++i) {
-        DWORD nameLength = sizeof name;
-        DWORD type = 0;
-        DWORD size = 0;
-        if (RegEnumValueA(key, i, name, &nameLength, nullptr, &type, nullptr, &size) !=
-            ERROR_SUCCESS)
-            break;
-        std::string data(size, '\0');
-        nameLength = sizeof name;
-        RegEnumValueA(key, i, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(&data[0]),
-                      &size);
-        data.resize(size);
-        out[prefix + "|" + name] = {type, data};
-    }
-    for (DWORD i = 0;; ++i) {
-        DWORD nameLength = sizeof name;
-        if (RegEnumKeyExA(key, i, name, &nameLength, nullptr, nullptr, nullptr, nullptr) !=
-            ERROR_SUCCESS)
-            break;
-        std::string path = prefix.empty() ? name : prefix + "\\" + name;
-        out[path] = {REG_NONE, std::string()};
-        HKEY sub = nullptr;
-        if (RegOpenKeyExA(key, name, 0, KEY_READ | view, &sub) == ERROR_SUCCESS) {
-            fw::OwnedKey owned(sub);
-            CollectKey(owned.Get(), view, path, out);
-        }
-    }
-}
+void CollectKey(HKEY key, REGSAM view, const std::string& prefix, Snapshot& out);
 
 // Everything below the key path; empty when the key does not exist.
-inline Snapshot TakeSnapshot(const Place& place, const std::string& path) {
-    Snapshot out;
-    fw::OwnedKey key = OpenKey(place, path, KEY_READ);
-    if (key)
-        CollectKey(key.Get(), place.view, "", out);
-    return out;
-}
+Snapshot TakeSnapshot(const Place& place, const std::string& path);
 
 // One value as stored, or nothing when the key or the value is missing.
-inline std::optional<StoredValue> ReadRaw(const Place& place, const std::string& path,
-                                          const std::string& name) {
-    fw::OwnedKey key = OpenKey(place, path, KEY_QUERY_VALUE);
-    if (!key)
-        return std::nullopt;
-    DWORD type = 0;
-    DWORD size = 0;
-    if (RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    std::string data(size, '\0');
-    if (RegQueryValueExA(key.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data[0]),
-                         &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    data.resize(size);
-    return StoredValue{type, data};
-}
+std::optional<StoredValue> ReadRaw(const Place& place, const std::string& path,
+                                   const std::string& name);
 
-inline bool AddKey(const Place& place, const std::string& path) {
-    return static_cast<bool>(CreateKey(place, path));
-}
+bool AddKey(const Place& place, const std::string& path);
 
 // Seeding: stores the bytes exactly as given, under any type.
-inline bool Put(const Place& place, const std::string& path, const std::string& name, DWORD type,
-                const std::string& data) {
-    fw::OwnedKey key = CreateKey(place, path);
-    return key && RegSetValueExA(key.Get(), name.c_str(), 0, type,
-                                 reinterpret_cast<const BYTE*>(data.data()),
-                                 static_cast<DWORD>(data.size())) == ERROR_SUCCESS;
-}
+bool Put(const Place& place, const std::string& path, const std::string& name, DWORD type,
+         const std::string& data);
 
 // Removes the key with everything below it; true when it is gone, or was never there.
-inline bool DeleteTree(const Place& place, const std::string& path) {
-    {
-        LONG code = ERROR_SUCCESS;
-        fw::OwnedKey key = OpenKey(place, path, KEY_ALL_ACCESS, &code);
-        if (!key)
-            return code == ERROR_FILE_NOT_FOUND;
-        // RegDeleteTreeA has no view of its own: it works on the key opened in the view.
-        if (RegDeleteTreeA(key.Get(), nullptr) != ERROR_SUCCESS)
-            return false;
-    }
-    return RegDeleteKeyExA(place.hive, path.c_str(), place.view, 0) == ERROR_SUCCESS;
-}
+bool DeleteTree(const Place& place, const std::string& path);
 
 // The bytes of a string value with its zero byte, and of a 32-bit number.
-inline std::string SzData(const std::string& text) {
-    return text + '\0';
-}
-inline std::string DwordData(DWORD number) {
-    return std::string(reinterpret_cast<const char*>(&number), sizeof number);
-}
+std::string SzData(const std::string& text);
+std::string DwordData(DWORD number);
 
 // One key or value to seed.
 struct Entry {
@@ -168,42 +79,21 @@ struct Entry {
     std::string data;
 };
 
-inline Entry KeyOnly(const Place& place, const std::string& key) {
-    return {place, key, true, "", REG_NONE, ""};
-}
-inline Entry Raw(const Place& place, const std::string& key, const std::string& name, DWORD type,
-                 const std::string& data) {
-    return {place, key, false, name, type, data};
-}
-inline Entry Sz(const Place& place, const std::string& key, const std::string& name,
-                const std::string& text) {
-    return Raw(place, key, name, REG_SZ, SzData(text));
-}
-inline Entry Dword(const Place& place, const std::string& key, const std::string& name,
-                   DWORD number) {
-    return Raw(place, key, name, REG_DWORD, DwordData(number));
-}
+Entry KeyOnly(const Place& place, const std::string& key);
+Entry Raw(const Place& place, const std::string& key, const std::string& name, DWORD type,
+          const std::string& data);
+Entry Sz(const Place& place, const std::string& key, const std::string& name,
+         const std::string& text);
+Entry Dword(const Place& place, const std::string& key, const std::string& name, DWORD number);
 
 // Seeds every entry; false when one could not be stored.
-inline bool PutAll(const std::vector<Entry>& entries) {
-    bool ok = true;
-    for (const Entry& e : entries)
-        ok = (e.keyOnly ? AddKey(e.place, e.key) : Put(e.place, e.key, e.name, e.type, e.data)) &&
-             ok;
-    return ok;
-}
+bool PutAll(const std::vector<Entry>& entries);
 
 // Copies the key from, with everything below it, into the key to of the same place.
 using CopyStep =
     std::function<bool(const Place& place, const std::string& from, const std::string& to)>;
 
-inline bool CopyTree(const Place& place, const std::string& from, const std::string& to) {
-    fw::OwnedKey source = OpenKey(place, from, KEY_READ);
-    if (!source)
-        return false;
-    fw::OwnedKey target = CreateKey(place, to);
-    return target && RegCopyTreeA(source.Get(), nullptr, target.Get()) == ERROR_SUCCESS;
-}
+bool CopyTree(const Place& place, const std::string& from, const std::string& to);
 
 // Moves one key of one place out of a test's way into a backup key of the same place, and puts
 // it back afterwards. The backup key records in a value what it holds, so that a later run can
@@ -220,38 +110,11 @@ public:
 
     // Puts back what a set-aside holds: the copy of the key when it kept one, no key when there
     // was none, and the key as it is when no copy was completed. True when no backup is left.
-    bool Restore() {
-        fw::OwnedKey backup = OpenKey(m_place, m_backup, KEY_READ);
-        if (!backup)
-            return IsMissing(m_place, m_backup);
-        DWORD state = 0;
-        DWORD size = sizeof state;
-        if (RegQueryValueExA(backup.Get(), kStateValue, nullptr, nullptr,
-                             reinterpret_cast<BYTE*>(&state), &size) != ERROR_SUCCESS)
-            state = 0;
-        backup.Reset();
-        if (state == kCopied && (!DeleteTree(m_place, m_key) || !m_copy(m_place, CopyKey(), m_key)))
-            return false;
-        if (state == kNothingToKeep && !DeleteTree(m_place, m_key))
-            return false;
-        return DeleteTree(m_place, m_backup);
-    }
+    bool Restore();
 
     // Moves the key out of the way; call it after Restore has answered true. True when the key
     // is gone, set aside or never there; false when it stays in place.
-    bool SetAside() {
-        const bool missing = IsMissing(m_place, m_key);
-        if (!missing && !HasKey(m_place, m_key))
-            return false;
-        fw::OwnedKey backup = CreateKey(m_place, m_backup);
-        if (!backup)
-            return false;
-        if (missing)
-            return SetState(backup, kNothingToKeep);
-        if (!m_copy(m_place, m_key, CopyKey()) || !SetState(backup, kCopied))
-            return false;
-        return DeleteTree(m_place, m_key);
-    }
+    bool SetAside();
 
 private:
     static constexpr const char* kStateValue = "SetAside";
@@ -259,10 +122,7 @@ private:
     static constexpr DWORD kCopied = 2;
 
     std::string CopyKey() const { return m_backup + "\\Copy"; }
-    static bool SetState(const fw::OwnedKey& backup, DWORD state) {
-        return RegSetValueExA(backup.Get(), kStateValue, 0, REG_DWORD,
-                              reinterpret_cast<const BYTE*>(&state), sizeof state) == ERROR_SUCCESS;
-    }
+    static bool SetState(const fw::OwnedKey& backup, DWORD state);
 
     Place m_place;
     std::string m_key;
@@ -277,14 +137,7 @@ private:
 class RegistrySandbox {
 public:
     // Another backup key name lets a sandbox run inside another one.
-    explicit RegistrySandbox(const std::string& backupKey = kBackupKey) {
-        for (const Place* place : {&kUser, &kMachine64, &kMachine32})
-            m_keys.push_back(std::make_unique<KeySetAside>(*place, kSandboxedKey,
-                                                           backupKey + "." + place->name));
-        m_ready = RestoreAll();
-        for (auto& key : m_keys)
-            m_ready = m_ready && key->SetAside();
-    }
+    explicit RegistrySandbox(const std::string& backupKey = kBackupKey);
     ~RegistrySandbox() { RestoreAll(); }
     RegistrySandbox(const RegistrySandbox&) = delete;
     RegistrySandbox& operator=(const RegistrySandbox&) = delete;
@@ -295,12 +148,7 @@ public:
 private:
     // In the reverse order of setting aside: where both views are one key (a system without
     // a 32-bit view), the first place holds the copy and must be restored last.
-    bool RestoreAll() {
-        bool ok = true;
-        for (auto it = m_keys.rbegin(); it != m_keys.rend(); ++it)
-            ok = (*it)->Restore() && ok;
-        return ok;
-    }
+    bool RestoreAll();
 
     std::vector<std::unique_ptr<KeySetAside>> m_keys;
     bool m_ready = false;

@@ -4,6 +4,7 @@
 #include "pages/BrowseImage.h"
 #include <commctrl.h>
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include <gtest/gtest.h>
 
 namespace {

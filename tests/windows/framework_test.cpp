@@ -7,6 +7,7 @@
 #include "framework/StringTable.h"
 #include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
+#include "support/TestApp.h"
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <cstdlib>
@@ -294,24 +295,7 @@ public:
     INT_PTR m_innerResult = 0;
 };
 
-// An application object whose start-up is the test's and that counts the fatal hook.
-class TestApp : public fw::CWinApp {
-public:
-    explicit TestApp(std::function<void()> start) : m_start(std::move(start)) {}
-    BOOL InitInstance() override {
-        m_start();
-        return FALSE;
-    }
-    void OnFatalError() override {
-        ++m_fatalCalls;
-        MSG quit;
-        m_quitInHook = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
-    }
-
-    std::function<void()> m_start;
-    int m_fatalCalls = 0;
-    bool m_quitInHook = false;
-};
+using testing_support::TestApp;
 
 bool QuitPending() {
     MSG quit;

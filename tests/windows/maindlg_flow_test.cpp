@@ -10,6 +10,7 @@
 #include "paths/win/WinCodePage.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include <gtest/gtest.h>
 #include <thread>
 #include <functional>

@@ -15,6 +15,7 @@
 #include "paths/win/WinCodePage.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/PickerDriver.h"
 #include "support/Screenshot.h"
 #include "support/Surface.h"
@@ -34,10 +35,12 @@ namespace {
 // The system's code page, once for every page and chooser the test makes.
 const paths::WinCodePage g_codePage;
 
+using testing_support::ChooserFolder;
 using testing_support::DialogDriver;
 using testing_support::ItemText;
 using testing_support::Press;
-using testing_support::TextOf;
+using testing_support::ReadChooser;
+using testing_support::SeenChooser;
 using testing_support::WaitFor;
 
 fw::CWinApp g_app;
@@ -749,19 +752,6 @@ bool WriteFileContent(const std::string& path, const std::string& content) {
            written == content.size();
 }
 
-// The folder the open chooser shows.
-std::string ChooserFolder(HWND dlg) {
-    char folder[MAX_PATH] = {};
-    SendMessageA(dlg, CDM_GETFOLDERPATH, sizeof folder, reinterpret_cast<LPARAM>(folder));
-    return folder;
-}
-
-// What the test saw of the address book page's chooser.
-struct SeenChooser {
-    std::string caption, ok, cancel, lookIn, name, type, fileName, folder;
-    bool prompted = false; // the system asked whether to create the file
-};
-
 TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFile) {
     enum class Creator { Real, Failing, OtherPcFirst };
     struct Case {
@@ -831,16 +821,10 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
         SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), c.field);
 
         SeenChooser seen;
+        bool prompted = false; // the system asked whether to create the file
         DialogDriver driver(cmb13, [&](HWND dlg) {
             WaitFor([&] { return !ChooserFolder(dlg).empty() || c.folder.empty(); });
-            seen.caption = TextOf(dlg);
-            seen.ok = ItemText(dlg, IDOK);
-            seen.cancel = ItemText(dlg, IDCANCEL);
-            seen.lookIn = ItemText(dlg, stc4);
-            seen.name = ItemText(dlg, stc3);
-            seen.type = ItemText(dlg, stc2);
-            seen.fileName = ItemText(dlg, cmb13);
-            seen.folder = ChooserFolder(dlg);
+            seen = ReadChooser(dlg);
             if (c.screenshot != nullptr)
                 testing_support::SaveScreenshot(dlg, c.screenshot);
             if (c.typed == nullptr) {
@@ -857,7 +841,7 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
                     return box != nullptr && GetWindow(box, GW_OWNER) == dlg &&
                            testing_support::IsSetUp(box);
                 })) {
-                seen.prompted = true;
+                prompted = true;
                 testing_support::AnswerMessageBox(box, IDYES);
             } else {
                 Press(dlg, IDCANCEL);
@@ -876,7 +860,7 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
         if (!c.folder.empty()) {
             EXPECT_EQ(seen.folder, c.folder);
         }
-        EXPECT_EQ(seen.prompted, c.prompted);
+        EXPECT_EQ(prompted, c.prompted);
 
         EXPECT_EQ(fw::GetWindowTextOf(host.Item(IDC_ADDRESSBOOK_FILE)), c.shown);
         EXPECT_EQ(page.GetFile(), c.stored);

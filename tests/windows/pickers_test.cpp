@@ -9,8 +9,10 @@
 #include "paths/win/WinCodePage.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
 #include "support/PickerDriver.h"
 #include "support/Screenshot.h"
+#include "support/TestApp.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
 #include <dlgs.h>
@@ -30,6 +32,8 @@ using testing_support::DialogDriver;
 using testing_support::FindDialog;
 using testing_support::ItemText;
 using testing_support::Press;
+using testing_support::ReadChooser;
+using testing_support::SeenChooser;
 using testing_support::TextOf;
 using testing_support::WaitFor;
 
@@ -58,35 +62,6 @@ std::string CaretItemText(HWND tree) {
     tv.cchTextMax = sizeof(text);
     SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tv));
     return text;
-}
-
-// What a test saw of the open file chooser.
-struct SeenChooser {
-    std::string caption, ok, cancel, lookIn, name, type, fileName;
-    std::string typeChoice; // the file type chosen in the type list
-    LRESULT typeCount = 0;
-    HWND owner = nullptr;
-};
-
-SeenChooser ReadChooser(HWND dlg) {
-    SeenChooser seen;
-    seen.caption = TextOf(dlg);
-    seen.ok = ItemText(dlg, IDOK);
-    seen.cancel = ItemText(dlg, IDCANCEL);
-    seen.lookIn = ItemText(dlg, stc4);
-    seen.name = ItemText(dlg, stc3);
-    seen.type = ItemText(dlg, stc2);
-    seen.fileName = ItemText(dlg, cmb13);
-    HWND types = GetDlgItem(dlg, cmb1);
-    seen.typeCount = SendMessageA(types, CB_GETCOUNT, 0, 0);
-    char choice[256] = {};
-    const LRESULT chosen = SendMessageA(types, CB_GETCURSEL, 0, 0);
-    if (chosen >= 0 &&
-        SendMessageA(types, CB_GETLBTEXTLEN, chosen, 0) < static_cast<LRESULT>(sizeof(choice)))
-        SendMessageA(types, CB_GETLBTEXT, chosen, reinterpret_cast<LPARAM>(choice));
-    seen.typeChoice = choice;
-    seen.owner = GetWindow(dlg, GW_OWNER);
-    return seen;
 }
 
 // The address book page's chooser texts, from the program's string table.
@@ -327,19 +302,7 @@ TEST(FolderBrowser, OpensAtTheInitialFolderAndShowsTheSelectionShortened) {
     }
 }
 
-// An application object whose start-up is the test's and that counts the fatal hook.
-class TestApp : public fw::CWinApp {
-public:
-    explicit TestApp(std::function<void()> start) : m_start(std::move(start)) {}
-    BOOL InitInstance() override {
-        m_start();
-        return FALSE;
-    }
-    void OnFatalError() override { ++m_fatalCalls; }
-
-    std::function<void()> m_start;
-    int m_fatalCalls = 0;
-};
+using testing_support::TestApp;
 
 // Cancels every dialog of the process that is still open once the time is up, and says so.
 class Watchdog {

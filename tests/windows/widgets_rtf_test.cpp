@@ -8,6 +8,7 @@
 #include "framework/RichEdit.h"
 #include "framework/SubclassWnd.h"
 #include "support/Screenshot.h"
+#include "support/WindowText.h"
 #include "widgets/RtfStreamCookie.h"
 #include "widgets/win/RtfText.h"
 #include <gtest/gtest.h>
@@ -46,12 +47,7 @@ private:
 };
 
 // What the control shows, through WM_GETTEXT: paragraphs end in CR LF.
-std::string TextOf(HWND control) {
-    std::vector<char> buffer(static_cast<size_t>(GetWindowTextLengthA(control)) + 1);
-    const LRESULT n =
-        SendMessageA(control, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
-    return std::string(buffer.data(), static_cast<size_t>(n));
-}
+using testing_support::TextOf;
 
 // The count of characters, in which a paragraph end counts once.
 LONG LengthOf(HWND control) {

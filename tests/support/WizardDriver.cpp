@@ -1,0 +1,149 @@
+#include "support/WizardDriver.h"
+#include "res/resource.h"
+#include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
+#include "support/WindowText.h"
+
+namespace testing_support {
+
+int MarkOf(Page page) {
+    switch (page) {
+    case Page::Welcome:
+        return IDC_WELCOME_PLACEHOLDER;
+    case Page::Role:
+        return IDC_ROLE_CLIENT;
+    case Page::Journal:
+        return IDC_JOURNAL_DIR;
+    case Page::AddressBook:
+        return IDC_ADDRESSBOOK_FILE;
+    default:
+        return 0;
+    }
+}
+
+const char* NameOf(Page page) {
+    switch (page) {
+    case Page::Welcome:
+        return "welcome";
+    case Page::Role:
+        return "role";
+    case Page::Journal:
+        return "journal";
+    case Page::AddressBook:
+        return "address book";
+    default:
+        return "none";
+    }
+}
+
+Page ShownPage(HWND wizard) {
+    HWND page = VisiblePage(wizard);
+    if (page != nullptr)
+        for (Page candidate : kPagesInOrder)
+            if (GetDlgItem(page, MarkOf(candidate)) != nullptr)
+                return candidate;
+    return Page::None;
+}
+
+WizardDriver::WizardDriver(const RunningProgram& program, Report report)
+    : m_program(program), m_report(std::move(report)) {}
+
+bool WizardDriver::Fail(const std::string& why) const {
+    if (m_report)
+        m_report(why);
+    return false;
+}
+
+bool WizardDriver::Show() {
+    const OnScreen shown = m_program.WaitUntilShown(kStartTimeoutMs);
+    m_wizard = shown.wizard;
+    if (shown.box != nullptr)
+        return Fail("a message box instead of the wizard");
+    if (m_wizard == nullptr)
+        return Fail("the wizard with a page did not show");
+    return true;
+}
+
+HWND WizardDriver::Control(int id) const {
+    if (HWND own = GetDlgItem(m_wizard, id))
+        return own;
+    HWND page = VisiblePage(m_wizard);
+    return page == nullptr ? nullptr : GetDlgItem(page, id);
+}
+
+bool WizardDriver::Click(int id) const {
+    HWND button = Control(id);
+    if (button == nullptr)
+        return Fail("no control " + std::to_string(id) + " to click");
+    SendNotifyMessageA(button, BM_CLICK, 0, 0);
+    if (!SyncWith(m_wizard, kStepTimeoutMs))
+        return Fail("the wizard hangs after a click of " + std::to_string(id));
+    return true;
+}
+
+bool WizardDriver::Next(int times) const {
+    for (int i = 0; i < times; ++i) {
+        if (!Click(IDOK))
+            return false;
+        if (m_program.FindBox() != nullptr)
+            return Fail("a message box after Next");
+    }
+    return true;
+}
+
+bool WizardDriver::Type(int id, const std::string& text) const {
+    HWND page = VisiblePage(m_wizard);
+    HWND field = page == nullptr ? nullptr : GetDlgItem(page, id);
+    if (field == nullptr)
+        return Fail("no field " + std::to_string(id) + " on the shown page");
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
+                        kStepTimeoutMs, &ignored);
+    if (TextOf(field, kStepTimeoutMs) == text)
+        return true;
+    return Fail("the field did not take " + text);
+}
+
+bool WizardDriver::Shows(Page page) const {
+    if (WaitFor([&] { return ShownPage(m_wizard) == page; }, kStepTimeoutMs) &&
+        m_program.FindBox() == nullptr)
+        return true;
+    return Fail(std::string("expected the ") + NameOf(page) + " page, the wizard shows " +
+                NameOf(ShownPage(m_wizard)) +
+                (m_program.FindBox() != nullptr ? ", with a message box" : ""));
+}
+
+bool WizardDriver::OpenAbout() const {
+    PostMessageA(m_wizard, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    if (!SyncWith(m_wizard, kStepTimeoutMs))
+        return Fail("the wizard hangs after the About command");
+    return true;
+}
+
+HWND WizardDriver::FindAbout() const {
+    return m_program.FindDialogWith(IDC_ABOUT_VERSION);
+}
+
+bool WizardDriver::Answer(int button) const {
+    HWND box = m_program.WaitForMessageBox(kStepTimeoutMs);
+    if (box == nullptr)
+        return Fail("no message box");
+    WaitFor([&] { return IsSetUp(box); });
+    AnswerMessageBox(box, button);
+    return true;
+}
+
+bool WizardDriver::EndsWithZero() const {
+    DWORD code = 0;
+    if (!m_program.WaitForExit(kStepTimeoutMs, code))
+        return Fail("the program still runs");
+    if (code != 0)
+        return Fail("the program ended with code " + std::to_string(code));
+    return true;
+}
+
+bool WizardDriver::Cancel() const {
+    return Click(IDCANCEL) && Answer(IDYES) && EndsWithZero();
+}
+
+} // namespace testing_support

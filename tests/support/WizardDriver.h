@@ -1,0 +1,64 @@
+#pragma once
+#include <windows.h>
+#include <functional>
+#include <string>
+#include "support/ProgramDriver.h"
+
+namespace testing_support {
+
+// The wizard's pages, each known by a control that only it has.
+enum class Page { None, Welcome, Role, Journal, AddressBook };
+// In the order the wizard shows them.
+constexpr Page kPagesInOrder[] = {Page::Welcome, Page::Role, Page::Journal, Page::AddressBook};
+
+// The control that only the page has; 0 for none.
+int MarkOf(Page page);
+// The page's name as a failure message says it ("address book"); "none" for none.
+const char* NameOf(Page page);
+// The page the wizard shows, or Page::None.
+Page ShownPage(HWND wizard);
+
+// The wizard of one running LanAssist.exe, driven from this process. A step that fails answers
+// false and says why to the report, when the driver was given one.
+class WizardDriver {
+public:
+    using Report = std::function<void(const std::string& why)>;
+    explicit WizardDriver(const RunningProgram& program, Report report = nullptr);
+
+    // Waits until the wizard shows a page; false when a message box or nothing shows instead.
+    bool Show();
+    HWND Window() const { return m_wizard; }
+    const RunningProgram& Program() const { return m_program; }
+
+    // A control of the wizard's frame or of the page it shows, or nullptr.
+    HWND Control(int id) const;
+    // Clicks the control and waits until the click has been handled; returns at once when the
+    // click opens a modal loop.
+    bool Click(int id) const;
+    // Clicks Next the number of times; false as soon as a message box shows.
+    bool Next(int times) const;
+    // Sets the text of a field of the shown page; true when the field then holds it.
+    bool Type(int id, const std::string& text) const;
+    // Waits until the wizard shows the page, with no message box over it.
+    bool Shows(Page page) const;
+    // Opens the About box from the system menu and waits until the command has been handled.
+    bool OpenAbout() const;
+    // The About box of the program, found by its version line whoever owns it, or nullptr.
+    HWND FindAbout() const;
+    // Answers the message box that the last click opened.
+    bool Answer(int button) const;
+    // Waits until the program has ended; false when it still runs or ended with a code other
+    // than 0.
+    bool EndsWithZero() const;
+    // Cancel, confirmed: the program ends.
+    bool Cancel() const;
+
+private:
+    bool Fail(const std::string& why) const;
+
+    const RunningProgram& m_program;
+    Report m_report;
+    HWND m_wizard = nullptr;
+};
+
+} // namespace testing_support
