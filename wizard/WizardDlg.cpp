@@ -4,8 +4,10 @@
 
 namespace {
 // Makes the window of the page after the shown one; a timer's message comes only once nothing
-// is left to paint.
+// is left to paint. It comes a little later still, so that the thread answers at once whoever
+// asks right after a page was drawn, and the user, who reads for far longer, never waits.
 constexpr UINT_PTR kCreatePagesTimer = 0x5747;
+constexpr UINT kCreateNextPageAfterMs = 100;
 } // namespace
 
 CWizardFrame::~CWizardFrame() = default;
@@ -54,7 +56,7 @@ void CWizardDlg::ActivatePage(int index) {
     // and a page nobody goes to costs nothing.
     const auto next = static_cast<size_t>(index + 1);
     if (index >= 0 && next < m_created.size() && !m_created[next] && m_hWnd != nullptr)
-        SetTimer(m_hWnd, kCreatePagesTimer, USER_TIMER_MINIMUM, nullptr);
+        SetTimer(m_hWnd, kCreatePagesTimer, kCreateNextPageAfterMs, nullptr);
 }
 
 void CWizardDlg::DestroyPages() {
