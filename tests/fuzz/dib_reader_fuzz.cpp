@@ -4,6 +4,7 @@
 #include "dib/ByteSource.h"
 #include "dib/DibFormat.h"
 #include "dib/DibImage.h"
+#include "tests/fuzz/Require.h"
 
 namespace {
 
@@ -11,8 +12,7 @@ namespace {
 // sanitizer sees an accepted picture whose pixels run past its buffer.
 std::uint32_t TouchPicture(const dib::DibImage& image) {
     const dib::InfoHeader h = dib::ReadInfoHeader(image.GetInfo());
-    if (image.NumColors() > dib::ColorTableCapacity(h))
-        std::abort();
+    fuzz::Require(image.NumColors() <= dib::ColorTableCapacity(h), "colours past the table");
     std::uint64_t pixelBytes = 0;
     if (h.compression == dib::kCompressionNone || h.compression == dib::kCompressionBitFields)
         pixelBytes = dib::RowStride(static_cast<std::uint32_t>(h.width), h.bitCount) *

@@ -3,21 +3,11 @@
 // past its end marker).
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 #include "widgets/JpegMarkers.h"
+#include "tests/fuzz/Require.h"
 
-namespace {
-
-void Require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "jpeg_markers_fuzz: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
+using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 1u << 20)

@@ -4,23 +4,17 @@
 // but whole full stops and blanks at its end.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 #include "paths/CodePage.h"
 #include "paths/PathChecks.h"
 #include "paths/PathText.h"
 #include "tests/native/CharacterSets.h"
+#include "tests/fuzz/Require.h"
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "path_text_fuzz: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 // starts[i] tells whether a character begins at byte i; starts[size] is the end.
 std::vector<bool> CharStarts(const std::string& text, const paths::CodePage& cp) {

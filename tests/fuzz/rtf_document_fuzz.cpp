@@ -3,22 +3,12 @@
 // document's bytes, in pieces of any size the input asks for.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 #include "widgets/RtfStreamCookie.h"
+#include "tests/fuzz/Require.h"
 
-namespace {
-
-void Require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "rtf_document_fuzz: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
+using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 1u << 20)
