@@ -5,7 +5,6 @@
 #include "paths/PathChecks.h"
 #include "paths/PathText.h"
 #include "paths/Trim.h"
-#include "paths/win/WinFileSystem.h"
 #include "pickers/win/FileDialog_Extend.h"
 #include "res/resource.h"
 
@@ -35,10 +34,6 @@ std::string CAddressBookPage::GetFile() {
 
 void CAddressBookPage::SetFile(const std::string& file) {
     m_strFile = paths::Trim(file);
-}
-
-DWORD CAddressBookPage::CreateNewFile(const std::string& path) {
-    return paths::CreateNewFile(path);
 }
 
 BOOL CAddressBookPage::OnInitDialog() {

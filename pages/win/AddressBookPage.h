@@ -5,6 +5,7 @@
 #include "base/Messages.h"
 #include "framework/Dialog.h"
 #include "paths/CodePage.h"
+#include "paths/win/WinFileSystem.h"
 #include "pages/win/PageBackground.h"
 #include "widgets/win/BitmapButtonEx.h"
 #include "widgets/win/RtfText.h"
@@ -27,9 +28,6 @@ public:
     void SetFile(const std::string& file);
     // Replaces the way a new address book file is made.
     void SetFileCreator(FileCreator creator) { m_createFile = std::move(creator); }
-    // Makes an empty file, only where none is: another PC may have made it since it was
-    // looked for, and its content must stay.
-    static DWORD CreateNewFile(const std::string& path);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(fw::CDataExchange* pDX) override;
@@ -49,5 +47,5 @@ protected:
 private:
     base::Messages& m_messages;
     const paths::CodePage& m_codePage;
-    FileCreator m_createFile = &CAddressBookPage::CreateNewFile;
+    FileCreator m_createFile = &paths::CreateNewFile;
 };

@@ -13,6 +13,7 @@
 #include "widgets/win/PagePicture.h"
 #include "wizard/WizardDlg.h"
 #include "paths/win/WinCodePage.h"
+#include "paths/win/WinFileSystem.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Platform.h"
@@ -812,7 +813,7 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
         case Creator::OtherPcFirst:
             page.SetFileCreator([](const std::string& path) {
                 WriteFileContent(path, kOtherPcContent);
-                return CAddressBookPage::CreateNewFile(path);
+                return paths::CreateNewFile(path);
             });
             break;
         }
