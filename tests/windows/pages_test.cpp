@@ -199,21 +199,40 @@ TEST(PageText, LiesExactlyOverThePlaceholder) {
     }
 }
 
+// What a page of the kind is compared with: a dialog on the same template that does no painting
+// of its own, and the page's picture stretched over the same client area.
+struct PageReference {
+    explicit PageReference(const PageKind& kind)
+        : plainPage(kind.templateId), plainHost(plainPage, kind.templateId) {
+        if (!plainHost.Created())
+            return;
+        GetClientRect(plainHost.Page(), &client);
+        plain = PrintPage(plainHost.Page(), client);
+        expected = std::make_unique<testing_support::Surface>(client.right, client.bottom,
+                                                              RGB(255, 0, 255));
+        CJpegImage picture;
+        rendered = picture.LoadFromResource(static_cast<WORD>(kind.pictureId), "JPG") &&
+                   picture.Render(expected->Dc(), client);
+    }
+    bool Ready() const { return plain != nullptr && rendered; }
+
+    fw::CDialog plainPage;
+    Host plainHost;
+    RECT client = {};
+    std::unique_ptr<testing_support::Surface> plain;
+    std::unique_ptr<testing_support::Surface> expected;
+    bool rendered = false;
+};
+
 TEST(PageBackground, ThePictureCoversTheWholePageAndWithoutItThePlainBackgroundShows) {
     for (const PageKind& kind : Pages()) {
         SCOPED_TRACE(kind.name);
-        // What a dialog on the same template shows without any painting of its own.
-        fw::CDialog plainPage(kind.templateId);
-        Host plainHost(plainPage, kind.templateId);
-        ASSERT_TRUE(plainHost.Created());
-        RECT client = {};
-        GetClientRect(plainHost.Page(), &client);
-        auto plain = PrintPage(plainHost.Page(), client);
-
-        CJpegImage picture;
-        ASSERT_TRUE(picture.LoadFromResource(static_cast<WORD>(kind.pictureId), "JPG"));
-        testing_support::Surface expected(client.right, client.bottom, RGB(255, 0, 255));
-        ASSERT_TRUE(picture.Render(expected.Dc(), client));
+        const PageReference reference(kind);
+        ASSERT_TRUE(reference.Ready());
+        const Host& plainHost = reference.plainHost;
+        const RECT& client = reference.client;
+        const testing_support::Surface* plain = reference.plain.get();
+        const testing_support::Surface& expected = *reference.expected;
 
         for (bool withPicture : {true, false}) {
             if (!withPicture && kind.templateId == IDD_PAGE_WELCOME)
@@ -421,16 +440,12 @@ TEST(PageBackground, UnderHighContrastNoPictureAndEveryColourTheSystemsFollowing
     // pages read the test's.
     for (const PageKind& kind : Pages()) {
         SCOPED_TRACE(kind.name);
-        fw::CDialog plainPage(kind.templateId);
-        Host plainHost(plainPage, kind.templateId);
-        ASSERT_TRUE(plainHost.Created());
-        RECT client = {};
-        GetClientRect(plainHost.Page(), &client);
-        auto plain = PrintPage(plainHost.Page(), client);
-        CJpegImage picture;
-        ASSERT_TRUE(picture.LoadFromResource(static_cast<WORD>(kind.pictureId), "JPG"));
-        testing_support::Surface expected(client.right, client.bottom, RGB(255, 0, 255));
-        ASSERT_TRUE(picture.Render(expected.Dc(), client));
+        const PageReference reference(kind);
+        ASSERT_TRUE(reference.Ready());
+        const Host& plainHost = reference.plainHost;
+        const RECT& client = reference.client;
+        const testing_support::Surface* plain = reference.plain.get();
+        const testing_support::Surface& expected = *reference.expected;
 
         g_highContrast = true;
         auto page = MakeContrastPage(kind.templateId);
