@@ -14,6 +14,12 @@ namespace flow {
 // The wizard's pages by their position in it.
 enum PagePosition : int { kWelcomePage, kRolePage, kJournalPage, kAddressBookPage };
 
+// The pages whose Next checks an entry on the network drive, and on the last page finishes:
+// the only ones where it can take a moment. The others only show a page that is made already.
+constexpr bool NextMayTakeAMoment(int page) {
+    return page == kJournalPage || page == kAddressBookPage;
+}
+
 // The two entries of the path pages, as one role keeps them.
 struct PathPair {
     std::string journalDir;

@@ -1,4 +1,5 @@
 #include "maindlg/win/LanAssistDlg.h"
+#include <optional>
 #include "framework/PaintDC.h"
 #include "framework/StringTable.h"
 #include "framework/WaitCursor.h"
@@ -172,7 +173,11 @@ void CLanAssistDlg::Finish() {
 }
 
 void CLanAssistDlg::OnOK() {
-    fw::CWaitCursor wait;
+    // The hourglass where the user may wait. Under Wine the first one costs more than the
+    // whole change between two of the first pages.
+    std::optional<fw::CWaitCursor> wait;
+    if (flow::NextMayTakeAMoment(m_current))
+        wait.emplace();
     if (!AcceptShownEntry())
         return;
     CWizardDlg::OnOK();

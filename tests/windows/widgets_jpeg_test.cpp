@@ -1,8 +1,8 @@
 // The page pictures decoded from the program's resources and from memory: natural size, the
 // bitmap, drawing upright over a whole rectangle; loads of what is missing, cut short or no
-// JPEG at all; a second load; the picture shared by the pages; the COM owner's single
-// release; how the pictures are encoded;
-// a screenshot of each picture at page size.
+// JPEG at all; a second load; drawing band by band; the picture shared by the pages; the COM
+// owner's single release; how the pictures are encoded; a screenshot of each picture at page
+// size.
 #include "framework/Resource.h"
 #include "support/Screenshot.h"
 #include "support/Surface.h"
@@ -18,6 +18,7 @@
 #include "framework/Handle.h"
 #include "framework/WinApp.h"
 #include "res/resource.h"
+#include "widgets/win/DrawInBands.h"
 #include "widgets/win/JpegImage.h"
 #include "widgets/win/PagePicture.h"
 
@@ -262,6 +263,88 @@ TEST(PagePicture, ASecondLoadReplacesThePictureOnlyWhenItSucceeds) {
     ExpectPagePicture(image);
 }
 
+// A picture drawn band by band: each band of what the surface shows once, from the top down,
+// with the clip narrowed to it; the clip as it was afterwards.
+TEST(DrawInBands, DrawsEachBandOfWhatTheSurfaceShowsOnceAndRestoresTheClip) {
+    const struct {
+        const char* name;
+        RECT clip;    // the surface's clip before, empty for none
+        POINT origin; // the viewport's origin, as for a control's background
+        RECT rect;
+        bool drawSucceeds;
+        std::vector<RECT> bands;
+        bool result;
+    } cases[] = {
+        {"the whole surface",
+         {},
+         {0, 0},
+         {0, 0, 100, 80},
+         true,
+         {{0, 0, 100, 32}, {0, 32, 100, 64}, {0, 64, 100, 80}},
+         true},
+        {"only what the clip shows",
+         {10, 5, 90, 69},
+         {0, 0},
+         {0, 0, 100, 80},
+         true,
+         {{10, 5, 90, 37}, {10, 37, 90, 69}},
+         true},
+        {"a control's part of the page",
+         {},
+         {-20, -30},
+         {0, 0, 100, 80},
+         true,
+         {{20, 30, 100, 62}, {20, 62, 100, 80}},
+         true},
+        {"nothing of the rectangle shows",
+         {0, 0, 100, 40},
+         {0, 0},
+         {0, 50, 100, 80},
+         true,
+         {},
+         true},
+        {"an empty rectangle is drawn once, as it is",
+         {},
+         {0, 0},
+         {5, 5, 5, 5},
+         false,
+         {{0, 0, 100, 80}},
+         false},
+        {"a failed band ends the drawing",
+         {},
+         {0, 0},
+         {0, 0, 100, 80},
+         false,
+         {{0, 0, 100, 32}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface surface(100, 80, kSentinel);
+        if (!IsRectEmpty(&c.clip))
+            IntersectClipRect(surface.Dc(), c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+        SetViewportOrgEx(surface.Dc(), c.origin.x, c.origin.y, nullptr);
+        RECT before = {};
+        GetClipBox(surface.Dc(), &before);
+        std::vector<RECT> bands;
+        const bool result = widgets::DrawInBands(surface.Dc(), c.rect, [&] {
+            RECT box = {};
+            GetClipBox(surface.Dc(), &box);
+            bands.push_back(box);
+            return c.drawSucceeds;
+        });
+        EXPECT_EQ(result, c.result);
+        ASSERT_EQ(bands.size(), c.bands.size());
+        for (size_t i = 0; i < bands.size(); ++i)
+            EXPECT_TRUE(EqualRect(&bands[i], &c.bands[i]))
+                << "band " << i << ": " << bands[i].left << "," << bands[i].top << ","
+                << bands[i].right << "," << bands[i].bottom;
+        RECT after = {};
+        GetClipBox(surface.Dc(), &after);
+        EXPECT_TRUE(EqualRect(&after, &before)) << "the clip as it was";
+    }
+}
+
 // The pictures the assembly hands to the pages: decoded once for all of them, drawn stretched
 // over the whole rectangle, again and again.
 TEST(SharedPagePicture, IsDecodedOnceAndDrawnStretchedOverTheWholeRectangle) {
@@ -286,14 +369,35 @@ TEST(SharedPagePicture, IsDecodedOnceAndDrawnStretchedOverTheWholeRectangle) {
             ASSERT_TRUE(StretchBlt(expected.Dc(), 0, 0, size.cx, size.cy, source.Get(), 0, 0,
                                    kPictureWidth, kPictureHeight, SRCCOPY));
         }
+        GdiFlush();
         for (int round = 0; round < 2; ++round) {
             Surface drawn(size.cx, size.cy, kSentinel);
             ASSERT_TRUE(picture.Draw(drawn.Dc(), rect));
-            for (int y = 0; y < size.cy; y += 7)
-                for (int x = 0; x < size.cx; x += 13)
-                    ASSERT_EQ(drawn.At(x, y), expected.At(x, y)) << x << "," << y;
+            GdiFlush();
+            // Every pixel: drawn band by band, a seam between two bands shows as one row.
+            for (int y = 0; y < size.cy; ++y)
+                for (int x = 0; x < size.cx; ++x)
+                    ASSERT_EQ(drawn.AtUnflushed(x, y), expected.AtUnflushed(x, y)) << x << "," << y;
         }
+        // A control asks for the part of the page's background under it.
+        Surface control(61, 23, kSentinel);
+        SetViewportOrgEx(control.Dc(), -size.cx / 3, -size.cy / 2, nullptr);
+        ASSERT_TRUE(picture.Draw(control.Dc(), rect));
+        GdiFlush();
+        for (int y = 0; y < control.Height(); ++y)
+            for (int x = 0; x < control.Width(); ++x)
+                ASSERT_EQ(control.AtUnflushed(x, y),
+                          expected.AtUnflushed(size.cx / 3 + x, size.cy / 2 + y))
+                    << x << "," << y;
         EXPECT_EQ(picture.Image(), image) << "decoded again";
+
+        // The picture object draws the same pixels.
+        Surface rendered(size.cx, size.cy, kSentinel);
+        ASSERT_TRUE(reference.Render(rendered.Dc(), rect));
+        GdiFlush();
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                ASSERT_EQ(rendered.AtUnflushed(x, y), expected.AtUnflushed(x, y)) << x << "," << y;
     }
 
     HBITMAP freed = nullptr;
@@ -313,7 +417,9 @@ TEST(SharedPagePicture, IsDecodedOnceAndDrawnStretchedOverTheWholeRectangle) {
     EXPECT_EQ(untouched.At(4, 4), kSentinel);
 }
 
-TEST(PagePictureResource, IsAProgressiveJfifOfAtMost51Kilobytes) {
+// Baseline: a progressive picture is decoded through a buffer of all its coefficients, which
+// raises the program's peak memory by nearly a megabyte.
+TEST(PagePictureResource, IsABaselineJfifOfAtMost51Kilobytes) {
     for (const Picture& p : kPictures) {
         SCOPED_TRACE(p.id);
         const Bytes bytes = ResourceBytes(p.id);
@@ -339,8 +445,8 @@ TEST(PagePictureResource, IsAProgressiveJfifOfAtMost51Kilobytes) {
         const auto has = [&](BYTE m) {
             return std::find(markers.begin(), markers.end(), m) != markers.end();
         };
-        EXPECT_TRUE(has(0xC2)) << "progressive frame";
-        EXPECT_FALSE(has(0xC0)) << "baseline frame";
+        EXPECT_TRUE(has(0xC0)) << "baseline frame";
+        EXPECT_FALSE(has(0xC2)) << "progressive frame";
     }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include "framework/Resource.h"
 #include "widgets/JpegMarkers.h"
+#include "widgets/win/DrawInBands.h"
 
 CJpegImage::~CJpegImage() = default;
 
@@ -80,9 +81,12 @@ bool CJpegImage::Render(HDC dc, const RECT& rect) const {
     const int mode = SetStretchBltMode(dc, COLORONCOLOR);
     // The picture's unit has its origin at the bottom and grows upwards: starting at its
     // height and going down draws it upright.
-    const HRESULT hr = m_pPicture->Render(dc, rect.left, rect.top, rect.right - rect.left,
-                                          rect.bottom - rect.top, 0, height, width, -height, &rect);
+    const bool drawn = widgets::DrawInBands(dc, rect, [&] {
+        return SUCCEEDED(m_pPicture->Render(dc, rect.left, rect.top, rect.right - rect.left,
+                                            rect.bottom - rect.top, 0, height, width, -height,
+                                            &rect));
+    });
     if (mode != 0)
         SetStretchBltMode(dc, mode);
-    return SUCCEEDED(hr);
+    return drawn;
 }

@@ -27,6 +27,7 @@ public:
     HRESULT GetWidth(LONG& width) const;
     HRESULT GetHeight(LONG& height) const;
 
+    // Draws the whole picture stretched over the rectangle, band by band.
     bool Render(HDC dc, const RECT& rect) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "widgets/win/PagePicture.h"
 #include "framework/Handle.h"
+#include "widgets/win/DrawInBands.h"
 
 bool CPagePicture::Load() {
     return Image() != nullptr;
@@ -36,10 +37,11 @@ bool CPagePicture::Draw(HDC dc, const RECT& rect) {
     // The default stretch mode ANDs the dropped rows into their neighbours: dark stripes in
     // the fade.
     const int mode = SetStretchBltMode(dc, COLORONCOLOR);
-    const BOOL drawn =
-        StretchBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                   source.Get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    const bool drawn = widgets::DrawInBands(dc, rect, [&] {
+        return StretchBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                          source.Get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY) != FALSE;
+    });
     if (mode != 0)
         SetStretchBltMode(dc, mode);
-    return drawn != FALSE;
+    return drawn;
 }

@@ -17,9 +17,9 @@ public:
     bool Load();
     // The decoded picture, or nullptr when it cannot be decoded.
     const CJpegImage* Image();
-    // Stretches the picture's bitmap over the whole rectangle of dc; false when there is
-    // nothing to draw. The bitmap is selected into a surface only while drawing, so that every
-    // page that shows it can.
+    // Stretches the picture's bitmap over the whole rectangle of dc, band by band; false when
+    // there is nothing to draw. The bitmap is selected into a surface only while drawing, so that
+    // every page that shows it can.
     bool Draw(HDC dc, const RECT& rect);
 
 private:
