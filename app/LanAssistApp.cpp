@@ -1,12 +1,12 @@
 #include "app/LanAssistApp.h"
 #include "config/Settings.h"
-#include "framework/ComScope.h"
 #include "framework/StringTable.h"
 #include "framework/Wnd.h"
 #include "maindlg/win/LanAssistDlg.h"
 #include "maindlg/win/LanAssistPages.h"
 #include "res/resource.h"
 #include <commctrl.h>
+#include <ole2.h>
 
 namespace {
 
@@ -28,6 +28,22 @@ private:
     CLanAssistApp& m_app;
 };
 
+// COM on this thread for as long as the wizard may run: the folder browser's new dialog style
+// and the picture decoder need it on Windows.
+class COleScope {
+public:
+    COleScope() : m_bInitialized(SUCCEEDED(OleInitialize(nullptr))) {}
+    ~COleScope() {
+        if (m_bInitialized)
+            OleUninitialize();
+    }
+    COleScope(const COleScope&) = delete;
+    COleScope& operator=(const COleScope&) = delete;
+
+private:
+    bool m_bInitialized;
+};
+
 } // namespace
 
 CLanAssistApp::CLanAssistApp() : CInstanceApp(INSTANCE_CLASS_NAME) {}
@@ -35,9 +51,7 @@ CLanAssistApp::CLanAssistApp() : CInstanceApp(INSTANCE_CLASS_NAME) {}
 BOOL CLanAssistApp::InitInstance() {
     if (!IsFirstInstance())
         return TRUE; // the running wizard has come to the front; nothing else to do
-    // COM for as long as the wizard may run: the picture decoder needs it on Windows. OLE, which
-    // takes noticeably longer to start, only the folder browser needs, and only while it is open.
-    const fw::CComScope com(fw::CComScope::Kind::Com);
+    COleScope ole;
     InitCommonControls();
     if (!CInstanceApp::InitInstance())
         return FALSE;

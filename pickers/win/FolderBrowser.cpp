@@ -1,6 +1,5 @@
 #include "pickers/win/FolderBrowser.h"
 #include "framework/ComPtr.h"
-#include "framework/ComScope.h"
 #include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
 #include "paths/win/WinCodePage.h"
@@ -40,8 +39,6 @@ int CFolderBrowser::DoModal() {
         const auto getMalloc = ShellFunction<decltype(&SHGetMalloc)>("SHGetMalloc");
         if (browse == nullptr || getMalloc == nullptr)
             return;
-        // The browser's new dialog style needs OLE on Windows.
-        const fw::CComScope ole(fw::CComScope::Kind::Ole);
         LPITEMIDLIST item = browse(&m_bi);
         m_hDlg = nullptr;
         if (item != nullptr && PathOf(item, m_szPath)) {

@@ -2,7 +2,6 @@
 // its direct answers, modeless dialogs, the owning handles, and the one fatal path: a handler
 // cut short ends every modal loop, and the application hears of it once.
 #include "TestResources.h"
-#include "framework/ComScope.h"
 #include "framework/Dialog.h"
 #include "framework/Handle.h"
 #include "framework/StringTable.h"
@@ -189,38 +188,6 @@ std::string ProgramFolder() {
     const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder(path, n);
     return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
-// What a scope starts is up on the thread while it lasts and ended after it; COM alone does
-// not start OLE.
-TEST(ComScope, StartsWhatItNamesForItsLifetime) {
-    // S_FALSE: it was up on the thread already.
-    const auto comUp = [] {
-        const HRESULT hr = CoInitialize(nullptr);
-        if (SUCCEEDED(hr))
-            CoUninitialize();
-        return hr == S_FALSE;
-    };
-    const auto oleUp = [] {
-        const HRESULT hr = OleInitialize(nullptr);
-        if (SUCCEEDED(hr))
-            OleUninitialize();
-        return hr == S_FALSE;
-    };
-    ASSERT_FALSE(comUp()) << "the test thread has COM of its own";
-    {
-        const fw::CComScope com(fw::CComScope::Kind::Com);
-        EXPECT_TRUE(comUp());
-        EXPECT_FALSE(oleUp());
-        {
-            const fw::CComScope ole(fw::CComScope::Kind::Ole);
-            EXPECT_TRUE(oleUp());
-        }
-        EXPECT_FALSE(oleUp()) << "the inner scope ended OLE";
-        EXPECT_TRUE(comUp()) << "and left COM to the outer one";
-    }
-    EXPECT_FALSE(comUp());
-    EXPECT_FALSE(oleUp());
 }
 
 TEST(SystemLibrary, ComesFromTheSystemFolderNeverFromBesideTheProgram) {
