@@ -1,4 +1,5 @@
 #include "config/RegistryAccess.h"
+#include "base/Limits.h"
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -78,7 +79,8 @@ bool RegistryAccess::WriteValue(const std::string& keyPath, const std::string& v
 bool RegistryAccess::WriteStringValue(const std::string& keyPath, const std::string& valueName,
                                       const std::string& text) const {
     // The text ends at its first zero byte, and a cut never leaves half a character behind.
-    std::string stored = m_codePage.CutToBytes(text.substr(0, text.find('\0')), kMaxStringBytes);
+    std::string stored =
+        m_codePage.CutToBytes(text.substr(0, text.find('\0')), base::kMaxStringBytes);
     const unsigned char* data = reinterpret_cast<const unsigned char*>(stored.c_str());
     return WriteValue(keyPath, valueName, kRegSz, data,
                       static_cast<std::uint32_t>(stored.size() + 1));

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <string>
 
 namespace config {
@@ -22,8 +21,5 @@ constexpr const char* kSend2Value = "Senden2";
 constexpr int kStatusKeyNotOpened = -1;
 constexpr int kStatusWrongType = -2;
 constexpr int kStatusEmptyString = -3;
-
-// Longest text a string write stores, in bytes, without its zero byte.
-constexpr std::size_t kMaxStringBytes = 255;
 
 } // namespace config

@@ -1,4 +1,5 @@
 #include "config/Settings.h"
+#include "base/Limits.h"
 #include <cstdint>
 #include "base/Roles.h"
 #include "config/RegistryLayout.h"
@@ -33,7 +34,7 @@ bool LoadSettings(const RegistryAccess& registry, base::Messages& messages,
 bool SaveSettings(const RegistryAccess& registry, const std::string& addressBook,
                   const std::string& journalDir, bool writeChannels, int role, int both) {
     // A path cut short would point the whole suite at another file or folder.
-    if (addressBook.size() > kMaxStringBytes || journalDir.size() > kMaxStringBytes)
+    if (addressBook.size() > base::kMaxStringBytes || journalDir.size() > base::kMaxStringBytes)
         return false;
     if (!registry.WriteString(kAddressBookKey, kAddressBookValue, addressBook))
         return false;

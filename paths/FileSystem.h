@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,10 @@ constexpr std::uint32_t kAttrDirectory = 0x10;
 constexpr std::uint32_t kAttrTemporary = 0x100;
 // Temporary, hidden or system: a shared journal or address book may carry none of them.
 constexpr std::uint32_t kAttrConcealed = kAttrTemporary | kAttrHidden | kAttrSystem;
+
+// The longest path, in bytes, that the system's ANSI file functions open (MAX_PATH without the
+// zero byte).
+constexpr std::size_t kMaxPathBytes = 259;
 
 // The drive type, with the value of Win32, that lets any path through the drive rule.
 constexpr unsigned kDriveUnknown = 0;

@@ -1,4 +1,5 @@
 #include "paths/PathChecks.h"
+#include "base/Limits.h"
 #include "paths/PathText.h"
 #include "res/resource.h"
 
@@ -35,6 +36,11 @@ bool TextPasses(const std::string& entry, EntryPage& page, const CheckServices& 
     return true;
 }
 
+// A drive letter and a colon followed by anything but a backslash; a bare drive is its root.
+bool IsDriveRelative(const std::string& entry, const CodePage& cp) {
+    return entry.size() > 2 && !GetDrivePart(entry, cp).empty() && entry[2] != '\\';
+}
+
 bool EndsWithBackslash(const std::string& text, const CodePage& cp) {
     return !text.empty() && cp.FindLast(text, '\\') == text.size() - 1;
 }
@@ -49,12 +55,14 @@ Verdict RefusedWith(const CheckServices& services, unsigned messageId) {
 }
 
 // The journal directory's rules in their order, for the entry and for the folder taken
-// from a file entry alike; a file passes them, as it may still lead to its folder.
-Verdict JournalRules(const std::string& path, const CheckServices& services) {
+// from a file entry alike; a file passes them, as it may still lead to its folder. The folder
+// of an entry that passed on its drive letter lies on the same drive, which is not asked again.
+Verdict JournalRules(const std::string& path, const CheckServices& services,
+                     bool driveKnown = false) {
     std::uint32_t attributes = services.files.AttributesOf(path);
     if (attributes == kInvalidAttributes)
         return RefusedWith(services, IDS_JOURNAL_NOT_FOUND);
-    if (!DriveRuleHolds(path, services.files, services.codePage))
+    if (!driveKnown && !DriveRuleHolds(path, services.files, services.codePage))
         return RefusedWith(services, IDS_JOURNAL_NO_DRIVE);
     if (attributes & kAttrConcealed)
         return RefusedWith(services, IDS_JOURNAL_ATTRIBUTES);
@@ -80,6 +88,9 @@ Verdict BookAttributeRules(std::uint32_t attributes, const CheckServices& servic
 bool DriveRuleHolds(const std::string& entry, const FileSystem& files, const CodePage& cp) {
     // Every PC reaches the shared files through a drive letter, so share names and
     // relative paths are refused; a drive whose type the system cannot tell is let through.
+    // "N:Fax" is relative too: to the drive's current folder, which differs from PC to PC.
+    if (IsDriveRelative(entry, cp))
+        return false;
     if (files.DriveTypeOf(entry) == kDriveUnknown)
         return true;
     return !GetDrivePart(entry, cp).empty();
@@ -111,27 +122,35 @@ bool CheckAddressBookChars(const std::string& entry, const std::string& pathSet,
            HasValidPathChars(GetDirPart(entry, cp), pathSet, cp);
 }
 
-bool CheckJournalDir(const std::string& entry, EntryPage& page, const CheckServices& services) {
-    if (!TextPasses(entry, page, services, CheckJournalChars, IDS_JOURNAL_EMPTY,
+bool CheckJournalDir(const std::string& typed, EntryPage& page, const CheckServices& services) {
+    const CodePage& cp = services.codePage;
+    if (!TextPasses(typed, page, services, CheckJournalChars, IDS_JOURNAL_EMPTY,
                     IDS_JOURNAL_BAD_CHARS))
         return false;
+    // The system opens "Journal." as "Journal": what it opens is what is tested and kept.
+    const std::string entry = AsTheSystemReads(typed, cp);
+    // A device answers as a plain file, but holds no journal.
+    if (NamesDevice(entry, cp))
+        return Refuse(services, IDS_JOURNAL_NOT_FOUND);
     switch (JournalRules(entry, services)) {
     case Verdict::Refused:
         return false;
     case Verdict::Directory:
-        return true;
+        return entry == typed || AcceptAs(page, entry);
     case Verdict::File:
         break;
     }
     if (!Confirmed(services, IDS_JOURNAL_IS_FILE))
         return false;
-    std::string dir = GetDirPart(entry, services.codePage);
+    // The folder as the system reads it: N:\Fax.\j.db lies in N:\Fax.
+    std::string dir = AsTheSystemReads(GetDirPart(entry, cp), cp);
     // Without a backslash the entry names no folder to fall back on.
     if (dir.empty() || dir == entry)
         return Refuse(services, IDS_JOURNAL_NOT_FOUND);
     if (dir.size() == 2)
         dir += '\\';
-    switch (JournalRules(dir, services)) {
+    const bool sameDrive = !GetDrivePart(entry, cp).empty();
+    switch (JournalRules(dir, services, sameDrive)) {
     case Verdict::Refused:
         return false;
     case Verdict::File:
@@ -148,7 +167,10 @@ bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServ
                     IDS_BOOK_BAD_CHARS))
         return false;
     // The system finds "Adr.dbf." as "Adr.dbf": what it finds is what is tested and kept.
-    const std::string entry = DropTrailingDotsAndBlanks(typed, cp);
+    const std::string entry = AsTheSystemReads(typed, cp);
+    // A device answers as a plain file: the suite would write every address into it.
+    if (NamesDevice(entry, cp))
+        return Refuse(services, IDS_BOOK_NOT_FOUND);
     const auto accept = [&](const std::string& path) {
         return path == typed || AcceptAs(page, path);
     };
@@ -184,6 +206,9 @@ bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServ
     if (!EndsWithBackslash(dir, cp))
         dir += '\\';
     const std::string file = dir + kBookFileName;
+    // A book that saving would refuse is neither made nor named.
+    if (file.size() > base::kMaxStringBytes)
+        return Refuse(services, IDS_NOT_SAVED);
     // A file of that name that is there already is used only if it passes as a typed one would;
     // a missing one is made at once, so that the book the wizard names exists.
     std::uint32_t found = services.files.AttributesOf(file);

@@ -12,6 +12,28 @@ std::string After(const std::string& text, std::size_t pos) {
     return pos == std::string::npos ? std::string() : text.substr(pos + 1);
 }
 
+// Where the last name starts: after the last backslash, or after the drive of "N:name".
+std::size_t LastNameStart(const std::string& path, const CodePage& cp) {
+    const std::size_t backslash = cp.FindLast(path, '\\');
+    if (backslash != std::string::npos)
+        return backslash + 1;
+    return GetDrivePart(path, cp).empty() ? 0 : 2;
+}
+
+// The end of the last character from start on that is neither a full stop nor a blank, start
+// when there is none; a two-byte character is neither, whatever its trail byte.
+std::size_t EndWithoutDotsAndBlanks(const std::string& path, std::size_t start,
+                                    const CodePage& cp) {
+    std::size_t end = start;
+    for (std::size_t pos = start; pos < path.size();) {
+        const std::size_t length = cp.CharLength(path, pos);
+        if (length != 1 || (path[pos] != '.' && path[pos] != ' '))
+            end = pos + length;
+        pos += length;
+    }
+    return end;
+}
+
 } // namespace
 
 std::string GetNamePart(const std::string& path, const CodePage& cp) {
@@ -44,23 +66,49 @@ std::string GetDrivePart(const std::string& path, const CodePage& cp) {
     return cp.ToUpper(path.substr(0, 2));
 }
 
-std::string DropTrailingDotsAndBlanks(const std::string& path, const CodePage& cp) {
-    // The last name starts after the last backslash, or after the drive of "N:name".
-    std::size_t start = cp.FindLast(path, '\\');
-    if (start != std::string::npos)
-        ++start;
-    else
-        start = GetDrivePart(path, cp).empty() ? 0 : 2;
-    // The end of the last character that is neither a full stop nor a blank; a two-byte
-    // character is neither, whatever its trail byte.
-    std::size_t end = std::string::npos;
-    for (std::size_t pos = start; pos < path.size();) {
-        const std::size_t length = cp.CharLength(path, pos);
-        if (length != 1 || (path[pos] != '.' && path[pos] != ' '))
-            end = pos + length;
-        pos += length;
+std::string AsTheSystemReads(const std::string& path, const CodePage& cp) {
+    std::string read = path;
+    for (;;) {
+        const std::size_t start = LastNameStart(read, cp);
+        const std::string last = read.substr(start);
+        const bool afterBackslash = start > 0 && read[start - 1] == '\\';
+        if (last.empty() || last == "..")
+            return read;
+        if (last == "." && afterBackslash) {
+            // What stands before it; a root keeps its backslash, or "N:" would name the
+            // drive's current folder.
+            const std::string before = read.substr(0, start - 1);
+            if (before.empty() || (before.size() == 2 && !GetDrivePart(before, cp).empty()))
+                return read.substr(0, start);
+            read = before;
+            continue;
+        }
+        const std::size_t end = EndWithoutDotsAndBlanks(read, start, cp);
+        if (end > start)
+            return read.substr(0, end);
+        // Only full stops and blanks: the folder the name stands in, if it has one.
+        if (!afterBackslash)
+            return read;
+        read = read.substr(0, start) + ".";
     }
-    return end == std::string::npos ? path : path.substr(0, end);
+}
+
+bool NamesDevice(const std::string& path, const CodePage& cp) {
+    const std::string read = AsTheSystemReads(path, cp);
+    std::string base = read.substr(LastNameStart(read, cp));
+    // The system looks only at the name before its extension (or a colon), without the
+    // blanks that end it.
+    base = base.substr(0, cp.FindFirstOf(base, ".:"));
+    while (!base.empty() && base.back() == ' ')
+        base.pop_back();
+    base = cp.ToUpper(base);
+    static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const char* device : kDevices) {
+        if (base == device)
+            return true;
+    }
+    return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
+           base[3] >= '1' && base[3] <= '9';
 }
 
 bool HasValidPathChars(const std::string& text, const std::string& pathSet, const CodePage& cp) {

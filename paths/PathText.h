@@ -18,9 +18,15 @@ std::string GetExtPart(const std::string& path, const CodePage& cp);
 std::string NormalizeDir(const std::string& dir, const CodePage& cp);
 // The drive letter and colon upper-cased when the text starts with them, else empty.
 std::string GetDrivePart(const std::string& path, const CodePage& cp);
-// The path as the system reads it: full stops and blanks that end its last name dropped.
-// A last name of full stops and blanks only (".", "..") names a folder and stays as it is.
-std::string DropTrailingDotsAndBlanks(const std::string& path, const CodePage& cp);
+// The path as the system reads its last name: a final "\." names what stands before it, the
+// full stops and blanks that end the last name go, and a last name of full stops and blanks
+// only names the folder it stands in; ".." stays, as does what names no folder of its own
+// (a relative "..." or "N:.").
+std::string AsTheSystemReads(const std::string& path, const CodePage& cp);
+// True when the system opens a device for the path, whatever folder it names: a last name
+// CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, CONIN$ or CONOUT$ in any case, with any
+// extension and with blanks before it. The path is taken as the system reads it.
+bool NamesDevice(const std::string& path, const CodePage& cp);
 
 // True when no character of the set occurs in the text. pathSet is the list of characters
 // refused anywhere in a path, nameSet the list refused in a single name.

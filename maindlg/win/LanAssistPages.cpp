@@ -8,7 +8,7 @@ CLanAssistPages::CLanAssistPages(CWizardApp& app, DWORD comCtlVersion)
       m_welcome(m_welcomePicture),
       m_addressBook(m_addressBookPicture, comCtlVersion, app.Messages(), app.CodePage()),
       m_role(m_faxPicture, app.Settings().m_nRole, app.Settings().m_nChannels),
-      m_journal(m_faxPicture, comCtlVersion) {
+      m_journal(m_faxPicture, comCtlVersion, app.Messages(), app.CodePage()) {
     const flow::PathPair pair = flow::ReadPair(app.Settings(), app.Settings().m_nRole);
     m_journal.SetDir(pair.journalDir);
     m_addressBook.SetFile(pair.addressBook);

@@ -4,6 +4,7 @@
 #include "pages/win/PathField.h"
 #include "paths/PathChecks.h"
 #include "paths/PathText.h"
+#include "paths/PickedPath.h"
 #include "paths/Trim.h"
 #include "pickers/win/FileDialog_Extend.h"
 #include "res/resource.h"
@@ -77,11 +78,16 @@ void CAddressBookPage::OnBrowse() {
     if (chooser.DoModal() != IDOK)
         return;
 
-    // A name typed with a final full stop is the file the chooser found without it.
-    std::string path =
-        paths::DropTrailingDotsAndBlanks(chooser.GetFolder() + chooser.GetFileName(), codePage);
-    if (paths::GetExtPart(path, codePage).empty())
-        path += paths::kBookExt;
+    // A name typed with a final full stop is the file the chooser found without it; a name
+    // the page could not keep as it is, or that names no file, is refused before it is made.
+    const paths::PickedPath picked =
+        paths::ReadPickedPath(chooser.GetFolder() + chooser.GetFileName(), chooser.NameHeld(),
+                              paths::kBookExt, {IDS_BOOK_BAD_CHARS, IDS_BOOK_NOT_FOUND}, codePage);
+    if (picked.refusal != 0) {
+        m_messages.ShowMessage(picked.refusal, base::kMbIconError);
+        return;
+    }
+    const std::string& path = picked.path;
     if (Exists(path)) {
         m_strFile = path;
     } else {

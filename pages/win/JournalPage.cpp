@@ -2,6 +2,7 @@
 #include "framework/StringTable.h"
 #include "pages/win/PageText.h"
 #include "pages/win/PathField.h"
+#include "paths/PickedPath.h"
 #include "paths/Trim.h"
 #include "pickers/win/FolderBrowser.h"
 #include "res/resource.h"
@@ -10,9 +11,11 @@ namespace {
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON;
 } // namespace
 
-CJournalPage::CJournalPage(CPagePicture& picture, DWORD comCtlVersion)
+CJournalPage::CJournalPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
+                           const paths::CodePage& codePage)
     : fw::CDialog(IDD_PAGE_JOURNAL), m_picture(picture),
-      m_background(IDC_JOURNAL_DIR, IDC_JOURNAL_GROUP), m_dwComCtlVersion(comCtlVersion) {}
+      m_background(IDC_JOURNAL_DIR, IDC_JOURNAL_GROUP), m_dwComCtlVersion(comCtlVersion),
+      m_messages(messages), m_codePage(codePage) {}
 
 std::string CJournalPage::GetDir() {
     m_strDir = paths::Trim(m_strDir);
@@ -50,12 +53,19 @@ void CJournalPage::OnBrowse() {
     // From the stored directory: text typed since the last exchange is not the start.
     CFolderBrowser browser(m_strDir, kBrowseFlags, this);
     browser.SetTitle(fw::LoadStr(IDS_BROWSE_JOURNAL));
-    std::string chosen;
-    if (browser.DoModal() == IDOK)
-        chosen = browser.GetPath();
-    if (chosen.empty())
+    if (browser.DoModal() != IDOK)
         return;
-    m_strDir = chosen;
+    // Only a folder the system opens under the name the page would keep.
+    const paths::PickedPath picked =
+        paths::ReadPickedPath(browser.GetPath(), browser.NameHeld(), std::string(),
+                              {IDS_JOURNAL_BAD_CHARS, IDS_JOURNAL_NOT_FOUND}, m_codePage);
+    if (picked.refusal != 0) {
+        m_messages.ShowMessage(picked.refusal, base::kMbIconError);
+        return;
+    }
+    if (picked.path.empty())
+        return;
+    m_strDir = picked.path;
     UpdateData(FALSE);
 }
 

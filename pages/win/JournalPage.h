@@ -1,7 +1,9 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include "base/Messages.h"
 #include "framework/Dialog.h"
+#include "paths/CodePage.h"
 #include "pages/win/PageBackground.h"
 #include "widgets/win/BitmapButtonEx.h"
 #include "widgets/win/RtfText.h"
@@ -11,8 +13,10 @@
 // background and the directory (the picture is the assembly's).
 class CJournalPage : public fw::CDialog {
 public:
-    // The page's picture; the common-controls version decides the browse button's image.
-    CJournalPage(CPagePicture& picture, DWORD comCtlVersion);
+    // The page's picture; the common-controls version decides the browse button's image;
+    // messages tells of a folder chosen that cannot be taken; the code page reads its path.
+    CJournalPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
+                 const paths::CodePage& codePage);
 
     // The stored directory, trimmed.
     std::string GetDir();
@@ -37,4 +41,8 @@ protected:
     std::string m_strDir;
     // The role's document, 0 until the flow names the role.
     UINT m_nDocumentId = 0;
+
+private:
+    base::Messages& m_messages;
+    const paths::CodePage& m_codePage;
 };

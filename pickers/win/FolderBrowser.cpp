@@ -4,6 +4,7 @@
 #include "framework/WinApp.h"
 #include "paths/win/WinCodePage.h"
 #include "pickers/PickerText.h"
+#include "pickers/win/ShellNames.h"
 
 namespace {
 constexpr const char* kDefaultPrompt = "Current Selection";
@@ -41,8 +42,13 @@ int CFolderBrowser::DoModal() {
             return;
         LPITEMIDLIST item = browse(&m_bi);
         m_hDlg = nullptr;
-        if (item != nullptr && PathOf(item, m_szPath)) {
-            m_strPath = m_szPath;
+        // The folder's own name, whole: the ANSI answer cuts a long path and puts the code
+        // page's stand-ins for characters it lacks.
+        const std::wstring chosen = pickers::FileSystemPathOf(item);
+        if (!chosen.empty()) {
+            m_bNameHeld = pickers::ToAnsiExactly(chosen, m_strPath);
+            if (!m_bNameHeld)
+                m_strPath.clear();
             result = IDOK;
         }
         if (item != nullptr) {

@@ -20,8 +20,11 @@ public:
     virtual void SetTitle(const std::string& text);
     // The dialog's caption; empty keeps the shell's own.
     virtual void SetCaption(const std::string& text);
-    // The chosen folder after IDOK.
+    // The chosen folder after IDOK; empty when the code page cannot hold its name.
     std::string GetPath() const { return m_strPath; }
+    // After IDOK: false when the system code page lacks a character of the chosen folder's
+    // path, which then has no ANSI name of its own.
+    bool NameHeld() const { return m_bNameHeld; }
 
 protected:
     virtual void OnInitialized();
@@ -39,6 +42,7 @@ protected:
     char m_szDisplayName[MAX_PATH];
     char m_szPath[MAX_PATH];
     HWND m_hDlg = nullptr;
+    bool m_bNameHeld = true;
 
 private:
     static int CALLBACK BrowseCallbackProc(HWND dlg, UINT msg, LPARAM lp, LPARAM data);

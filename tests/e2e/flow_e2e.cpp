@@ -87,8 +87,9 @@ Step Type(int id, const std::string& text) {
 Step Box(UINT stringId, int answer, UINT style = 0) {
     return {Act::Box, static_cast<int>(style), "", stringId, answer};
 }
-// The chooser opens with a name, gets another typed in and confirmed; when nothing exists
-// under that, the system asks whether to create it, which is answered Yes.
+// The chooser opens with a name, gets another typed in (UTF-8, typed in the chooser's own
+// characters) and confirmed; when nothing exists under that, the system asks whether to create
+// it, which is answered Yes.
 Step Choose(const std::string& opensWith, const std::string& typed, bool asksToCreate) {
     return {Act::Choose, 0, typed, IDS_CHOOSER_TITLE, asksToCreate ? 1 : 0, opensWith};
 }
@@ -168,6 +169,8 @@ void PrintTo(const Scenario& scenario, std::ostream* out) {
 constexpr int kFixtureSize = 9;
 // Made by the chooser in the end-to-end folder, where nothing of that name is.
 const char* const kChosenBook = "N:\\E2e\\Neu.dbf";
+// The book a folder as address book gets there.
+const char* const kE2eFolderBook = "N:\\E2e\\KaploAdr.dbf";
 
 // A journal folder of the fixtures that passes every check, 258 bytes long: more than a
 // registry string of the program may hold, so saving it fails.
@@ -222,6 +225,20 @@ Scenario BookRefused(const char* name, const char* what, const std::string& entr
                       Shows(Page::AddressBook), Text(IDC_ADDRESSBOOK_FILE, shown),
                       TextOfId(IDOK, IDS_END)} +
                 CancelledWithoutWriting()};
+}
+
+// The existing book typed otherwise than its name, in a run whose stored book is another one:
+// the page shows the book once the question to save was cancelled, Finish saves it, and no
+// file of the name the typed text would give with a second extension is made.
+Scenario BookTypedAsTheBook(const char* name, const char* what, const std::string& typed,
+                            const std::string& notMade) {
+    return {name, what, Installed(kJournal, "N:\\Adr\\Adr.txt", 1, 1, 0, 0),
+            ToAddressBook() +
+                Steps{Type(IDC_ADDRESSBOOK_FILE, typed), Click(IDOK), Box(IDS_ASK_SAVE, IDCANCEL),
+                      Shows(Page::AddressBook), Text(IDC_ADDRESSBOOK_FILE, kBook), Click(IDOK),
+                      Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                      RegSz(config::kAddressBookKey, config::kAddressBookValue, kBook),
+                      NoFile(notMade), FileSize(kBook, kFixtureSize)}};
 }
 
 // The server role's journal text and the client role's begin with these headings.
@@ -514,16 +531,10 @@ const std::vector<Scenario>& Scenarios() {
                    Click(IDOK), Box(IDS_ASK_SAVE, IDYES), Exit(0),
                    RegSz(config::kAddressBookKey, config::kAddressBookValue, "N:\\Adr\\Adr.txt"),
                    FileSize("N:\\Adr\\Adr.txt", kFixtureSize)}},
-        {"BookTypedWithFinalFullStop",
-         "the existing book typed with a stray full stop is the book without it: shown so, and "
-         "saved so; no name with a second extension",
-         Installed(kJournal, "N:\\Adr\\Adr.txt", 1, 1, 0, 0),
-         ToAddressBook() +
-             Steps{Type(IDC_ADDRESSBOOK_FILE, std::string(kBook) + "."), Click(IDOK),
-                   Box(IDS_ASK_SAVE, IDCANCEL), Shows(Page::AddressBook),
-                   Text(IDC_ADDRESSBOOK_FILE, kBook), Click(IDOK), Box(IDS_ASK_SAVE, IDYES),
-                   Exit(0), RegSz(config::kAddressBookKey, config::kAddressBookValue, kBook),
-                   NoFile(std::string(kBook) + "..dbf"), FileSize(kBook, kFixtureSize)}},
+        BookTypedAsTheBook("BookTypedWithFinalFullStop",
+                           "the existing book typed with a stray full stop is the book without "
+                           "it: shown so, and saved so; no name with a second extension",
+                           std::string(kBook) + ".", std::string(kBook) + "..dbf"),
         {"ChooserNameWithFinalFullStop",
          "the existing book typed in the chooser with a stray full stop: taken without it, "
          "nothing made beside it, and saved so",
@@ -534,6 +545,56 @@ const std::vector<Scenario>& Scenarios() {
                    Box(IDS_ASK_SAVE, IDYES), Exit(0),
                    RegSz(config::kAddressBookKey, config::kAddressBookValue, kBook),
                    NoFile(std::string(kBook) + "..dbf"), FileSize(kBook, kFixtureSize)}},
+        // Names the system reads otherwise than their text says.
+        JournalRefused("JournalDevice",
+                       "a journal directory named as a device: not the plain file the system "
+                       "reports, no question, refused as not reachable",
+                       "N:\\Fax\\NUL", IDS_JOURNAL_NOT_FOUND, "N:\\Fax\\NUL"),
+        BookRefused("BookDevice",
+                    "an address book named as a device: refused as not reachable, not saved as a "
+                    "book the suite would write its addresses into",
+                    "N:\\Adr\\NUL.dbf", IDS_BOOK_NOT_FOUND, "N:\\Adr\\NUL.dbf"),
+        BookRefused("BookBareDevice",
+                    "NUL alone: refused as not reachable, never made the relative NUL.dbf", "NUL",
+                    IDS_BOOK_NOT_FOUND, "NUL"),
+        JournalRefused("JournalRelativeToDrive",
+                       "a journal directory relative to the drive's current folder, which "
+                       "differs from PC to PC: refused by the drive rule",
+                       "N:Fax", IDS_JOURNAL_NO_DRIVE, "N:Fax"),
+        BookRefused("BookRelativeToDrive",
+                    "an address book relative to the drive's current folder: refused by the "
+                    "drive rule",
+                    "N:Adr\\Adressen.dbf", IDS_BOOK_NO_DRIVE, "N:Adr\\Adressen.dbf"),
+        {"JournalWithFinalFullStop",
+         "a journal directory typed with a final full stop: shown and saved without it", Server1(),
+         ToJournal() +
+             Steps{Type(IDC_JOURNAL_DIR, "N:\\Books."), Click(IDOK), Shows(Page::AddressBook),
+                   Click(IDC_WIZARD_BACK), Shows(Page::Journal), Text(IDC_JOURNAL_DIR, "N:\\Books"),
+                   Click(IDOK), Shows(Page::AddressBook), Click(IDOK), Box(IDS_ASK_SAVE, IDYES),
+                   Exit(0), RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\Books")}},
+        BookTypedAsTheBook("BookAndThisFolder",
+                           "the existing book typed with a final \\.: the system opens the book, "
+                           "which is shown and saved as it is, with no second extension",
+                           std::string(kBook) + "\\.", std::string(kBook) + "\\..dbf"),
+        {"BookInFolderOfFullStops",
+         "three full stops after a folder name the folder itself: Yes makes its KaploAdr.dbf, "
+         "which is saved",
+         Server1(),
+         ToAddressBook() +
+             Steps{Removed(kE2eFolderBook), Type(IDC_ADDRESSBOOK_FILE, "N:\\E2e\\..."), Click(IDOK),
+                   Box(IDS_BOOK_IS_DIRECTORY, IDYES), Box(IDS_ASK_SAVE, IDYES), Exit(0),
+                   RegSz(config::kAddressBookKey, config::kAddressBookValue, kE2eFolderBook),
+                   FileSize(kE2eFolderBook, 0), Removed(kE2eFolderBook)}},
+        {"ChooserNameOutsideTheCodePage",
+         "a book whose name has a character the code page lacks, chosen in the chooser: refused "
+         "with the character message, the field keeps the book, no stand-in file is made",
+         Server1(),
+         ToAddressBook() +
+             Steps{Click(IDC_ADDRESSBOOK_BROWSE),
+                   Choose("Adressen.dbf", "N:\\E2e\\Kunden-\xC5\x91.dbf", false),
+                   Box(IDS_BOOK_BAD_CHARS, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
+                   Text(IDC_ADDRESSBOOK_FILE, kBook), NoFile("N:\\E2e\\Kunden-o.dbf")} +
+             CancelledWithoutWriting() + Steps{NoFile("N:\\E2e\\Kunden-o.dbf")}},
         {"SaveFails",
          "a journal directory longer than the registry takes, Yes to the question: the save "
          "fails with its message, the address book page stays with Beenden, nothing written",
@@ -575,6 +636,23 @@ std::string Expand(const std::string& text) {
     const std::string token = "<appdata>";
     if (text.compare(0, token.size(), token) == 0)
         return AppData() + text.substr(token.size());
+    return text;
+}
+
+std::wstring Utf16Of(const std::string& utf8) {
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], length);
+    return wide;
+}
+
+// A window's text in its own characters, asked across the process boundary.
+std::wstring WideTextOf(HWND window) {
+    wchar_t text[1024] = {};
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                        kStepTimeoutMs, &ignored);
     return text;
 }
 
@@ -929,10 +1007,13 @@ private:
         if (Photographed().insert("e2e_chooser").second) {
             EXPECT_TRUE(testing_support::SaveScreenshot(chooser, "e2e_chooser")) << Where();
         }
+        // Typed as the user types, in the dialog's own characters: a name of characters the
+        // code page lacks reaches the dialog as it is.
+        const std::wstring typed = Utf16Of(step.text);
         DWORD_PTR ignored = 0;
-        SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.text.c_str()),
+        SendMessageTimeoutW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()),
                             SMTO_NORMAL, kStepTimeoutMs, &ignored);
-        if (TextOf(name) != step.text)
+        if (WideTextOf(name) != typed)
             return Fail("the chooser did not take " + Shown(step.text));
         PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
 

@@ -85,12 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         Require(normalized.size() == text.size(), "normalized keeps the rest");
 
-    const std::string named = paths::DropTrailingDotsAndBlanks(text, cp);
-    Require(IsPrefix(named, text) && starts[named.size()], "the name loses only its end");
-    for (std::size_t pos = named.size(); pos < text.size(); ++pos)
-        Require(starts[pos] && (text[pos] == '.' || text[pos] == ' '),
-                "only whole full stops and blanks dropped");
-    Require(paths::DropTrailingDotsAndBlanks(named, cp) == named, "dropped once for all");
+    const std::string read = paths::AsTheSystemReads(text, cp);
+    Require(IsPrefix(read, text) && starts[read.size()], "the path loses only its end");
+    for (std::size_t pos = read.size(); pos < text.size(); ++pos)
+        Require(starts[pos] && (text[pos] == '.' || text[pos] == ' ' || text[pos] == '\\'),
+                "only whole full stops, blanks and backslashes dropped");
+    Require(paths::AsTheSystemReads(read, cp) == read, "read once for all");
+    Require(paths::NamesDevice(text, cp) == paths::NamesDevice(read, cp),
+            "a device by what the system reads");
 
     const std::string drive = paths::GetDrivePart(text, cp);
     Require(drive.empty() || (drive.size() == 2 && drive[0] >= 'A' && drive[0] <= 'Z' &&

@@ -183,6 +183,7 @@ TEST(DriveRule, NeedsADriveLetterUnlessTheTypeIsUnknown) {
         std::string entry;
         unsigned driveType;
         bool holds;
+        bool asked = true;
     } cases[] = {
         {"C:\\Fax", kFixed, true},
         {"X:\\Fax", kRemote, true},
@@ -195,6 +196,14 @@ TEST(DriveRule, NeedsADriveLetterUnlessTheTypeIsUnknown) {
         {"\\Fax", kFixed, false},
         {"1:\\Fax", kFixed, false},
         {"Fax", kUnknown, true},
+        // A bare drive is its root; anything else after the colon is relative to the drive's
+        // current folder, whatever the drive's type.
+        {"N:", kRemote, true},
+        {"n:", kRemote, true},
+        {"N:KAPLO\\Journal", kRemote, false, false},
+        {"N:KAPLO\\Journal", kUnknown, false, false},
+        {"n:Adressen.dbf", kRemote, false, false},
+        {"N:.", kRemote, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry + " type " + std::to_string(c.driveType));
@@ -202,7 +211,7 @@ TEST(DriveRule, NeedsADriveLetterUnlessTheTypeIsUnknown) {
         files.driveType = c.driveType;
         EXPECT_EQ(paths::DriveRuleHolds(c.entry, files, CodePage1252()), c.holds);
         // The type is asked for the whole entry, not its root.
-        EXPECT_EQ(files.driveCalls, std::vector<std::string>{c.entry});
+        EXPECT_EQ(files.driveCalls, c.asked ? Calls(c.entry) : Calls());
     }
 }
 
@@ -364,9 +373,9 @@ TEST(JournalCheck, FolderOfAFileMeetsTheDirectoryRules) {
          nullptr, Also("X:\\Fax", kFile)},
         {"hidden root", "X:\\j.db", kFile, kRemote, kYes, false, then(IDS_JOURNAL_ATTRIBUTES),
          nullptr, Also("X:\\", 0x12)},
-        // Without a backslash the folder would be the file itself.
+        // Relative to the drive's current folder: refused before the question.
         {"drive and file name", "N:journal.db", kFile, kRemote, kYes, false,
-         then(IDS_JOURNAL_NOT_FOUND), nullptr},
+         Shown(IDS_JOURNAL_NO_DRIVE), nullptr},
         // The drive rule lets this file through, but nothing is left of its folder.
         {"file below the root of an unknown drive", "\\journal.db", kFile, kUnknown, kYes, false,
          then(IDS_JOURNAL_NOT_FOUND), nullptr, Also("", kDir)},
@@ -379,6 +388,70 @@ TEST(JournalCheck, FolderOfAFileMeetsTheDirectoryRules) {
         {"file, No", file, kFile, kRemote, kNo, false, question, nullptr, Also("X:\\Fax", 0x12)},
     };
     ExpectCases(paths::CheckJournalDir, cases);
+}
+
+TEST(JournalCheck, TakesTheFolderAsTheSystemReadsIt) {
+    const std::string journal = "N:\\KAPLO\\Journal";
+    const Messages question = Shown(IDS_JOURNAL_IS_FILE);
+    const std::vector<CheckCase> cases = {
+        {"a final full stop", journal + ".", kMissing, kRemote, kYes, true, Shown(),
+         journal.c_str(), Also(journal, kDir)},
+        {"this folder", journal + "\\.", kMissing, kRemote, kYes, true, Shown(), journal.c_str(),
+         Also(journal, kDir)},
+        {"three full stops", journal + "\\...", kMissing, kRemote, kYes, true, Shown(),
+         journal.c_str(), Also(journal, kDir)},
+        {"the root and this folder", "N:\\.", kMissing, kRemote, kYes, true, Shown(), "N:\\",
+         Also("N:\\", kDir)},
+        {"a file in a folder with a final full stop", "N:\\Fax.\\j.db", kFile, kRemote, kYes, true,
+         question, "N:\\Fax", Also("N:\\Fax", kDir)},
+        // A device answers as a plain file, but is none: no question, no folder taken.
+        {"a device", "N:\\KAPLO\\NUL", kFile, kRemote, kYes, false, Shown(IDS_JOURNAL_NOT_FOUND),
+         nullptr},
+        {"a device with an extension", "N:\\KAPLO\\com1.txt", kFile, kRemote, kYes, false,
+         Shown(IDS_JOURNAL_NOT_FOUND), nullptr},
+        {"a device and a full stop", "N:\\KAPLO\\CON.", kFile, kRemote, kYes, false,
+         Shown(IDS_JOURNAL_NOT_FOUND), nullptr},
+        {"a bare device", "NUL", kFile, kRemote, kYes, false, Shown(IDS_JOURNAL_NOT_FOUND),
+         nullptr},
+        {"a folder that only looks like one", "N:\\KAPLO\\NULL", kDir, kRemote, kYes, true, Shown(),
+         nullptr},
+        // Relative to the drive's current folder, which differs from PC to PC.
+        {"relative to a drive", "N:KAPLO\\Journal", kDir, kRemote, kYes, false,
+         Shown(IDS_JOURNAL_NO_DRIVE), nullptr},
+        {"relative to a drive of unknown type", "N:KAPLO", kDir, kUnknown, kYes, false,
+         Shown(IDS_JOURNAL_NO_DRIVE), nullptr},
+        {"a lower-case bare drive", "n:", kDir, kRemote, kYes, true, Shown(), nullptr},
+    };
+    ExpectCases(paths::CheckJournalDir, cases);
+}
+
+TEST(AddressBookCheck, NeverADeviceNorAPathRelativeToADrive) {
+    const Messages question = Shown(IDS_BOOK_IS_DIRECTORY);
+    const std::vector<CheckCase> cases = {
+        // The system answers "a plain file" for a device: the suite would write into it.
+        {"NUL with the extension", "N:\\KAPLO\\NUL.dbf", kFile, kRemote, kYes, false,
+         Shown(IDS_BOOK_NOT_FOUND), nullptr},
+        {"NUL, not completed", "N:\\KAPLO\\NUL", kFile, kRemote, kYes, false,
+         Shown(IDS_BOOK_NOT_FOUND), nullptr, Also("N:\\KAPLO\\NUL.dbf", kFile)},
+        {"NUL alone", "NUL", kFile, kUnknown, kYes, false, Shown(IDS_BOOK_NOT_FOUND), nullptr},
+        {"COM1", "N:\\KAPLO\\COM1.dbf", kFile, kRemote, kYes, false, Shown(IDS_BOOK_NOT_FOUND),
+         nullptr},
+        {"AUX in lower case", "N:\\KAPLO\\aux.dbf", kFile, kRemote, kYes, false,
+         Shown(IDS_BOOK_NOT_FOUND), nullptr},
+        {"CON", "N:\\CON", kFile, kRemote, kYes, false, Shown(IDS_BOOK_NOT_FOUND), nullptr},
+        {"CONIN$", "N:\\CONIN$", kFile, kRemote, kYes, false, Shown(IDS_BOOK_NOT_FOUND), nullptr},
+        {"a blank and a full stop after it", "N:\\LPT1 .dbf .", kFile, kRemote, kYes, false,
+         Shown(IDS_BOOK_NOT_FOUND), nullptr},
+        {"a book that only looks like one", "N:\\KAPLO\\NULL.dbf", kFile, kRemote, kYes, true,
+         Shown(), nullptr},
+        {"relative to a drive", "N:KAPLO\\Adressen.dbf", kFile, kRemote, kYes, false,
+         Shown(IDS_BOOK_NO_DRIVE), nullptr},
+        {"a folder relative to a drive", "N:KAPLO", kDir, kRemote, kYes, false,
+         Shown(IDS_BOOK_NO_DRIVE), nullptr},
+        {"a bare drive keeps its root", "N:", kDir, kRemote, kYes, true, question,
+         "N:\\KaploAdr.dbf"},
+    };
+    ExpectCases(paths::CheckAddressBook, cases);
 }
 
 TEST(JournalCheck, DoubleByteFolderNames) {
@@ -586,14 +659,24 @@ TEST(PathChecks, AskTheFileSystemSparingly) {
          Calls(), Calls()},
         {"journal: missing share", journal, "\\\\s\\h\\Fax", kMissing, kFixed, kYes, Paths(), false,
          Calls("\\\\s\\h\\Fax"), Calls()},
+        // The folder lies on the drive of the file: its type is asked once.
         {"journal: file, Yes", journal, "X:\\j.db", kFile, kRemote, kYes, Also("X:\\", kDir), true,
-         Calls("X:\\j.db", "X:\\"), Calls("X:\\j.db", "X:\\")},
+         Calls("X:\\j.db", "X:\\"), Calls("X:\\j.db")},
         {"journal: file, No", journal, "X:\\j.db", kFile, kRemote, kNo, Also("X:\\", kDir), false,
          Calls("X:\\j.db"), Calls("X:\\j.db")},
         {"journal: file, Yes, folder gone", journal, "X:\\F\\j.db", kFile, kRemote, kYes, Paths(),
          false, Calls("X:\\F\\j.db", "X:\\F"), Calls("X:\\F\\j.db")},
-        {"journal: no folder to take", journal, "N:j.db", kFile, kRemote, kYes, Paths(), false,
-         Calls("N:j.db"), Calls("N:j.db")},
+        {"journal: relative to a drive", journal, "N:j.db", kFile, kRemote, kYes, Paths(), false,
+         Calls("N:j.db"), Calls()},
+        {"journal: file, Yes, a folder below", journal, "X:\\F\\j.db", kFile, kRemote, kYes,
+         Also("X:\\F", kDir), true, Calls("X:\\F\\j.db", "X:\\F"), Calls("X:\\F\\j.db")},
+        {"journal: a share's file, Yes", journal, "\\\\s\\h\\F\\j.db", kFile, kUnknown, kYes,
+         Also("\\\\s\\h\\F", kDir), true, Calls("\\\\s\\h\\F\\j.db", "\\\\s\\h\\F"),
+         Calls("\\\\s\\h\\F\\j.db", "\\\\s\\h\\F")},
+        {"journal: a device", journal, "X:\\NUL", kFile, kRemote, kYes, Paths(), false, Calls(),
+         Calls()},
+        {"book: a device", book, "X:\\NUL", kMissing, kRemote, kYes, Paths(), false, Calls(),
+         Calls()},
         {"book: missing share", book, "\\\\s\\h\\A.dbf", kMissing, kFixed, kYes, Paths(), false,
          Calls("\\\\s\\h\\A.dbf"), Calls()},
         {"book: no extension", book, "X:\\A", kMissing, kRemote, kYes, Also("X:\\A.dbf", kFile),
@@ -639,9 +722,16 @@ TEST(AddressBookCheck, NameEndingInFullStopsIsTakenAsTheSystemFindsIt) {
          "N:\\KAPLO\\KaploAdr.dbf", Also("N:\\KAPLO", kDir)},
         {"folder and a full stop, No", "N:\\KAPLO.", kMissing, kRemote, kNo, false, question,
          nullptr, Also("N:\\KAPLO", kDir)},
-        // "." and ".." name folders and stay as they are.
-        {"this folder", "N:\\KAPLO\\.", kDir, kRemote, kYes, true, question,
-         "N:\\KAPLO\\.\\KaploAdr.dbf"},
+        // A final "\\." is the folder before it, as is a name of full stops and blanks only;
+        // ".." stays as it is.
+        {"this folder", "N:\\KAPLO\\.", kMissing, kRemote, kYes, true, question,
+         "N:\\KAPLO\\KaploAdr.dbf", Also("N:\\KAPLO", kDir)},
+        {"the book and this folder", book + "\\.", kMissing, kRemote, kYes, true, Shown(),
+         book.c_str(), Also(book, kFile)},
+        {"three full stops", "N:\\KAPLO\\Buch\\...", kMissing, kRemote, kYes, true, question,
+         "N:\\KAPLO\\Buch\\KaploAdr.dbf", Also("N:\\KAPLO\\Buch", kDir)},
+        {"a full stop, a blank and one more", "N:\\KAPLO\\Buch\\. .", kMissing, kRemote, kYes, true,
+         question, "N:\\KAPLO\\Buch\\KaploAdr.dbf", Also("N:\\KAPLO\\Buch", kDir)},
         {"the parent folder", "N:\\KAPLO\\..", kDir, kRemote, kNo, false, question, nullptr},
     };
     ExpectCases(paths::CheckAddressBook, cases);
@@ -673,6 +763,9 @@ TEST(AddressBookCheck, BookPlacedInAFolderIsMadeWhenMissing) {
     };
     const std::string built = "X:\\Daten\\KaploAdr.dbf";
     const Messages question = Shown(IDS_BOOK_IS_DIRECTORY);
+    // A folder whose book has the 255 bytes a setting holds.
+    const std::string longest = "X:\\" + std::string(255 - 3 - 13, 'f');
+    const std::string longestBuilt = longest + "\\KaploAdr.dbf";
     const std::vector<Case> cases = {
         {"missing: made", "X:\\Daten", Paths(), kYes, false, true, question, built.c_str(),
          Calls(built)},
@@ -685,6 +778,11 @@ TEST(AddressBookCheck, BookPlacedInAFolderIsMadeWhenMissing) {
         {"No makes nothing", "X:\\Daten", Paths(), kNo, false, false, question, nullptr, Calls()},
         {"making it fails: refused, the entry stays", "X:\\Daten", Paths(), kYes, true, false,
          Shown(IDS_BOOK_IS_DIRECTORY, IDS_BOOK_NOT_CREATED), nullptr, Calls(built)},
+        // A book saving would refuse is not made: told with the message saving gives.
+        {"too long to save: not made", longest + "x", Paths(), kYes, false, false,
+         Shown(IDS_BOOK_IS_DIRECTORY, IDS_NOT_SAVED), nullptr, Calls()},
+        {"as long as saving takes: made", longest, Paths(), kYes, false, true, question,
+         longestBuilt.c_str(), Calls(longestBuilt)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 #include "paths/CodePage.h"
 #include "paths/PathText.h"
 #include "tests/native/CharacterSets.h"
+#include "tests/support/SystemReadings.h"
 
 namespace {
 
@@ -249,41 +250,13 @@ TEST(PathText, BadInputGetsTheRuleAnswer) {
     }
 }
 
-TEST(PathText, TheLastNameLosesTheFullStopsAndBlanksTheSystemDrops) {
-    struct Case {
-        const char* what;
-        const CodePage& cp;
-        std::string path, want;
-    } cases[] = {
-        {"one final full stop", CodePage1252(), "N:\\KAPLO\\Adressen.dbf.",
-         "N:\\KAPLO\\Adressen.dbf"},
-        {"several", CodePage1252(), "N:\\KAPLO\\Adressen...", "N:\\KAPLO\\Adressen"},
-        {"full stops and blanks", CodePage1252(), "N:\\Adr\\Neu. . .", "N:\\Adr\\Neu"},
-        {"a final blank", CodePage1252(), "N:\\Adr\\Neu.dbf ", "N:\\Adr\\Neu.dbf"},
-        {"inner full stops stay", CodePage1252(), "N:\\Adr\\a..b", "N:\\Adr\\a..b"},
-        {"nothing to drop", CodePage1252(), "N:\\Adr\\Adressen.dbf", "N:\\Adr\\Adressen.dbf"},
-        {"only the last name", CodePage1252(), "N:\\Fax.\\Adr.", "N:\\Fax.\\Adr"},
-        {"a folder with a final backslash", CodePage1252(), "N:\\Fax.\\", "N:\\Fax.\\"},
-        {"no backslash", CodePage1252(), "Adressen.dbf.", "Adressen.dbf"},
-        {"after a drive", CodePage1252(), "N:Adr.", "N:Adr"},
-        // A last name of full stops and blanks only is a folder, not a name to shorten.
-        {"this folder", CodePage1252(), "N:\\Adr\\.", "N:\\Adr\\."},
-        {"the parent folder", CodePage1252(), "N:\\Adr\\..", "N:\\Adr\\.."},
-        {"three full stops", CodePage1252(), "N:\\Adr\\...", "N:\\Adr\\..."},
-        {"the parent of a drive's folder", CodePage1252(), "N:..", "N:.."},
-        {"a bare full stop", CodePage1252(), ".", "."},
-        {"a bare drive", CodePage1252(), "N:", "N:"},
-        {"empty", CodePage1252(), "", ""},
-        // The rule steps by characters: 0x95 0x2E is one character of the model, whose
-        // second byte is no full stop, while 1252 reads the same bytes as a letter and one.
-        {"a trail byte is no full stop", CodePage932(), "N:\\Adr\\\x95.", "N:\\Adr\\\x95."},
-        {"the same bytes in 1252", CodePage1252(), "N:\\Adr\\\x95.", "N:\\Adr\\\x95"},
-        {"after a double-byte character", CodePage932(), "N:\\\x95\x5C.dbf.", "N:\\\x95\x5C.dbf"},
-        {"a trail backslash is no separator", CodePage932(), "N:\\a.\x95\x5C.", "N:\\a.\x95\x5C"},
-        {"the same in 1252", CodePage1252(), "N:\\a.\x95\x5C.", "N:\\a.\x95\\."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + " [" + std::to_string(c.cp.Id()) + "]");
-        EXPECT_EQ(paths::DropTrailingDotsAndBlanks(c.path, c.cp), c.want);
+TEST(PathText, ReadsTheLastNameAsTheSystemDoes) {
+    for (const system_readings::Reading& r : system_readings::Readings()) {
+        const CodePage& cp = r.cp932 ? CodePage932() : CodePage1252();
+        SCOPED_TRACE(std::string(r.what) + " [" + std::to_string(cp.Id()) + "] " + r.path);
+        EXPECT_EQ(paths::AsTheSystemReads(r.path, cp), r.read);
+        EXPECT_EQ(paths::NamesDevice(r.path, cp), r.device);
+        // What the system reads it reads again the same way.
+        EXPECT_EQ(paths::AsTheSystemReads(r.read, cp), r.read);
     }
 }

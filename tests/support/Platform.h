@@ -1,5 +1,6 @@
 #pragma once
 #include <windows.h>
+#include <string>
 
 namespace testing_support {
 
@@ -16,5 +17,14 @@ template <typename F> bool WaitFor(F predicate, DWORD timeoutMs = 10000) {
 
 // True when the program runs under Wine (some answers of the platform differ there).
 bool IsWine();
+
+// The ctest entries of code page 932 start a program under a Japanese locale from LOCPATH;
+// Wine takes the code page from the locale's name alone, but needs the locale itself to map
+// such names to unix file names.
+struct CodePage932Run {
+    bool meant;        // this is such a run
+    std::string fault; // what keeps it from being one; empty when it is
+};
+CodePage932Run CodePage932State();
 
 } // namespace testing_support

@@ -75,10 +75,23 @@ mkdir "$prefix/drive_c/FaxLocal"
 # The address book page's chooser: a folder holding one address book, where new ones are made.
 mkdir "$net/Pages" "$net/Pages/Book"
 file "$net/Pages/Book/Vorhanden.dbf"
+# Names with characters the system code page (1252) lacks: a stand-in would name another file.
+file "$net/Pages/Book/Kunden-ő.dbf"
+mkdir "$net/Pages/Fax-ő"
+file "$net/Pages/Fax-ő/Adressen.dbf"
+# Under code page 932: the yen sign, whose stand-in is the byte of a backslash, and a letter
+# that code page lacks; a Japanese book and folder whose second bytes are a backslash's.
+mkdir "$net/Pages/Fax¥Neu"
+file "$net/Pages/Book/A¥B.dbf"
+file "$net/Pages/Book/Bücher.dbf"
+file "$net/Pages/Book/表.dbf"
+mkdir "$net/Pages/ソ"
 
 # The end-to-end scenarios' own: a dot-file, which Wine reports as hidden.
 mkdir "$net/E2e"
 file "$net/E2e/.Versteckt.dbf"
+# A book named with a character that code page 1252 lacks; its stand-in names no file here.
+file "$net/E2e/Kunden-ő.dbf"
 # A journal folder that passes every check: N:\Lang\ and 25 times "Faxjournal", a path of 258
 # bytes, longer than a registry string may be (255) yet short enough for the system (259).
 mkdir -p "$net/Lang/$(printf 'Faxjournal%.0s' $(seq 25))"

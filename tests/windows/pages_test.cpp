@@ -138,8 +138,9 @@ const std::vector<PageKind>& Pages() {
          IDC_JOURNAL_DIR, IDC_JOURNAL_BROWSE, IDJ_FAX,
          [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
              if (withPicture)
-                 return std::make_unique<CJournalPage>(g_faxPicture, kComCtl6);
-             return std::make_unique<CJournalPage>(g_noPicture, kComCtl6);
+                 return std::make_unique<CJournalPage>(g_faxPicture, kComCtl6, g_messages,
+                                                       g_codePage);
+             return std::make_unique<CJournalPage>(g_noPicture, kComCtl6, g_messages, g_codePage);
          }},
         {"address book", IDD_PAGE_ADDRESSBOOK, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
          IDC_ADDRESSBOOK_GROUP, IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_BROWSE, IDJ_ADDRESSBOOK,
@@ -410,7 +411,7 @@ public:
 };
 class CContrastJournal : public CJournalPage {
 public:
-    CContrastJournal() : CJournalPage(g_faxPicture, kComCtl6) {
+    CContrastJournal() : CJournalPage(g_faxPicture, kComCtl6, g_messages, g_codePage) {
         m_background.HighContrast().SetQuery(TestHighContrast);
     }
 };
@@ -680,7 +681,7 @@ TEST(RolePage, RadioButtonsFollowTheClicksAsTheChoiceDoes) {
 }
 
 TEST(JournalPage, ShowsTheServerTextThenOnlyTheClientText) {
-    CJournalPage page(g_faxPicture, kComCtl6);
+    CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage);
     Host host(page, IDD_PAGE_JOURNAL);
     ASSERT_TRUE(host.Created());
     HWND text = host.Item(IDC_JOURNAL_TEXT);
@@ -713,7 +714,7 @@ TEST(PathPages, StoreAndShowThePathWithoutSurroundingWhiteSpace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CJournalPage journal(g_faxPicture, kComCtl6);
+        CJournalPage journal(g_faxPicture, kComCtl6, g_messages, g_codePage);
         CAddressBookPage book(g_addressBookPicture, kComCtl581, g_messages, g_codePage);
         Host journalHost(journal, IDD_PAGE_JOURNAL);
         Host bookHost(book, IDD_PAGE_ADDRESSBOOK);
@@ -912,7 +913,7 @@ TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CJournalPage page(g_faxPicture, kComCtl6);
+        CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage);
         Host host(page, IDD_PAGE_JOURNAL);
         ASSERT_TRUE(host.Created());
         page.SetDir(c.stored);
@@ -1024,7 +1025,7 @@ TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFol
 }
 
 TEST(JournalPage, TheBrowserHasNoNewFolderButtonAndNoOkOnAnItemWithoutAPath) {
-    CJournalPage page(g_faxPicture, kComCtl6);
+    CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage);
     Host host(page, IDD_PAGE_JOURNAL);
     ASSERT_TRUE(host.Created());
     page.SetDir("N:\\Fax");
@@ -1065,7 +1066,8 @@ TEST(PageScreenshots, EachPageInTheWizardWindow) {
          IDD_PAGE_ROLE},
         {"page_journal",
          [] {
-             auto page = std::make_unique<CJournalPage>(g_faxPicture, kComCtl6);
+             auto page =
+                 std::make_unique<CJournalPage>(g_faxPicture, kComCtl6, g_messages, g_codePage);
              page->SetDir("N:\\Fax");
              return page;
          },
@@ -1127,7 +1129,7 @@ TEST(PathPages, BrowseButtonsHaveAnAccessibleNameAndATooltipAndKeepTheirImage) {
         const PageKind& kind = Pages()[c.kind];
         std::unique_ptr<fw::CDialog> page;
         if (c.kind == 2)
-            page = std::make_unique<CJournalPage>(g_faxPicture, c.version);
+            page = std::make_unique<CJournalPage>(g_faxPicture, c.version, g_messages, g_codePage);
         else
             page = std::make_unique<CAddressBookPage>(g_addressBookPicture, c.version, g_messages,
                                                       g_codePage);

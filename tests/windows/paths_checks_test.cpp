@@ -13,6 +13,7 @@
 #include "paths/win/WinCodePage.h"
 #include "paths/win/WinFileSystem.h"
 #include "res/resource.h"
+#include "support/Platform.h"
 
 namespace {
 
@@ -214,16 +215,15 @@ TEST(JournalDirOnWine, OffersTheFolderOfAFile) {
 }
 
 TEST(JournalDirOnWine, TakesTheFolderOfAFileOnlyIfItPassesAsTyped) {
-    ExpectCases(
-        paths::CheckJournalDir,
-        {
-            {"N:\\Hidden\\journal.db", false, Shown(IDS_JOURNAL_IS_FILE, IDS_JOURNAL_ATTRIBUTES),
-             "", kIdYes},
-            {"N:\\ReadOnlyDir\\journal.db", false,
-             Shown(IDS_JOURNAL_IS_FILE, IDS_JOURNAL_READ_ONLY), "", kIdYes},
-            // The file N:\journal.db, named relative to the drive: no folder to take.
-            {"N:journal.db", false, Shown(IDS_JOURNAL_IS_FILE, IDS_JOURNAL_NOT_FOUND), "", kIdYes},
-        });
+    ExpectCases(paths::CheckJournalDir,
+                {
+                    {"N:\\Hidden\\journal.db", false,
+                     Shown(IDS_JOURNAL_IS_FILE, IDS_JOURNAL_ATTRIBUTES), "", kIdYes},
+                    {"N:\\ReadOnlyDir\\journal.db", false,
+                     Shown(IDS_JOURNAL_IS_FILE, IDS_JOURNAL_READ_ONLY), "", kIdYes},
+                    // The file N:\journal.db, named relative to the drive: no folder to take.
+                    {"N:journal.db", false, Shown(IDS_JOURNAL_NO_DRIVE), "", kIdYes},
+                });
 }
 
 TEST(AddressBookOnWine, AcceptsAndCompletesFiles) {
@@ -307,17 +307,10 @@ const std::string kBookInHyoSo = kHyoSoFolder + "\\KaploAdr.dbf";
 class CodePage932OnWine : public ::testing::Test {
 protected:
     void SetUp() override {
-        char locales[MAX_PATH] = "";
-        if (!GetEnvironmentVariableA("LOCPATH", locales, sizeof locales))
+        const testing_support::CodePage932Run run = testing_support::CodePage932State();
+        if (!run.meant)
             GTEST_SKIP() << "runs under code page 932 in the ctest entry win.paths_checks_cp932";
-        // Wine takes code page 932 from the locale's name alone, but needs the locale itself
-        // to map such names to unix file names.
-        const std::string ctype = std::string("Z:") + locales + "/ja_JP.UTF-8/LC_CTYPE";
-        // The test command installs the locale's sources, so a missing locale is a fault.
-        ASSERT_NE(GetFileAttributesA(ctype.c_str()), INVALID_FILE_ATTRIBUTES)
-            << "no ja_JP.UTF-8 locale in " << locales
-            << ": localedef could not make it (Debian package locales)";
-        ASSERT_EQ(GetACP(), 932u) << "under the locale in " << locales;
+        ASSERT_EQ(run.fault, "");
         for (const std::string& dir : {kSoFolder, kHyoSoFolder})
             ASSERT_TRUE(CreateDirectoryA(dir.c_str(), nullptr) ||
                         GetLastError() == ERROR_ALREADY_EXISTS)

@@ -1,9 +1,13 @@
 // The system code page and the check texts as the program gets them on Windows.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <algorithm>
 #include <string>
+#include "paths/PathText.h"
 #include "paths/win/WinCheckTexts.h"
 #include "paths/win/WinCodePage.h"
+#include "support/Platform.h"
+#include "support/SystemReadings.h"
 #include "tests/native/CharacterSets.h"
 
 namespace {
@@ -49,6 +53,65 @@ TEST(WinCheckTextsOnWine, AsksForTheDefaultAddressBookEachTime) {
     EXPECT_EQ(texts.DefaultAddressBook(), "N:\\Adr\\KaploAdr.dbf");
     current = "C:\\Daten\\KaploAdr.dbf";
     EXPECT_EQ(texts.DefaultAddressBook(), "C:\\Daten\\KaploAdr.dbf");
+}
+
+// The path as the system reads it, without the backslash that ends a folder other than a root.
+std::string FullPathOf(const std::string& path) {
+    char full[1024] = {};
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof(full), full, nullptr);
+    if (length == 0 || length >= sizeof(full))
+        return "(no full path, error " + std::to_string(GetLastError()) + ")";
+    std::string text(full, length);
+    const paths::WinCodePage cp;
+    if (text.size() > 3 && cp.FindLast(text, '\\') == text.size() - 1)
+        text.pop_back();
+    return text;
+}
+
+// True when the text is made of whole characters of the system code page; the system puts a
+// stand-in for a broken one.
+bool IsWholeCharacters(const std::string& text) {
+    return MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(),
+                               static_cast<int>(text.size()), nullptr, 0) > 0;
+}
+
+bool IsDevicePath(const std::string& full) {
+    return full.compare(0, 4, "\\\\.\\") == 0;
+}
+
+// Every row of the table that holds the program's reading of a last name: the system reads the
+// path and the program's reading of it as the same, and where the reading names a file or
+// folder of its own, its last name is the one the system reads.
+TEST(SystemReadingsOnWine, TheProgramReadsTheLastNameAsTheSystemDoes) {
+    // Also run under code page 932, by the ctest entry win.paths_platform_cp932.
+    ASSERT_EQ(testing_support::CodePage932State().fault, "");
+    const paths::WinCodePage cp;
+    int rows = 0;
+    for (const system_readings::Reading& r : system_readings::Readings()) {
+        // Rows of the other code page (plain ASCII reads the same in both), and the empty
+        // text, which has no full path.
+        const bool ascii = std::all_of(r.path.begin(), r.path.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if ((!ascii && r.cp932 != (cp.Id() == 932)) || r.path.empty())
+            continue;
+        ++rows;
+        SCOPED_TRACE(std::string(r.what) + ": " + r.path);
+        // What the program keeps is what it opens later: a device there is refused, even where
+        // the path as written still names something else ("NUL.dbf\.").
+        const std::string read = FullPathOf(r.read);
+        EXPECT_EQ(IsDevicePath(read), r.device) << read;
+        if (r.device)
+            continue;
+        const std::string full = FullPathOf(r.path);
+        EXPECT_EQ(full, read);
+        const bool rooted = r.read.compare(0, 2, "\\\\") == 0 ||
+                            (r.read.size() > 2 && r.read[1] == ':' && r.read[2] == '\\');
+        const std::string last = paths::GetNamePart(r.read, cp);
+        if (rooted && !last.empty() && last != ".." && IsWholeCharacters(r.read)) {
+            EXPECT_EQ(paths::GetNamePart(full, cp), last) << full;
+        }
+    }
+    EXPECT_GT(rows, 40);
 }
 
 } // namespace

@@ -191,8 +191,8 @@ TEST(FileChooser, OpensWithoutANameLongerThanItsBufferAndCancels) {
         const char* what;
         std::string name;
     } cases[] = {
-        {"one byte too long", std::string(MAX_PATH, 'a')},
-        {"far too long", std::string(3 * MAX_PATH, 'b') + ".dbf"},
+        {"one byte too long", std::string(CFileDialog::kNameBufferSize, 'a')},
+        {"far too long", std::string(3 * CFileDialog::kNameBufferSize, 'b') + ".dbf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,6 +206,67 @@ TEST(FileChooser, OpensWithoutANameLongerThanItsBufferAndCancels) {
         EXPECT_EQ(chooser.DoModal(), IDCANCEL);
         ASSERT_TRUE(driver.Join());
         EXPECT_EQ(shown, "");
+    }
+}
+
+// A folder of the fixtures, 258 bytes long.
+const std::string kLongJournal = [] {
+    std::string path = "N:\\Lang\\";
+    for (int i = 0; i < 25; ++i)
+        path += "Faxjournal";
+    return path;
+}();
+
+// The ASCII text as the wide text of the same characters.
+std::wstring Widened(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+// The name field set as the dialog holds it, in its own characters, as a user types a name
+// that the system code page may lack.
+void TypeName(HWND dlg, const std::wstring& name) {
+    SendMessageW(GetDlgItem(dlg, cmb13), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+TEST(FileChooser, TellsWhetherTheCodePageHoldsTheConfirmedName) {
+    // "\x0151" is o with a double acute accent, which code page 1252 lacks: its stand-in
+    // "o" would name another file. The fixtures hold each file.
+    struct Case {
+        const char* what;
+        std::wstring folder; // opened first by typing it, if not empty
+        std::wstring typed;
+        bool held;
+        std::string path; // read when held
+    } cases[] = {
+        {"a name of the code page", L"", L"Vorhanden.dbf", true, "N:\\Pages\\Book\\Vorhanden.dbf"},
+        {"a name it lacks a character of", L"", L"Kunden-\x0151.dbf", false, ""},
+        {"a whole path of the code page", L"", L"N:\\Pages\\Book\\Vorhanden.dbf", true,
+         "N:\\Pages\\Book\\Vorhanden.dbf"},
+        {"a whole path through a folder it lacks a character of", L"",
+         L"N:\\Pages\\Fax-\x0151\\Adressen.dbf", false, ""},
+        {"a name in a folder it lacks a character of", L"N:\\Pages\\Fax-\x0151", L"Adressen.dbf",
+         false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Pages\\Book", "", g_codePage,
+                                   nullptr);
+        DialogDriver driver(cmb13, [&](HWND dlg) {
+            if (!c.folder.empty()) {
+                const std::string before = testing_support::ChooserFolder(dlg);
+                TypeName(dlg, c.folder);
+                Press(dlg, IDOK);
+                WaitFor([&] { return testing_support::ChooserFolder(dlg) != before; });
+            }
+            TypeName(dlg, c.typed);
+            Press(dlg, IDOK);
+        });
+        EXPECT_EQ(chooser.DoModal(), IDOK);
+        ASSERT_TRUE(driver.Join());
+        EXPECT_EQ(chooser.NameHeld(), c.held) << chooser.GetPathName();
+        if (c.held) {
+            EXPECT_EQ(chooser.GetPathName(), c.path);
+        }
     }
 }
 
@@ -298,6 +359,104 @@ TEST(FolderBrowser, OpensAtTheInitialFolderAndShowsTheSelectionShortened) {
         EXPECT_EQ(result, c.result);
         if (c.result == IDOK) {
             EXPECT_EQ(browser.GetPath(), c.path);
+        }
+    }
+}
+
+TEST(FolderBrowser, TellsWhetherTheCodePageHoldsTheChosenFolder) {
+    struct Case {
+        const char* what;
+        std::wstring chosen;
+        bool held;
+        std::string path;
+    } cases[] = {
+        {"a folder of the code page", L"N:\\Pages\\Book", true, "N:\\Pages\\Book"},
+        // The ANSI answer would be "N:\\Pages\\Fax-o", the name of another folder.
+        {"a folder it lacks a character of", L"N:\\Pages\\Fax-\x0151", false, ""},
+        {"a long folder, whole", Widened(kLongJournal), true, kLongJournal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFolderBrowser browser("N:\\Fax", kJournalFlags, nullptr);
+        DialogDriver driver(kBrowseTree, [&](HWND dlg) {
+            SendMessageW(dlg, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(c.chosen.c_str()));
+            PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(browser.DoModal(), IDOK);
+        ASSERT_TRUE(driver.Join());
+        EXPECT_EQ(browser.NameHeld(), c.held);
+        EXPECT_EQ(browser.GetPath(), c.path);
+    }
+}
+
+// The pickers under the double-byte code page 932, in the ctest entry win.pickers_cp932.
+class CodePage932Pickers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const testing_support::CodePage932Run run = testing_support::CodePage932State();
+        if (!run.meant)
+            GTEST_SKIP() << "runs under code page 932 in the ctest entry win.pickers_cp932";
+        ASSERT_EQ(run.fault, "");
+    }
+};
+
+TEST_F(CodePage932Pickers, TakeOnlyNamesTheCodePageHolds) {
+    // The yen sign's stand-in in 932 is 0x5C, a backslash: "A\x00A5B.dbf" would become the
+    // file B.dbf in a folder A. U+8868 is 0x95 0x5C and U+30BD 0x83 0x5C in 932.
+    struct Case {
+        const char* what;
+        bool browser;
+        std::wstring chosen; // typed into the chooser, or selected in the browser
+        bool held;           // handed back, and as the name it is
+        std::string path;    // read when held
+    } cases[] = {
+        {"a book with a yen sign", false, L"A\x00A5B.dbf", false, ""},
+        {"a book with a letter of 1252 only", false, L"B\x00FCcher.dbf", false, ""},
+        {"a Japanese book", false, L"\x8868.dbf", true, "N:\\Pages\\Book\\\x95\x5C.dbf"},
+        {"a folder with a yen sign", true, L"N:\\Pages\\Fax\x00A5Neu", false, ""},
+        {"a Japanese folder", true, L"N:\\Pages\\\x30BD", true, "N:\\Pages\\\x83\x5C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.browser) {
+            CFolderBrowser browser("N:\\Fax", kJournalFlags, nullptr);
+            DialogDriver driver(kBrowseTree, [&](HWND dlg) {
+                SendMessageW(dlg, BFFM_SETSELECTIONW, TRUE,
+                             reinterpret_cast<LPARAM>(c.chosen.c_str()));
+                PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+            });
+            EXPECT_EQ(browser.DoModal(), IDOK);
+            ASSERT_TRUE(driver.Join());
+            EXPECT_EQ(browser.NameHeld(), c.held);
+            EXPECT_EQ(browser.GetPath(), c.path);
+            continue;
+        }
+        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Pages\\Book", "", g_codePage,
+                                   nullptr);
+        // The system may refuse a stand-in name itself, with a box of its own.
+        std::string box;
+        DialogDriver driver(cmb13, [&](HWND dlg) {
+            TypeName(dlg, c.chosen);
+            Press(dlg, IDOK);
+            HWND shown = nullptr;
+            WaitFor([&] {
+                shown = testing_support::FindMessageBox();
+                return !IsWindow(dlg) || (shown != nullptr && testing_support::IsSetUp(shown));
+            });
+            if (shown == nullptr || !IsWindow(dlg))
+                return;
+            box = testing_support::ReadMessageBox(shown).text;
+            testing_support::AnswerMessageBox(
+                shown, testing_support::ReadMessageBox(shown).hasNo ? IDNO : IDOK);
+            WaitFor([&] { return !IsWindow(shown); });
+            Press(dlg, IDCANCEL);
+        });
+        const INT_PTR result = chooser.DoModal();
+        ASSERT_TRUE(driver.Join());
+        SCOPED_TRACE("the system's box: " + box);
+        EXPECT_EQ(result == IDOK && chooser.NameHeld(), c.held) << chooser.GetPathName();
+        if (c.held) {
+            EXPECT_EQ(chooser.GetPathName(), c.path);
         }
     }
 }

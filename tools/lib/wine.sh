@@ -39,6 +39,12 @@ wine_env() {
     export WINEDLLOVERRIDES="mscoree,mshtml="
     export WINELOADER="$WINE64_BIN"
     export WINESERVER="$WINESERVER_BIN"
+    # Wine maps unix file names by the locale's charset: under UTF-8 a name of any characters
+    # keeps them, as a share's names do. A caller's own UTF-8 locale (code page 932's) stays.
+    case "${LC_ALL:-}" in
+        *.UTF-8 | *.utf8) ;;
+        *) export LC_ALL=C.UTF-8 ;;
+    esac
 }
 
 # The tools below are the 64-bit ones: the 32-bit reg would write the registry's 32-bit view.

@@ -1,0 +1,69 @@
+#include "pickers/win/ShellNames.h"
+#include <vector>
+#include "framework/SystemLibrary.h"
+
+namespace pickers {
+
+namespace {
+
+// The shell is loaded when the user first asks for a picker.
+template <class Function> Function ShellFunction(const char* name) {
+    return fw::SystemFunction<Function>("shell32.dll", name);
+}
+
+using NameFromItem = HRESULT(WINAPI*)(LPCITEMIDLIST, SIGDN, PWSTR*);
+
+} // namespace
+
+bool ToAnsiExactly(const std::wstring& text, std::string& ansi) {
+    if (text.empty()) {
+        ansi.clear();
+        return true;
+    }
+    const int length = static_cast<int>(text.size());
+    // Under UTF-8 as the system's code page every character has its bytes, and the system
+    // refuses to say whether it used a default.
+    BOOL usedDefault = FALSE;
+    BOOL* askUsed = GetACP() == CP_UTF8 ? nullptr : &usedDefault;
+    const int bytes = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length,
+                                          nullptr, 0, nullptr, askUsed);
+    if (bytes <= 0 || usedDefault)
+        return false;
+    std::string converted(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length, &converted[0], bytes,
+                        nullptr, askUsed);
+    // Read back, the bytes must give the same characters, or they name another file.
+    const int back =
+        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, converted.data(), bytes, nullptr, 0);
+    if (back != length || usedDefault)
+        return false;
+    std::wstring again(static_cast<std::size_t>(back), L'\0');
+    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, converted.data(), bytes, &again[0], back);
+    if (again != text)
+        return false;
+    ansi = converted;
+    return true;
+}
+
+std::wstring FileSystemPathOf(LPCITEMIDLIST item) {
+    if (item == nullptr)
+        return std::wstring();
+    // Any length where the shell can say it; else at most what a path buffer holds, which a
+    // longer path fails.
+    if (const auto name = ShellFunction<NameFromItem>("SHGetNameFromIDList")) {
+        PWSTR text = nullptr;
+        if (SUCCEEDED(name(item, SIGDN_FILESYSPATH, &text)) && text != nullptr) {
+            std::wstring path(text);
+            CoTaskMemFree(text);
+            return path;
+        }
+        return std::wstring();
+    }
+    const auto toPath = ShellFunction<decltype(&SHGetPathFromIDListW)>("SHGetPathFromIDListW");
+    std::vector<wchar_t> buffer(MAX_PATH + 1, L'\0');
+    if (toPath == nullptr || !toPath(item, buffer.data()))
+        return std::wstring();
+    return std::wstring(buffer.data());
+}
+
+} // namespace pickers
