@@ -65,10 +65,10 @@ bool CFileDialog::ConfirmedNameHeld() const {
     if (field == nullptr)
         field = ::GetDlgItem(m_hWnd, edt1);
     const int length = field != nullptr ? GetWindowTextLengthW(field) : 0;
-    std::wstring name(static_cast<std::size_t>(length) + 1, L'\0');
+    pickers::WideText name(static_cast<std::size_t>(length) + 1, L'\0');
     if (length > 0)
-        GetWindowTextW(field, &name[0], length + 1);
-    name.resize(wcslen(name.c_str()));
+        GetWindowTextW(field, name.data(), length + 1);
+    name.resize(wcslen(name.data()));
     std::string ansi;
     if (!pickers::ToAnsiExactly(name, ansi))
         return false;

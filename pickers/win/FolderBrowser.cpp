@@ -44,7 +44,7 @@ int CFolderBrowser::DoModal() {
         m_hDlg = nullptr;
         // The folder's own name, whole: the ANSI answer cuts a long path and puts the code
         // page's stand-ins for characters it lacks.
-        const std::wstring chosen = pickers::FileSystemPathOf(item);
+        const pickers::WideText chosen = pickers::FileSystemPathOf(item);
         if (!chosen.empty()) {
             m_bNameHeld = pickers::ToAnsiExactly(chosen, m_strPath);
             if (!m_bNameHeld)

@@ -1,5 +1,4 @@
 #include "pickers/win/ShellNames.h"
-#include <vector>
 #include "framework/SystemLibrary.h"
 
 namespace pickers {
@@ -15,7 +14,7 @@ using NameFromItem = HRESULT(WINAPI*)(LPCITEMIDLIST, SIGDN, PWSTR*);
 
 } // namespace
 
-bool ToAnsiExactly(const std::wstring& text, std::string& ansi) {
+bool ToAnsiExactly(const WideText& text, std::string& ansi) {
     if (text.empty()) {
         ansi.clear();
         return true;
@@ -37,33 +36,34 @@ bool ToAnsiExactly(const std::wstring& text, std::string& ansi) {
         MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, converted.data(), bytes, nullptr, 0);
     if (back != length || usedDefault)
         return false;
-    std::wstring again(static_cast<std::size_t>(back), L'\0');
-    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, converted.data(), bytes, &again[0], back);
+    WideText again(static_cast<std::size_t>(back), L'\0');
+    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, converted.data(), bytes, again.data(), back);
     if (again != text)
         return false;
     ansi = converted;
     return true;
 }
 
-std::wstring FileSystemPathOf(LPCITEMIDLIST item) {
+WideText FileSystemPathOf(LPCITEMIDLIST item) {
     if (item == nullptr)
-        return std::wstring();
+        return WideText();
     // Any length where the shell can say it; else at most what a path buffer holds, which a
     // longer path fails.
     if (const auto name = ShellFunction<NameFromItem>("SHGetNameFromIDList")) {
         PWSTR text = nullptr;
         if (SUCCEEDED(name(item, SIGDN_FILESYSPATH, &text)) && text != nullptr) {
-            std::wstring path(text);
+            WideText path(text, text + wcslen(text));
             CoTaskMemFree(text);
             return path;
         }
-        return std::wstring();
+        return WideText();
     }
     const auto toPath = ShellFunction<decltype(&SHGetPathFromIDListW)>("SHGetPathFromIDListW");
-    std::vector<wchar_t> buffer(MAX_PATH + 1, L'\0');
+    WideText buffer(MAX_PATH + 1, L'\0');
     if (toPath == nullptr || !toPath(item, buffer.data()))
-        return std::wstring();
-    return std::wstring(buffer.data());
+        return WideText();
+    buffer.resize(wcslen(buffer.data()));
+    return buffer;
 }
 
 } // namespace pickers

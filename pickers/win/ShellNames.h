@@ -1,17 +1,23 @@
 #pragma once
 #include <windows.h>
 #include <shlobj.h>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // The names the shell's pickers hold in their own characters, and what of them the ANSI
 // program may take: a name is taken only as it is, never as the code page's stand-in for it.
 namespace pickers {
 
+// A text in the dialogs' own characters, without a terminating zero. (Not std::wstring: the
+// library's wide strings would more than double what the pickers add to the program.)
+using WideText = std::vector<wchar_t>;
+
 // The text in the system's ANSI code page when the code page holds every character of it
 // exactly; false (and ansi untouched) when a character would become another one.
-bool ToAnsiExactly(const std::wstring& text, std::string& ansi);
+bool ToAnsiExactly(const WideText& text, std::string& ansi);
 
 // The file-system path of a shell item in full, however long; empty when it has none.
-std::wstring FileSystemPathOf(LPCITEMIDLIST item);
+WideText FileSystemPathOf(LPCITEMIDLIST item);
 
 } // namespace pickers

@@ -1017,11 +1017,16 @@ private:
             return Fail("the chooser did not take " + Shown(step.text));
         PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
 
+        // Only a box of the chooser's is its question: once it has closed, a box is the page's.
         HWND box = nullptr;
         testing_support::WaitFor(
             [&] {
+                if (!IsWindow(chooser)) {
+                    box = nullptr;
+                    return true;
+                }
                 box = m_program.FindBox();
-                return (box != nullptr && testing_support::IsSetUp(box)) || !IsWindow(chooser);
+                return box != nullptr && testing_support::IsSetUp(box);
             },
             kStepTimeoutMs);
         if (box != nullptr) {
@@ -1125,6 +1130,39 @@ TEST(FlowInTurn, BookMadeInAFolderServesTheNextStart) {
                  {},
                  ToAddressBook() + Steps{Text(IDC_ADDRESSBOOK_FILE, book), Click(IDOK), Exit(0),
                                          Unchanged(), FileSize(book, 0), Removed(book)}}});
+}
+
+// In the ctest entry e2e.flow_cp932, under the double-byte code page 932: there the stand-in
+// of the yen sign is 0x5C, a backslash, so that "A\xA5B.dbf" would be the file B.dbf in a
+// folder A; and the u with diaeresis of "B\xFCcher.dbf" would become a plain u. The fixtures
+// hold both books.
+TEST(CodePage932Flow, TheChooserRefusesNamesTheCodePageLacks) {
+    const testing_support::CodePage932Run run = testing_support::CodePage932State();
+    if (!run.meant)
+        GTEST_SKIP() << "runs under code page 932 in the ctest entry e2e.flow_cp932";
+    ASSERT_EQ(run.fault, "");
+    const auto refused = [](const char* name, const char* what, const std::string& typed,
+                            const std::string& standIn) -> Scenario {
+        return {name, what, Server1(),
+                ToAddressBook() +
+                    Steps{Click(IDC_ADDRESSBOOK_BROWSE), Choose("Adressen.dbf", typed, false),
+                          Box(IDS_BOOK_BAD_CHARS, IDOK, MB_OK | MB_ICONERROR),
+                          Shows(Page::AddressBook), Text(IDC_ADDRESSBOOK_FILE, kBook),
+                          NoFile(standIn)} +
+                    CancelledWithoutWriting() + Steps{NoFile(standIn)}};
+    };
+    PlayInTurn({refused("YenSign",
+                        "a book with a yen sign chosen: refused with the character message, "
+                        "nothing made in another folder",
+                        "N:\\Pages\\Book\\A\xC2\xA5"
+                        "B.dbf",
+                        "N:\\Pages\\Book\\A\\B.dbf"),
+                refused("Umlaut",
+                        "a book with a letter code page 932 lacks chosen: refused, nothing made "
+                        "beside it",
+                        "N:\\Pages\\Book\\B\xC3\xBC"
+                        "cher.dbf",
+                        "N:\\Pages\\Book\\Bucher.dbf")});
 }
 
 // A folder made for the test and removed again, with the folders made above it.

@@ -900,20 +900,27 @@ TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
     struct Case {
         const char* what;
         std::string stored, typed;
-        const char* choose; // nullptr: cancel
+        const wchar_t* choose; // nullptr: cancel
         std::string status, shown, dir;
+        unsigned message; // 0: none
         const char* screenshot;
     } cases[] = {
         {"cancelled: the typed text stays", "N:\\Fax", "N:\\Adr", nullptr, "N:\\Fax", "N:\\Adr",
-         "N:\\Fax", nullptr},
+         "N:\\Fax", 0, nullptr},
         {"a long stored path, shortened in the status; cancelled", longFolder, "N:\\Adr", nullptr,
-         "N:\\Journal mit einem sehr langen Or...", "N:\\Adr", longFolder, "page_folder_browser"},
-        {"a folder chosen replaces the typed text", "N:\\Fax", "N:\\Adr", "N:\\Pages\\Book",
-         "N:\\Fax", "N:\\Pages\\Book", "N:\\Pages\\Book", nullptr},
+         "N:\\Journal mit einem sehr langen Or...", "N:\\Adr", longFolder, 0,
+         "page_folder_browser"},
+        {"a folder chosen replaces the typed text", "N:\\Fax", "N:\\Adr", L"N:\\Pages\\Book",
+         "N:\\Fax", "N:\\Pages\\Book", "N:\\Pages\\Book", 0, nullptr},
+        // Its ANSI name "N:\\Pages\\Fax-o" would be another folder's.
+        {"a folder the code page lacks a character of: refused, the typed text stays", "N:\\Fax",
+         "N:\\Adr", L"N:\\Pages\\Fax-\x0151", "N:\\Fax", "N:\\Adr", "N:\\Fax",
+         IDS_JOURNAL_BAD_CHARS, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage);
+        RecordingMessages messages;
+        CJournalPage page(g_faxPicture, kComCtl6, messages, g_codePage);
         Host host(page, IDD_PAGE_JOURNAL);
         ASSERT_TRUE(host.Created());
         page.SetDir(c.stored);
@@ -930,7 +937,7 @@ TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
                 PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
                 return;
             }
-            SendMessageA(dlg, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(c.choose));
+            SendMessageW(dlg, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(c.choose));
             PostMessageA(dlg, WM_COMMAND, IDOK, 0);
         });
         SendMessageA(host.Item(IDC_JOURNAL_BROWSE), BM_CLICK, 0, 0);
@@ -939,6 +946,11 @@ TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
         EXPECT_EQ(prompt, fw::LoadStr(IDS_BROWSE_JOURNAL));
         EXPECT_EQ(fw::GetWindowTextOf(host.Item(IDC_JOURNAL_DIR)), c.shown);
         EXPECT_EQ(page.GetDir(), c.dir);
+        ASSERT_EQ(messages.m_shown.size(), c.message != 0 ? 1u : 0u);
+        if (c.message != 0) {
+            EXPECT_EQ(messages.m_shown[0].id, c.message);
+            EXPECT_EQ(messages.m_shown[0].flags, static_cast<unsigned>(base::kMbIconError));
+        }
     }
 }
 
