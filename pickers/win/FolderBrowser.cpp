@@ -1,6 +1,5 @@
 #include "pickers/win/FolderBrowser.h"
 #include "framework/ComPtr.h"
-#include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
 #include "paths/win/WinCodePage.h"
 #include "pickers/PickerText.h"
@@ -9,10 +8,7 @@
 namespace {
 constexpr const char* kDefaultPrompt = "Current Selection";
 
-// The shell is loaded when the user first asks for the browser.
-template <class Function> Function ShellFunction(const char* name) {
-    return fw::SystemFunction<Function>("shell32.dll", name);
-}
+using pickers::ShellFunction;
 
 bool PathOf(LPCITEMIDLIST item, char* path) {
     const auto toPath = ShellFunction<decltype(&SHGetPathFromIDListA)>("SHGetPathFromIDListA");

@@ -1,14 +1,8 @@
 #include "pickers/win/ShellNames.h"
-#include "framework/SystemLibrary.h"
 
 namespace pickers {
 
 namespace {
-
-// The shell is loaded when the user first asks for a picker.
-template <class Function> Function ShellFunction(const char* name) {
-    return fw::SystemFunction<Function>("shell32.dll", name);
-}
 
 using NameFromItem = HRESULT(WINAPI*)(LPCITEMIDLIST, SIGDN, PWSTR*);
 
@@ -21,20 +15,21 @@ bool ToAnsiExactly(const WideText& text, std::string& ansi) {
     }
     const int length = static_cast<int>(text.size());
     // Under UTF-8 as the system's code page every character has its bytes, and the system
-    // refuses to say whether it used a default.
+    // takes neither the flag nor the question whether it used a default.
+    const bool utf8 = GetACP() == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
     BOOL usedDefault = FALSE;
-    BOOL* askUsed = GetACP() == CP_UTF8 ? nullptr : &usedDefault;
-    const int bytes = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length,
-                                          nullptr, 0, nullptr, askUsed);
+    BOOL* askUsed = utf8 ? nullptr : &usedDefault;
+    const int bytes =
+        WideCharToMultiByte(CP_ACP, flags, text.data(), length, nullptr, 0, nullptr, askUsed);
     if (bytes <= 0 || usedDefault)
         return false;
     std::string converted(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length, &converted[0], bytes,
-                        nullptr, askUsed);
+    WideCharToMultiByte(CP_ACP, flags, text.data(), length, &converted[0], bytes, nullptr, askUsed);
     // Read back, the bytes must give the same characters, or they name another file.
     const int back =
         MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, converted.data(), bytes, nullptr, 0);
-    if (back != length || usedDefault)
+    if (back != length)
         return false;
     WideText again(static_cast<std::size_t>(back), L'\0');
     MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, converted.data(), bytes, again.data(), back);

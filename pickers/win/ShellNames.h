@@ -4,10 +4,16 @@
 #include <cstddef>
 #include <string>
 #include <vector>
+#include "framework/SystemLibrary.h"
 
 // The names the shell's pickers hold in their own characters, and what of them the ANSI
 // program may take: a name is taken only as it is, never as the code page's stand-in for it.
 namespace pickers {
+
+// A function of the shell, which is loaded when the user first asks for a picker.
+template <class Function> Function ShellFunction(const char* name) {
+    return fw::SystemFunction<Function>("shell32.dll", name);
+}
 
 // A text in the dialogs' own characters, without a terminating zero. (Not std::wstring: the
 // library's wide strings would more than double what the pickers add to the program.)

@@ -4,6 +4,7 @@
 // Cancel, and a hook that is cut short ending the run.
 #include "pickers/win/FileDialog_Extend.h"
 #include "pickers/win/FolderBrowser.h"
+#include "pickers/win/ShellNames.h"
 #include "framework/StringTable.h"
 #include "framework/WinApp.h"
 #include "paths/win/WinCodePage.h"
@@ -267,6 +268,34 @@ TEST(FileChooser, TellsWhetherTheCodePageHoldsTheConfirmedName) {
         if (c.held) {
             EXPECT_EQ(chooser.GetPathName(), c.path);
         }
+    }
+}
+
+TEST(ShellNames, TakeANameInTheCodePageOnlyWhenItHoldsEveryCharacter) {
+    // The code page of this run is 1252 (its own run covers 932).
+    struct Case {
+        const wchar_t* wide;
+        bool held;
+        std::string ansi;
+    } cases[] = {
+        {L"N:\\Adr\\Adressen.dbf", true, "N:\\Adr\\Adressen.dbf"},
+        {L"B\x00FC"
+         L"cher.dbf",
+         true,
+         "B\xFC"
+         "cher.dbf"},
+        {L"Fax\x00A5Neu", true, "Fax\xA5Neu"},
+        {L"", true, ""},
+        // Best fit would give "o", "?" and "A".
+        {L"Kunden-\x0151.dbf", false, "untouched"},
+        {L"\x0416\x0416.dbf", false, "untouched"},
+        {L"\x0100", false, "untouched"},
+    };
+    for (const Case& c : cases) {
+        const pickers::WideText wide(c.wide, c.wide + wcslen(c.wide));
+        std::string ansi = "untouched";
+        EXPECT_EQ(pickers::ToAnsiExactly(wide, ansi), c.held) << c.ansi;
+        EXPECT_EQ(ansi, c.ansi);
     }
 }
 
