@@ -83,10 +83,9 @@ void CLanAssistApp::OnFatalError() {
 int CLanAssistApp::ShowMessage(unsigned stringId, unsigned flags) {
     std::string text = fw::LoadStr(stringId);
     std::string title = fw::LoadStr(IDS_APP_TITLE);
-    HWND owner = nullptr;
-    if (m_pMainWnd != nullptr)
-        owner = m_pMainWnd->m_hWnd;
-    return MessageBoxA(owner, text.c_str(), title.c_str(), flags);
+    // Owned as every modal window without a parent is: by what the wizard shows last, so that
+    // a box over another modal window leaves neither it nor the wizard taking input.
+    return MessageBoxA(fw::ModalOwner(), text.c_str(), title.c_str(), flags);
 }
 
 bool CLanAssistApp::LoadSettings(std::string& addressBook, std::string& journalDir, int& role,

@@ -92,7 +92,7 @@ void CAddressBookPage::OnBrowse() {
         m_strFile = path;
     } else {
         // Made meanwhile by someone else: the file is there, and it stays as it is.
-        if (paths::LeavesFile(m_createFile(path))) {
+        if (paths::LeavesFile(path, m_createFile(path))) {
             m_strFile = path;
         } else {
             m_messages.ShowMessage(IDS_BOOK_NOT_CREATED, base::kMbIconError);

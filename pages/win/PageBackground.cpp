@@ -16,7 +16,13 @@ void CPageBackground::Prepare(CPagePicture& picture) {
 void CPageBackground::Paint(HWND page, HDC dc) const {
     RECT r = {};
     GetClientRect(page, &r);
-    m_pPicture->Draw(dc, r);
+    // A picture that cannot be drawn now leaves the plain dialog background, as a page without
+    // one shows, not whatever lay under the page: the erase was left to this paint.
+    if (!m_pPicture->Draw(dc, r)) {
+        const auto plain = reinterpret_cast<HBRUSH>(DefWindowProcA(
+            page, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(page)));
+        FillRect(dc, &r, plain != nullptr ? plain : GetSysColorBrush(COLOR_3DFACE));
+    }
 }
 
 HBRUSH CPageBackground::Brush(fw::OwnedBrush& brush, COLORREF colour) {

@@ -10,8 +10,14 @@ unsigned long CreateNewFile(const std::string& path) {
     return file ? ERROR_SUCCESS : ::GetLastError();
 }
 
-bool LeavesFile(unsigned long error) {
-    return error == ERROR_SUCCESS || error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+bool LeavesFile(const std::string& path, unsigned long error) {
+    if (error == ERROR_SUCCESS)
+        return true;
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+        return false;
+    // Made meanwhile by someone else; the system answers the same for a folder of that name.
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::uint32_t WinFileSystem::AttributesOf(const std::string& path) const {
@@ -23,7 +29,7 @@ unsigned WinFileSystem::DriveTypeOf(const std::string& path) const {
 }
 
 bool WinFileSystem::CreateEmptyFile(const std::string& path) const {
-    return LeavesFile(CreateNewFile(path));
+    return LeavesFile(path, CreateNewFile(path));
 }
 
 } // namespace paths

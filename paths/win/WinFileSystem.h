@@ -6,8 +6,9 @@ namespace paths {
 // Makes an empty file, only where none is: another PC may have made it since it was looked
 // for, and its content must stay. Answers the system's error code (ERROR_SUCCESS when made).
 unsigned long CreateNewFile(const std::string& path);
-// True when that answer leaves a file to use: made now, or there already.
-bool LeavesFile(unsigned long error);
+// True when that answer for the path leaves a file to use: made now, or a file there already
+// (a folder of that name is none).
+bool LeavesFile(const std::string& path, unsigned long error);
 
 // The file system as Windows reports it for the checks.
 class WinFileSystem final : public FileSystem {

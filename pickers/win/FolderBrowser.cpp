@@ -20,6 +20,7 @@ CFolderBrowser::CFolderBrowser(const std::string& initialPath, UINT flags, fw::C
     : m_bi(), m_strInitialPath(initialPath), m_strTitle(kDefaultPrompt), m_szDisplayName(),
       m_szPath() {
     m_bi.hwndOwner = parent != nullptr ? parent->m_hWnd : nullptr;
+    m_bOwnedByParent = parent != nullptr;
     m_bi.pidlRoot = nullptr;
     m_bi.pszDisplayName = m_szDisplayName;
     m_bi.lpszTitle = m_strTitle.c_str();
@@ -36,6 +37,9 @@ int CFolderBrowser::DoModal() {
         const auto getMalloc = ShellFunction<decltype(&SHGetMalloc)>("SHGetMalloc");
         if (browse == nullptr || getMalloc == nullptr)
             return;
+        // The system disables only the owner: without a parent the wizard must still be it.
+        if (!m_bOwnedByParent)
+            m_bi.hwndOwner = fw::ModalOwner();
         LPITEMIDLIST item = browse(&m_bi);
         m_hDlg = nullptr;
         // The folder's own name, whole: the ANSI answer cuts a long path and puts the code

@@ -8,7 +8,8 @@
 // status line and the chosen folder as a path; owns the shell's record, its texts and buffers.
 class CFolderBrowser {
 public:
-    // An empty initial path selects nothing; parent may be none.
+    // An empty initial path selects nothing; without a parent the browser is owned as a modal
+    // window without parent is (see fw::ModalOwner).
     CFolderBrowser(const std::string& initialPath, UINT flags, fw::CWnd* parent);
     virtual ~CFolderBrowser() = default;
     CFolderBrowser(const CFolderBrowser&) = delete;
@@ -43,6 +44,7 @@ protected:
     char m_szPath[MAX_PATH];
     HWND m_hDlg = nullptr;
     bool m_bNameHeld = true;
+    bool m_bOwnedByParent = false;
 
 private:
     static int CALLBACK BrowseCallbackProc(HWND dlg, UINT msg, LPARAM lp, LPARAM data);

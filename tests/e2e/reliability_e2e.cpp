@@ -167,6 +167,16 @@ TEST(Reliability, PageChangesAndAboutBoxesKeepTheGuiObjectCounts) {
     WizardDriver wizard(program, Report);
     ASSERT_TRUE(wizard.Show());
     ASSERT_TRUE(wizard.Shows(Page::Welcome));
+    // Every page is made before the first count, whenever the wizard would have made it: so
+    // both counts are of the same pages, and a page made late cannot pass for a leak.
+    for (size_t i = 1; i < std::size(kPagesInOrder); ++i) {
+        ASSERT_TRUE(wizard.Click(IDOK));
+        ASSERT_TRUE(wizard.Shows(kPagesInOrder[i]));
+    }
+    for (size_t i = std::size(kPagesInOrder) - 1; i > 0; --i) {
+        ASSERT_TRUE(wizard.Click(IDC_WIZARD_BACK));
+        ASSERT_TRUE(wizard.Shows(kPagesInOrder[i - 1]));
+    }
 
     constexpr int kRounds = 100;
     constexpr int kAboutRounds = 50;

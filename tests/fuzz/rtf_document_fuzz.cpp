@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         received.insert(received.end(), buffer, buffer + copied);
         Require(received.size() <= size, "more than the document");
     }
-    Require(received.size() == size && std::memcmp(received.data(), data, size) == 0,
+    // An empty vector may have no storage at all, which memcmp must not be handed.
+    Require(received.size() == size &&
+                (size == 0 || std::memcmp(received.data(), data, size) == 0),
             "not the document's bytes");
     return 0;
 }

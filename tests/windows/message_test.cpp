@@ -74,6 +74,19 @@ TEST(ShowMessage, HasNoOwnerBeforeTheMainWindowAndTheMainWindowAfter) {
         app.ShowMessage(IDS_JOURNAL_NOT_FOUND, MB_ICONERROR);
         EXPECT_EQ(driver.Wait().owner, main.m_hWnd);
     }
+    // Over another modal window of the main window's (a picker, the About box) the box belongs
+    // to that one, so that neither it nor the wizard takes input while the box is up.
+    HWND popup = CreateWindowExA(0, "STATIC", "popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0,
+                                 200, 100, main.m_hWnd, nullptr, nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    SetActiveWindow(popup);
+    ASSERT_EQ(GetLastActivePopup(main.m_hWnd), popup);
+    {
+        MessageBoxDriver driver(IDOK);
+        app.ShowMessage(IDS_JOURNAL_NOT_FOUND, MB_ICONERROR);
+        EXPECT_EQ(driver.Wait().owner, popup);
+    }
+    DestroyWindow(popup);
     app.m_pMainWnd = nullptr;
     DestroyWindow(main.m_hWnd);
 }

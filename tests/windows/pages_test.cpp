@@ -230,7 +230,6 @@ TEST(PageBackground, ThePictureCoversTheWholePageAndWithoutItThePlainBackgroundS
         SCOPED_TRACE(kind.name);
         const PageReference reference(kind);
         ASSERT_TRUE(reference.Ready());
-        const Host& plainHost = reference.plainHost;
         const RECT& client = reference.client;
         const testing_support::Surface* plain = reference.plain.get();
         const testing_support::Surface& expected = *reference.expected;
@@ -253,6 +252,47 @@ TEST(PageBackground, ThePictureCoversTheWholePageAndWithoutItThePlainBackgroundS
                     << "at " << p.x << "," << p.y << ": " << std::hex << got << " instead of "
                     << want;
             }
+        }
+    }
+}
+
+// The picture the assembly would hand a page of the kind.
+CPagePicture& PictureOf(const PageKind& kind) {
+    switch (kind.pictureId) {
+    case IDJ_WELCOME:
+        return g_welcomePicture;
+    case IDJ_FAX:
+        return g_faxPicture;
+    default:
+        return g_addressBookPicture;
+    }
+}
+
+TEST(PageBackground, APictureThatCannotBeDrawnLeavesThePlainDialogBackground) {
+    for (const PageKind& kind : Pages()) {
+        // The welcome page lets the system erase first and has its picture drawn by the
+        // picture object, which reports no failure in this state.
+        if (kind.templateId == IDD_PAGE_WELCOME)
+            continue;
+        SCOPED_TRACE(kind.name);
+        const PageReference reference(kind);
+        ASSERT_TRUE(reference.Ready());
+        auto page = kind.make(true);
+        Host host(*page, kind.templateId);
+        ASSERT_TRUE(host.Created());
+        // A bitmap lies in one surface at a time: held in the test's, the page cannot select
+        // its picture to draw it, as when a surface or a selection fails at paint time.
+        HBITMAP bitmap = nullptr;
+        const CJpegImage* image = PictureOf(kind).Image();
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(SUCCEEDED(image->GetBitmapHandle(bitmap)) && bitmap != nullptr);
+        const fw::OwnedMemoryDc holder(CreateCompatibleDC(nullptr));
+        const fw::SelectedObject held(holder.Get(), bitmap);
+        ASSERT_TRUE(static_cast<bool>(held));
+        auto drawn = PrintPage(host.Page(), reference.client);
+        for (const POINT& p : SamplePoints(reference.client)) {
+            EXPECT_EQ(drawn->At(p.x, p.y), reference.plain->At(p.x, p.y))
+                << "at " << p.x << "," << p.y;
         }
     }
 }
@@ -769,8 +809,11 @@ bool WriteFileContent(const std::string& path, const std::string& content) {
            written == content.size();
 }
 
+// Where a test makes a folder in place of the book the chooser named.
+constexpr const char* kFolderMadeMeanwhile = "N:\\Pages\\Book\\Ordner.dbf";
+
 TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFile) {
-    enum class Creator { Real, Failing, OtherPcFirst };
+    enum class Creator { Real, Failing, OtherPcFirst, FolderFirst };
     struct Case {
         const char* what;
         const char* field; // what the field holds when browse is pressed
@@ -807,6 +850,9 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
          kFixtureContent, false, nullptr},
         {"a creation that fails: 1128 and an empty field", kExistingBook, "Verweigert",
          Creator::Failing, kBookFolder, "Vorhanden.dbf", true, "", "", "", "", true, nullptr},
+        // The system answers "exists" for a folder of the name too, which is no book.
+        {"a folder made meanwhile at that name: 1128 and an empty field", kExistingBook, "Ordner",
+         Creator::FolderFirst, kBookFolder, "Vorhanden.dbf", true, "", "", "", "", true, nullptr},
         {"a file made meanwhile elsewhere is used, not emptied", kExistingBook, "Anderer",
          Creator::OtherPcFirst, kBookFolder, "Vorhanden.dbf", true, "N:\\Pages\\Book\\Anderer.dbf",
          "N:\\Pages\\Book\\Anderer.dbf", "N:\\Pages\\Book\\Anderer.dbf", kOtherPcContent, false,
@@ -818,6 +864,7 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
                                  "N:\\Pages\\Book\\Adressen.txt.dbf",
                                  "N:\\Pages\\Book\\Verweigert.dbf", "N:\\Pages\\Book\\Anderer.dbf"})
             DeleteFileA(made);
+        RemoveDirectoryA(kFolderMadeMeanwhile);
         RecordingMessages messages;
         CAddressBookPage page(g_addressBookPicture, kComCtl581, messages, g_codePage);
         switch (c.creator) {
@@ -829,6 +876,12 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
         case Creator::OtherPcFirst:
             page.SetFileCreator([](const std::string& path) {
                 WriteFileContent(path, kOtherPcContent);
+                return paths::CreateNewFile(path);
+            });
+            break;
+        case Creator::FolderFirst:
+            page.SetFileCreator([](const std::string& path) {
+                CreateDirectoryA(path.c_str(), nullptr);
                 return paths::CreateNewFile(path);
             });
             break;
@@ -1016,7 +1069,10 @@ TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFol
                 testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
                 WaitFor([&] { return !IsWindow(box); });
             }
-            Sleep(200);
+            // Answered once the chooser has handled all that the refusal started: closing
+            // would have ended it by then.
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutA(dlg, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
             stayed = IsWindow(dlg) && IsWindowVisible(dlg);
             if (stayed)
                 Press(dlg, IDCANCEL);

@@ -392,6 +392,27 @@ TEST(FolderBrowser, OpensAtTheInitialFolderAndShowsTheSelectionShortened) {
     }
 }
 
+TEST(FolderBrowser, WithoutAParentBelongsToTheMainWindow) {
+    // The system disables only the owner: an unowned browser would leave the wizard open to
+    // input under it.
+    OwnerWindow main;
+    fw::CWinApp app;
+    app.m_pMainWnd = main.Wnd();
+    CFolderBrowser browser("N:\\Fax", kJournalFlags, nullptr);
+    HWND owner = nullptr;
+    bool mainEnabled = true;
+    DialogDriver driver(kBrowseTree, [&](HWND dlg) {
+        owner = GetWindow(dlg, GW_OWNER);
+        mainEnabled = IsWindowEnabled(main.Hwnd()) != FALSE;
+        PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(browser.DoModal(), IDCANCEL);
+    ASSERT_TRUE(driver.Join());
+    EXPECT_EQ(owner, main.Hwnd());
+    EXPECT_FALSE(mainEnabled) << "the main window took input under the browser";
+    app.m_pMainWnd = nullptr;
+}
+
 TEST(FolderBrowser, TellsWhetherTheCodePageHoldsTheChosenFolder) {
     struct Case {
         const char* what;
@@ -428,6 +449,23 @@ protected:
         ASSERT_EQ(run.fault, "");
     }
 };
+
+TEST_F(CodePage932Pickers, TheStatusLineIsCutBetweenCharacters) {
+    // 34 bytes, then characters of two bytes: the 35th byte is the first of one, which the
+    // status line leaves out whole (cut by the bytes of 1252 it would end in half a character).
+    const std::string start = "N:\\Pages\\" + std::string(25, 'a');
+    const std::string initial = start + "\x95\x5C\x95\x5C\x95\x5C";
+    ASSERT_EQ(start.size(), 34u);
+    CFolderBrowser browser(initial, kJournalFlags, nullptr);
+    std::string status;
+    DialogDriver driver(kBrowseTree, [&](HWND dlg) {
+        status = ItemText(dlg, kBrowseStatus);
+        PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(browser.DoModal(), IDCANCEL);
+    ASSERT_TRUE(driver.Join());
+    EXPECT_EQ(status, start + "...");
+}
 
 TEST_F(CodePage932Pickers, TakeOnlyNamesTheCodePageHolds) {
     // The yen sign's stand-in in 932 is 0x5C, a backslash: "A\x00A5B.dbf" would become the

@@ -21,6 +21,10 @@ const bool g_registered =
 const char kNext[] = "&Next >>";
 // The timer of a modal run's script.
 constexpr UINT_PTR kScriptTimer = 1;
+// A timer of the test's, set after the wizard's own and due later: once its message came, the
+// wizard's would have come, had it still been there.
+constexpr UINT_PTR kLaterTimer = 2;
+constexpr UINT kLaterTimerMs = 300;
 const char kEnd[] = "&End";
 
 // A page with one edit field whose text it takes at every exchange.
@@ -59,6 +63,14 @@ public:
         return result;
     }
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
+        if (msg == WM_TIMER && wp == kLaterTimer) {
+            KillTimer(m_hWnd, kLaterTimer);
+            m_bLaterTimerCame = true;
+            result = 0;
+            return true;
+        }
+        if (msg == WM_TIMER && wp != kScriptTimer)
+            ++m_nWizardTimerMessages;
         if (msg != WM_TIMER || wp != kScriptTimer || m_script.empty())
             return CWizardDlg::OnMessage(msg, wp, lp, result);
         // A script that did not end the run must not hang the test program.
@@ -74,6 +86,9 @@ public:
     std::vector<int> m_activated;
     std::vector<std::function<void(CTestWizard&)>> m_script;
     size_t m_step = 0;
+    // The wizard's own timer messages, and whether the test's later one came.
+    int m_nWizardTimerMessages = 0;
+    bool m_bLaterTimerCame = false;
 };
 
 enum class Act { Init, Next, Back };
@@ -109,17 +124,31 @@ void ExpectWizardState(const CTestWizard& wizard, const Step& s, const std::stri
     EXPECT_TRUE(IsWindowVisible(wizard.m_hWnd)) << where << ": the wizard closed itself";
 }
 
-// Lets the wizard work through its queue, as its modal loop would, for a while.
-void Pump(DWORD milliseconds) {
+// Lets the wizard work through its queue, as its modal loop would, until the state holds;
+// false when it did not come in ten seconds.
+template <typename State> bool PumpUntil(State state) {
     const DWORD start = GetTickCount();
-    do {
+    while (!state()) {
+        if (GetTickCount() - start > 10000)
+            return false;
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
+        } else {
+            // Wakes at the next message, or to look at the time again.
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
         }
-        Sleep(5);
-    } while (GetTickCount() - start < milliseconds);
+    }
+    return true;
+}
+
+// Pumps until a timer of the test's, set now and due after the wizard's, has come: whatever
+// the wizard's own timer was to do is done by then, or was never going to happen.
+bool PumpPastTheWizardsTimer(CTestWizard& wizard) {
+    wizard.m_bLaterTimerCame = false;
+    SetTimer(wizard.m_hWnd, kLaterTimer, kLaterTimerMs, nullptr);
+    return PumpUntil([&] { return wizard.m_bLaterTimerCame; });
 }
 
 void Press(const fw::CWnd& wizard, int id) {
@@ -231,9 +260,12 @@ TEST(Wizard, CreatesTheFirstPageAtOnceTheNextOnceDrawnAllHiddenOverThePageArea) 
     EXPECT_NE(bench.pages[0].GetSafeHwnd(), nullptr);
     EXPECT_EQ(bench.pages[1].GetSafeHwnd(), nullptr) << "made before the wizard was drawn";
     EXPECT_EQ(bench.pages[2].GetSafeHwnd(), nullptr) << "made before the wizard was drawn";
-    Pump(300);
-    EXPECT_NE(bench.pages[1].GetSafeHwnd(), nullptr) << "the next page, once the wizard was drawn";
+    EXPECT_TRUE(PumpUntil([&] { return bench.pages[1].GetSafeHwnd() != nullptr; }))
+        << "the next page, once the wizard was drawn";
+    ASSERT_TRUE(PumpPastTheWizardsTimer(bench.wizard));
     EXPECT_EQ(bench.pages[2].GetSafeHwnd(), nullptr) << "made before the page ahead of it showed";
+    // One message made the page; a timer left running would keep coming.
+    EXPECT_EQ(bench.wizard.m_nWizardTimerMessages, 1) << "the page timer was not stopped";
     ASSERT_TRUE(bench.wizard.CreatePage(2));
     RECT area;
     wizard.m_frame.GetWindowRect(&area);
@@ -260,7 +292,8 @@ TEST(Wizard, EachPageWindowIsMadeOnceWhetherAskedForFirstOrInTurn) {
     bench.Do(Act::Next);
     bench.ExpectState({Act::Next, 1, 1, true, kNext}, "page 1 before its turn");
     EXPECT_EQ(bench.pages[2].GetSafeHwnd(), nullptr);
-    Pump(300);
+    EXPECT_TRUE(PumpUntil([&] { return bench.pages[2].GetSafeHwnd() != nullptr; }));
+    ASSERT_TRUE(PumpPastTheWizardsTimer(bench.wizard));
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_NE(bench.pages[i].GetSafeHwnd(), nullptr) << i;
         EXPECT_EQ(bench.pages[i].m_nCreated, 1) << i;
@@ -270,7 +303,8 @@ TEST(Wizard, EachPageWindowIsMadeOnceWhetherAskedForFirstOrInTurn) {
     Bench ended;
     ASSERT_TRUE(ended.Open(3));
     ended.wizard.DestroyPages();
-    Pump(300);
+    ASSERT_TRUE(PumpPastTheWizardsTimer(ended.wizard));
+    EXPECT_EQ(ended.wizard.m_nWizardTimerMessages, 0) << "the page timer outlived the pages";
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(ended.pages[i].GetSafeHwnd(), nullptr) << i;
 }
@@ -304,11 +338,11 @@ TEST(Wizard, FinishingTakesTheEntriesOfEveryPage) {
                                    "M\xFC"
                                    "ller",
                                    "N:\\Fax\\Journal"};
-    Pump(300); // the next page made
+    ASSERT_TRUE(PumpUntil([&] { return bench.pages[1].GetSafeHwnd() != nullptr; }));
     bench.pages[0].Type(entries[0]);
     bench.pages[1].Type(entries[1]);
     bench.Do(Act::Next);
-    Pump(300);
+    ASSERT_TRUE(PumpUntil([&] { return bench.pages[2].GetSafeHwnd() != nullptr; }));
     bench.pages[2].Type(entries[2]);
     bench.Do(Act::Next);
     bench.pages[0].Type("neu");
