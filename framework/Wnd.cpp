@@ -12,6 +12,11 @@ std::string GetWindowTextOf(HWND hwnd) {
     return std::string(buffer.data(), n > 0 ? static_cast<size_t>(n) : 0);
 }
 
+void AddStyle(HWND hwnd, DWORD style) {
+    if (hwnd != nullptr)
+        SetWindowLongPtrA(hwnd, GWL_STYLE, GetWindowLongPtrA(hwnd, GWL_STYLE) | style);
+}
+
 std::string CWnd::GetWindowText() const {
     return GetWindowTextOf(m_hWnd);
 }

@@ -52,5 +52,8 @@ public:
 
 // The text of any window or control.
 std::string GetWindowTextOf(HWND hwnd);
+// Adds style bits to a window or control, such as WS_GROUP, which the dialog manager reads
+// whenever it looks for a group's end.
+void AddStyle(HWND hwnd, DWORD style);
 
 } // namespace fw

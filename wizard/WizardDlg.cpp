@@ -92,6 +92,13 @@ BOOL CWizardDlg::OnInitDialog() {
         ActivatePage(0);
     }
 
+    // The arrow keys move inside a group, and the pages' controls come before the buttons
+    // among the wizard's: the row of buttons starts a group, so that a page's last group ends
+    // there, and ends at the control after it, the line under the pages, so that the focus
+    // does not go onto that line.
+    fw::AddStyle(GetDlgItem(IDOK), WS_GROUP);
+    fw::AddStyle(::GetWindow(GetDlgItem(IDC_WIZARD_BACK), GW_HWNDNEXT), WS_GROUP);
+
     SetWindowText(m_title);
     SetDlgItemText(IDC_WIZARD_BACK, m_backText);
     SetDlgItemText(IDCANCEL, m_cancelText);
