@@ -42,6 +42,7 @@ BOOL CAddressBookPage::OnInitDialog() {
         return FALSE;
     pages::CreatePageText(*this, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
                           IDR_RTF_ADDRESSBOOK, m_text);
+    m_background.HighContrast().Keep(m_text);
     pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_ADDRESSBOOK);
     m_background.Prepare(m_picture);
@@ -103,6 +104,9 @@ void CAddressBookPage::OnBrowse() {
 }
 
 bool CAddressBookPage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    // The classic image has the button face of its moment in it: it takes the new one.
+    if (msg == WM_SYSCOLORCHANGE)
+        pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     if (m_background.OnMessage(m_hWnd, msg, wp, lp, result))
         return true;
     return fw::CDialog::OnMessage(msg, wp, lp, result);

@@ -28,8 +28,16 @@ void CHighContrast::OnMessage(HWND page, UINT msg) {
     if (msg != WM_SYSCOLORCHANGE && msg != WM_SETTINGCHANGE)
         return;
     const bool on = m_query();
-    if (on == m_bOn)
+    // New colours of the scheme show at once too.
+    if (on == m_bOn && !(on && msg == WM_SYSCOLORCHANGE))
         return;
     m_bOn = on;
+    if (m_pText != nullptr)
+        m_pText->UseSystemColours(on);
     RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CHighContrast::Keep(CRtfText& text) {
+    m_pText = &text;
+    text.UseSystemColours(m_bOn);
 }

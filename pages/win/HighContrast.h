@@ -1,10 +1,12 @@
 #pragma once
 #include <windows.h>
 #include <functional>
+#include "widgets/win/RtfText.h"
 
 // Whether the system's high-contrast setting is on, as a page keeps track of it: with it on
-// the page draws no picture and answers no colour requests, so that every text keeps the
-// system's colours (a white picture under a dark scheme would swallow white text). Asked when
+// the page draws no picture and answers no colour requests, and its text area shows the
+// scheme's colours, so that every text keeps the system's colours (a white picture or the
+// documents' black under a dark scheme would swallow the text). Asked when
 // made, when the page's window is made and whenever the system's colours or settings change.
 class CHighContrast {
 public:
@@ -21,8 +23,11 @@ public:
     // colours or settings also, and when it changed, has the page and its controls drawn anew.
     // Never handles the message itself.
     void OnMessage(HWND page, UINT msg);
+    // Keeps the page's text area in the scheme's colours while the setting is on, from now on.
+    void Keep(CRtfText& text);
 
 private:
     Query m_query;
     bool m_bOn = false;
+    CRtfText* m_pText = nullptr;
 };

@@ -39,6 +39,7 @@ BOOL CJournalPage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())
         return FALSE;
     pages::CreatePageText(*this, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, m_nDocumentId, m_text);
+    m_background.HighContrast().Keep(m_text);
     pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_JOURNAL);
     m_background.Prepare(m_picture);
@@ -70,6 +71,9 @@ void CJournalPage::OnBrowse() {
 }
 
 bool CJournalPage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    // The classic image has the button face of its moment in it: it takes the new one.
+    if (msg == WM_SYSCOLORCHANGE)
+        pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     if (m_background.OnMessage(m_hWnd, msg, wp, lp, result))
         return true;
     return fw::CDialog::OnMessage(msg, wp, lp, result);

@@ -11,6 +11,7 @@ BOOL CWelcomePage::OnInitDialog() {
         return FALSE;
     pages::CreatePageText(*this, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, IDR_RTF_WELCOME,
                           m_text);
+    m_highContrast.Keep(m_text);
     m_picture.Load();
     return TRUE;
 }

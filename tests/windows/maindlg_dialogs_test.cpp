@@ -17,6 +17,7 @@
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Screenshot.h"
+#include "support/SystemColours.h"
 #include "support/Surface.h"
 #include <gtest/gtest.h>
 #include <cstdint>
@@ -290,6 +291,28 @@ TEST(AboutBox, DrawsThePictureElevenAndEightPixelsFromTheLowerRightCorner) {
     CAboutDlg about;
     about.DoModal();
     EXPECT_EQ(watcher.Seen(), 1);
+}
+
+TEST(AboutBox, IsReadableInADarkScheme) {
+    // Its texts and picture come from the system's colours: white on black here.
+    const testing_support::SystemColours dark(testing_support::DarkScheme());
+    int white = 0;
+    AboutWatcher watcher([&white](HWND box) {
+        HWND version = GetDlgItem(box, IDC_ABOUT_VERSION);
+        RedrawWindow(box, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        testing_support::SaveScreenshot(box, "about_box_dark");
+        RECT area = {};
+        GetWindowRect(version, &area);
+        const testing_support::ScreenPixels pixels(area);
+        for (int y = 0; y < pixels.Height(); ++y)
+            for (int x = 0; x < pixels.Width(); ++x)
+                white += pixels.At(x, y) == RGB(255, 255, 255) ? 1 : 0;
+    });
+    CAboutDlg about;
+    about.DoModal();
+    EXPECT_EQ(watcher.Seen(), 1);
+    EXPECT_GT(white, 10) << "no white text in the version line";
 }
 
 // Puts the button colours back however the test ends: they are the whole prefix's.

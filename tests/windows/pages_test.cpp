@@ -19,12 +19,14 @@
 #include "support/Platform.h"
 #include "support/PickerDriver.h"
 #include "support/Screenshot.h"
+#include "support/SystemColours.h"
 #include "support/Surface.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
 #include <dlgs.h>
 #include <richedit.h>
 #include <shlobj.h>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -474,6 +476,59 @@ std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId) {
     default:
         return std::make_unique<CContrastAddressBook>();
     }
+}
+
+// How many pixels of the colour the screen shows in the window, once it has painted.
+int PixelsOfColour(HWND window, COLORREF colour) {
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump();
+    // Wine copies a thread's painting to the screen when the thread waits for messages.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+    RECT area = {};
+    GetWindowRect(window, &area);
+    const testing_support::ScreenPixels pixels(area);
+    int count = 0;
+    for (int y = 0; y < pixels.Height(); ++y)
+        for (int x = 0; x < pixels.Width(); ++x)
+            count += Near(pixels.At(x, y), colour, 24) ? 1 : 0;
+    return count;
+}
+
+TEST(PageText, UnderHighContrastTheTextHasTheSchemesColours) {
+    // The documents fix their text to black: a dark scheme would show black on black. Each
+    // page is made after the setting was switched on, as the wizard makes pages while it runs.
+    struct Scheme {
+        const char* what;
+        COLORREF background, text;
+    } schemes[] = {
+        {"a dark scheme", RGB(0, 0, 0), RGB(255, 255, 255)},
+        {"a light scheme with dark blue text", RGB(255, 255, 255), RGB(0, 0, 128)},
+    };
+    for (const Scheme& scheme : schemes) {
+        SCOPED_TRACE(scheme.what);
+        const testing_support::SystemColours colours({{COLOR_WINDOW, scheme.background},
+                                                      {COLOR_3DFACE, scheme.background},
+                                                      {COLOR_WINDOWTEXT, scheme.text},
+                                                      {COLOR_BTNTEXT, scheme.text}});
+        for (const PageKind& kind : Pages()) {
+            SCOPED_TRACE(kind.name);
+            g_highContrast = false;
+            auto page = MakeContrastPage(kind.templateId);
+            g_highContrast = true;
+            Host host(*page, kind.templateId);
+            ASSERT_TRUE(host.Created());
+            if (kind.templateId == IDD_PAGE_JOURNAL)
+                static_cast<CJournalPage&>(*page).ShowRoleText(true);
+            HWND text = host.Item(kind.textId);
+            EXPECT_GT(PixelsOfColour(text, scheme.text), 20) << "no text in the scheme's colour";
+            // Switched off, the document's own colours come back.
+            g_highContrast = false;
+            SendMessageA(host.Wizard(), WM_SYSCOLORCHANGE, 0, 0);
+            EXPECT_EQ(PixelsOfColour(text, scheme.text), 0) << "the scheme's colour stayed";
+        }
+    }
+    g_highContrast = false;
 }
 
 TEST(PageBackground, UnderHighContrastNoPictureAndEveryColourTheSystemsFollowingTheSetting) {
@@ -1158,6 +1213,21 @@ TEST(PageScreenshots, EachPageInTheWizardWindow) {
             journal->ShowRoleText(true);
         EXPECT_TRUE(testing_support::SaveScreenshot(host.Wizard(), shot.name));
     }
+    // Each page as a user of a dark high-contrast scheme sees it.
+    const testing_support::SystemColours dark(testing_support::DarkScheme());
+    g_highContrast = true;
+    for (const PageKind& kind : Pages()) {
+        std::string name = std::string("page_") + kind.name + "_dark";
+        std::replace(name.begin(), name.end(), ' ', '_');
+        SCOPED_TRACE(name);
+        auto page = MakeContrastPage(kind.templateId);
+        Host host(*page, kind.templateId);
+        ASSERT_TRUE(host.Created());
+        if (auto* journal = dynamic_cast<CJournalPage*>(page.get()))
+            journal->ShowRoleText(true);
+        EXPECT_TRUE(testing_support::SaveScreenshot(host.Wizard(), name));
+    }
+    g_highContrast = false;
 }
 
 } // namespace
@@ -1178,6 +1248,35 @@ BOOL CALLBACK FindTipProc(HWND hwnd, LPARAM lp) {
         return FALSE;
     }
     return TRUE;
+}
+
+TEST(PathPages, TheClassicBrowseImageTakesTheNewButtonFace) {
+    // Below version 6 the image is a copy with the button face of its moment in it.
+    const COLORREF newFace = RGB(10, 200, 30);
+    for (int kindIndex : {2, 3}) {
+        const PageKind& kind = Pages()[static_cast<size_t>(kindIndex)];
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<fw::CDialog> page;
+        if (kindIndex == 2)
+            page = std::make_unique<CJournalPage>(g_faxPicture, kComCtl581, g_messages, g_codePage);
+        else
+            page = std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl581, g_messages,
+                                                      g_codePage);
+        Host host(*page, kind.templateId);
+        ASSERT_TRUE(host.Created());
+        HWND button = host.Item(kind.buttonId);
+        const auto corner = [button] {
+            const auto bitmap =
+                reinterpret_cast<HBITMAP>(SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0));
+            const fw::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+            const fw::SelectedObject selected(dc.Get(), bitmap);
+            return selected ? GetPixel(dc.Get(), 0, 0) : CLR_INVALID;
+        };
+        EXPECT_EQ(corner(), GetSysColor(COLOR_BTNFACE));
+        const testing_support::SystemColours colours({{COLOR_BTNFACE, newFace}});
+        SendMessageA(host.Wizard(), WM_SYSCOLORCHANGE, 0, 0);
+        EXPECT_EQ(corner(), newFace);
+    }
 }
 
 TEST(PathPages, BrowseButtonsHaveAnAccessibleNameAndATooltipAndKeepTheirImage) {

@@ -55,8 +55,32 @@ bool CRtfText::LoadRtf(UINT id) {
         stream.pfnCallback = &CRtfText::StreamInCallback;
         loaded = SendMessage(EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream)) > 0;
     }
+    if (loaded)
+        m_nDocumentId = id;
+    if (m_bSystemColours)
+        TakeSystemColours();
     SetSelection(*this, -1, -1);
     return loaded;
+}
+
+void CRtfText::UseSystemColours(bool on) {
+    if (m_hWnd == nullptr || on == m_bSystemColours)
+        return;
+    m_bSystemColours = on;
+    if (on)
+        TakeSystemColours();
+    else if (m_nDocumentId != 0)
+        LoadRtf(m_nDocumentId);
+}
+
+void CRtfText::TakeSystemColours() const {
+    // The documents fix their text colour, which a dark scheme's background would swallow.
+    CHARFORMAT2A format = {};
+    format.cbSize = sizeof format;
+    format.dwMask = CFM_COLOR;
+    format.dwEffects = CFE_AUTOCOLOR;
+    SendMessage(EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+    SendMessage(EM_SETBKGNDCOLOR, TRUE, 0);
 }
 
 DWORD CALLBACK CRtfText::StreamInCallback(DWORD_PTR cookie, LPBYTE buffer, LONG requested,

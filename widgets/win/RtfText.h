@@ -15,6 +15,10 @@ public:
     // in at least one character. Id 0 does nothing. Otherwise no selection remains afterwards;
     // a document that is missing or not a whole RTF document leaves the content as it was.
     bool LoadRtf(UINT id);
+    // Under the system's high contrast, the scheme's colours instead of the document's: all
+    // text in the window text colour, the background the window colour, for every document
+    // loaded afterwards too. Turned off, the document shown is loaded again with its own.
+    void UseSystemColours(bool on);
 
     // The edit-stream callback of LoadRtf: the cookie is the document's RtfStreamCookie.
     static DWORD CALLBACK StreamInCallback(DWORD_PTR cookie, LPBYTE buffer, LONG requested,
@@ -22,4 +26,10 @@ public:
 
 protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+
+private:
+    void TakeSystemColours() const;
+
+    UINT m_nDocumentId = 0;
+    bool m_bSystemColours = false;
 };
