@@ -13,6 +13,11 @@
 // the classic button replaces with its face colour
 #define IDB_BROWSE_MAGENTA 629
 #define IDB_BROWSE_GREY 631
+// The same pictures grown for 144 and for 192 pixels per inch
+#define IDB_BROWSE_MAGENTA_150 632
+#define IDB_BROWSE_GREY_150 633
+#define IDB_BROWSE_MAGENTA_200 634
+#define IDB_BROWSE_GREY_200 635
 
 // Page documents (type "RTF")
 #define IDR_RTF_WELCOME 141

@@ -3,6 +3,7 @@
 #include "framework/StringTable.h"
 #include "paths/Trim.h"
 #include <commctrl.h>
+#include "widgets/win/ScreenScale.h"
 
 namespace pages {
 
@@ -15,7 +16,7 @@ void ExchangePath(fw::CDataExchange* pDX, int editId, std::string& path, int but
 }
 
 void ShowBrowseImage(CBitmapButtonEx& button, DWORD comCtlVersion) {
-    const BrowseImage image = ChooseBrowseImage(comCtlVersion);
+    const BrowseImage image = ChooseBrowseImage(comCtlVersion, widgets::ScreenPixelsPerInch());
     button.SetImage(image.bitmapId, image.keyColour, image.useImageList);
 }
 

@@ -5,6 +5,7 @@
 // proportion; screenshots named by resolution and window.
 #include "framework/Resource.h"
 #include "config/RegistryLayout.h"
+#include "pages/BrowseImage.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Platform.h"
@@ -387,15 +388,18 @@ void ExpectAboutBoxLaidOut(HWND about, const std::string& what) {
         << Describe(expected) << " in a client area of " << width << " x " << height;
 }
 
-// The browse button shows its bitmap whole and centred, at its own size: the button's face
-// colour stands for the light grey around the folder.
+// The browse button shows the bitmap of the resolution whole and centred, at its own size: the
+// button's face colour stands for the light grey around the folder.
 void ExpectBitmapCentred(HWND button, const std::string& what) {
-    fw::OwnedBitmap bitmap(static_cast<HBITMAP>(
-        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_BROWSE_GREY), IMAGE_BITMAP, 0, 0,
-                   LR_CREATEDIBSECTION)));
+    // The grey one of the size the program takes: its folder is that of the magenta one.
+    const unsigned id = pages::ChooseBrowseImage(0, static_cast<unsigned>(Dpi())).bitmapId;
+    fw::OwnedBitmap bitmap(static_cast<HBITMAP>(LoadImageA(
+        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     BITMAP info = {};
     ASSERT_TRUE(bitmap && GetObjectA(bitmap.Get(), sizeof info, &info) == sizeof info)
-        << "no bitmap " << IDB_BROWSE_GREY << " among the resources";
+        << "no bitmap " << id << " among the resources";
+    // It grows with the page: 16 pixels wide at 96 pixels per inch, in proportion above.
+    EXPECT_EQ(info.bmWidth, MulDiv(16, Dpi(), USER_DEFAULT_SCREEN_DPI)) << what;
     Surface art(info.bmWidth, info.bmHeight, RGB(0, 0, 0));
     {
         fw::OwnedMemoryDc source(CreateCompatibleDC(nullptr));

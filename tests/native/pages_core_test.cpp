@@ -228,10 +228,33 @@ TEST(BrowseImage, TheMajorVersionChoosesBitmapKeyColourAndWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const pages::BrowseImage image = pages::ChooseBrowseImage(c.version);
+        const pages::BrowseImage image = pages::ChooseBrowseImage(c.version, 96);
         EXPECT_EQ(image.bitmapId, c.bitmap);
         EXPECT_EQ(image.keyColour, c.key);
         EXPECT_EQ(image.useImageList, c.imageList);
+    }
+}
+
+TEST(BrowseImage, TheScreensResolutionChoosesItsSize) {
+    // The picture grows as the page does: by half at 150 %, twice at 200 %; below a step the
+    // smaller one, so that it never reaches past the button.
+    struct Case {
+        unsigned dpi;
+        unsigned magenta, grey;
+    } cases[] = {
+        {96, IDB_BROWSE_MAGENTA, IDB_BROWSE_GREY},
+        {120, IDB_BROWSE_MAGENTA, IDB_BROWSE_GREY},
+        {143, IDB_BROWSE_MAGENTA, IDB_BROWSE_GREY},
+        {144, IDB_BROWSE_MAGENTA_150, IDB_BROWSE_GREY_150},
+        {168, IDB_BROWSE_MAGENTA_150, IDB_BROWSE_GREY_150},
+        {192, IDB_BROWSE_MAGENTA_200, IDB_BROWSE_GREY_200},
+        {288, IDB_BROWSE_MAGENTA_200, IDB_BROWSE_GREY_200},
+        {0, IDB_BROWSE_MAGENTA, IDB_BROWSE_GREY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        EXPECT_EQ(pages::ChooseBrowseImage(0x00060000, c.dpi).bitmapId, c.magenta);
+        EXPECT_EQ(pages::ChooseBrowseImage(0x00050051, c.dpi).bitmapId, c.grey);
     }
 }
 

@@ -61,7 +61,8 @@ TEST(ComCtlVersion, DecodesTheLibraryAnswer) {
         app::ComCtlVersionCache cache;
         DWORD version = cache.Get(source);
         EXPECT_EQ(version, c.expected) << c.major << "." << c.minor;
-        EXPECT_EQ(pages::ChooseBrowseImage(version).useImageList, c.sixOrAbove)
+        EXPECT_EQ(pages::ChooseBrowseImage(version, USER_DEFAULT_SCREEN_DPI).useImageList,
+                  c.sixOrAbove)
             << c.major << "." << c.minor;
     }
     FakeSource::s_result = S_OK;

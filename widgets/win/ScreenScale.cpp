@@ -2,16 +2,28 @@
 
 namespace widgets {
 
-SIZE ScaleToScreen(SIZE pixels) {
-    int dpiX = USER_DEFAULT_SCREEN_DPI;
-    int dpiY = USER_DEFAULT_SCREEN_DPI;
+namespace {
+
+// Across and up and down.
+SIZE ScreenDpi() {
+    SIZE dpi = {USER_DEFAULT_SCREEN_DPI, USER_DEFAULT_SCREEN_DPI};
     if (HDC screen = GetDC(nullptr)) {
-        dpiX = GetDeviceCaps(screen, LOGPIXELSX);
-        dpiY = GetDeviceCaps(screen, LOGPIXELSY);
+        dpi = {GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
         ReleaseDC(nullptr, screen);
     }
-    return {MulDiv(pixels.cx, dpiX, USER_DEFAULT_SCREEN_DPI),
-            MulDiv(pixels.cy, dpiY, USER_DEFAULT_SCREEN_DPI)};
+    return dpi;
+}
+
+} // namespace
+
+SIZE ScaleToScreen(SIZE pixels) {
+    const SIZE dpi = ScreenDpi();
+    return {MulDiv(pixels.cx, dpi.cx, USER_DEFAULT_SCREEN_DPI),
+            MulDiv(pixels.cy, dpi.cy, USER_DEFAULT_SCREEN_DPI)};
+}
+
+unsigned ScreenPixelsPerInch() {
+    return static_cast<unsigned>(ScreenDpi().cy);
 }
 
 } // namespace widgets
