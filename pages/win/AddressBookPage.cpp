@@ -42,7 +42,7 @@ BOOL CAddressBookPage::OnInitDialog() {
         return FALSE;
     pages::CreatePageText(*this, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
                           IDR_RTF_ADDRESSBOOK, m_text);
-    m_background.HighContrast().Keep(m_text);
+    m_background.HighContrast().Keep(m_text, GetDlgItem(IDC_ADDRESSBOOK_GROUP));
     pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_ADDRESSBOOK);
     m_background.Prepare(m_picture);

@@ -1,5 +1,6 @@
 #include "pages/win/HighContrast.h"
 #include <utility>
+#include "framework/SystemLibrary.h"
 
 namespace {
 
@@ -32,12 +33,29 @@ void CHighContrast::OnMessage(HWND page, UINT msg) {
     if (on == m_bOn && !(on && msg == WM_SYSCOLORCHANGE))
         return;
     m_bOn = on;
-    if (m_pText != nullptr)
-        m_pText->UseSystemColours(on);
+    Follow();
     RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void CHighContrast::Keep(CRtfText& text) {
+void CHighContrast::Keep(CRtfText& text, HWND groupBox) {
     m_pText = &text;
-    text.UseSystemColours(m_bOn);
+    m_hGroupBox = groupBox;
+    if (m_bOn)
+        Follow();
+}
+
+void CHighContrast::Follow() const {
+    if (m_pText != nullptr)
+        m_pText->UseSystemColours(m_bOn);
+    if (m_hGroupBox == nullptr)
+        return;
+    // A visual style may draw the group box's caption in its own colour, which a dark scheme
+    // swallows: under high contrast it is drawn the classic way, in the scheme's colours.
+    using SetTheme = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+    if (const auto setTheme = fw::SystemFunction<SetTheme>("uxtheme.dll", "SetWindowTheme")) {
+        if (m_bOn)
+            setTheme(m_hGroupBox, L" ", L" ");
+        else
+            setTheme(m_hGroupBox, nullptr, nullptr);
+    }
 }

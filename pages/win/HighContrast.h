@@ -23,11 +23,15 @@ public:
     // colours or settings also, and when it changed, has the page and its controls drawn anew.
     // Never handles the message itself.
     void OnMessage(HWND page, UINT msg);
-    // Keeps the page's text area in the scheme's colours while the setting is on, from now on.
-    void Keep(CRtfText& text);
+    // Keeps the page's text area, and its group box if it has one, in the scheme's colours
+    // while the setting is on, from now on.
+    void Keep(CRtfText& text, HWND groupBox = nullptr);
 
 private:
+    void Follow() const;
+
     Query m_query;
     bool m_bOn = false;
     CRtfText* m_pText = nullptr;
+    HWND m_hGroupBox = nullptr;
 };

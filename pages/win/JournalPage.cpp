@@ -39,7 +39,7 @@ BOOL CJournalPage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())
         return FALSE;
     pages::CreatePageText(*this, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, m_nDocumentId, m_text);
-    m_background.HighContrast().Keep(m_text);
+    m_background.HighContrast().Keep(m_text, GetDlgItem(IDC_JOURNAL_GROUP));
     pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
     pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_JOURNAL);
     m_background.Prepare(m_picture);

@@ -10,7 +10,7 @@ BOOL CRolePage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())
         return FALSE;
     pages::CreatePageText(*this, IDC_ROLE_PLACEHOLDER, IDC_ROLE_TEXT, IDR_RTF_ROLE, m_text);
-    m_background.HighContrast().Keep(m_text);
+    m_background.HighContrast().Keep(m_text, GetDlgItem(IDC_ROLE_GROUP));
     m_background.Prepare(m_picture);
     m_choice.FinishInit();
     ShowChoice();

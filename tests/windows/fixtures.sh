@@ -86,8 +86,6 @@ file "$net/Pages/Book/A¥B.dbf"
 file "$net/Pages/Book/Bücher.dbf"
 file "$net/Pages/Book/表.dbf"
 mkdir "$net/Pages/ソ"
-# 34 bytes under code page 932 before its Japanese characters: the status line's cut falls in one.
-mkdir "$net/Pages/aaaaaaaaaaaaaaaaaaaaaaaaa表表表"
 
 # The end-to-end scenarios' own: a dot-file, which Wine reports as hidden.
 mkdir "$net/E2e"

@@ -478,8 +478,9 @@ std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId) {
     }
 }
 
-// How many pixels of the colour the screen shows in the window, once it has painted.
-int PixelsOfColour(HWND window, COLORREF colour) {
+// How many pixels of the colour the screen shows in the window (in its top rows only, when
+// given), once it has painted.
+int PixelsOfColour(HWND window, COLORREF colour, LONG rows = 0) {
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Pump();
@@ -487,6 +488,8 @@ int PixelsOfColour(HWND window, COLORREF colour) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
     RECT area = {};
     GetWindowRect(window, &area);
+    if (rows > 0)
+        area.bottom = area.top + rows;
     const testing_support::ScreenPixels pixels(area);
     int count = 0;
     for (int y = 0; y < pixels.Height(); ++y)
@@ -522,6 +525,11 @@ TEST(PageText, UnderHighContrastTheTextHasTheSchemesColours) {
                 static_cast<CJournalPage&>(*page).ShowRoleText(true);
             HWND text = host.Item(kind.textId);
             EXPECT_GT(PixelsOfColour(text, scheme.text), 20) << "no text in the scheme's colour";
+            // The group box's caption, above the controls inside it.
+            if (kind.groupId != 0) {
+                EXPECT_GT(PixelsOfColour(host.Item(kind.groupId), scheme.text, 12), 10)
+                    << "no caption in the scheme's colour";
+            }
             // Switched off, the document's own colours come back.
             g_highContrast = false;
             SendMessageA(host.Wizard(), WM_SYSCOLORCHANGE, 0, 0);

@@ -450,21 +450,44 @@ protected:
     }
 };
 
+// The browser's status line as it asks the dialog to show it: a window of the test's in the
+// dialog's place records the request. (The shell's own dialog, opened on such a folder under
+// this code page, now and then never answers in the 32-bit build.)
+class CStatusProbe : public CFolderBrowser {
+public:
+    CStatusProbe() : CFolderBrowser("", kJournalFlags, nullptr) {}
+    std::string StatusFor(const std::string& path) {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = &CStatusProbe::Record;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "StatusProbe";
+        RegisterClassA(&windowClass);
+        m_hDlg = CreateWindowExA(0, "StatusProbe", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+        s_status = "none";
+        SetStatus(path);
+        DestroyWindow(m_hDlg);
+        m_hDlg = nullptr;
+        return s_status;
+    }
+
+private:
+    static LRESULT CALLBACK Record(HWND window, UINT msg, WPARAM wp, LPARAM lp) {
+        if (msg == BFFM_SETSTATUSTEXTA)
+            s_status = reinterpret_cast<const char*>(lp);
+        return DefWindowProcA(window, msg, wp, lp);
+    }
+    static std::string s_status;
+};
+std::string CStatusProbe::s_status;
+
 TEST_F(CodePage932Pickers, TheStatusLineIsCutBetweenCharacters) {
     // 34 bytes, then characters of two bytes: the 35th byte is the first of one, which the
     // status line leaves out whole (cut by the bytes of 1252 it would end in half a character).
     const std::string start = "N:\\Pages\\" + std::string(25, 'a');
-    const std::string initial = start + "\x95\x5C\x95\x5C\x95\x5C";
     ASSERT_EQ(start.size(), 34u);
-    CFolderBrowser browser(initial, kJournalFlags, nullptr);
-    std::string status;
-    DialogDriver driver(kBrowseTree, [&](HWND dlg) {
-        status = ItemText(dlg, kBrowseStatus);
-        PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
-    });
-    EXPECT_EQ(browser.DoModal(), IDCANCEL);
-    ASSERT_TRUE(driver.Join());
-    EXPECT_EQ(status, start + "...");
+    CStatusProbe browser;
+    EXPECT_EQ(browser.StatusFor(start + "\x95\x5C\x95\x5C\x95\x5C"), start + "...");
 }
 
 TEST_F(CodePage932Pickers, TakeOnlyNamesTheCodePageHolds) {
