@@ -10,6 +10,16 @@
 
 namespace {
 
+// The flags and answers that the message interface restates from the system.
+static_assert(base::kMbIconError == MB_ICONERROR &&
+                  base::kMbIconExclamation == MB_ICONEXCLAMATION &&
+                  base::kMbYesNoQuestion == (MB_YESNO | MB_ICONQUESTION) &&
+                  base::kMbYesNoCancelQuestion == (MB_YESNOCANCEL | MB_ICONQUESTION),
+              "message box flags");
+static_assert(base::kIdOk == IDOK && base::kIdCancel == IDCANCEL && base::kIdYes == IDYES &&
+                  base::kIdNo == IDNO,
+              "message box answers");
+
 // The application as the wizard's flow sees it.
 class CAppForWizard final : public CWizardApp {
 public:

@@ -1,4 +1,5 @@
 #include "config/win/ShellFolderLookup.h"
+#include <shlobj.h>
 #include <cstring>
 #include "framework/SystemLibrary.h"
 
@@ -7,6 +8,9 @@ namespace config {
 namespace {
 
 using GetFolderPathFunction = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
+
+static_assert(kAppDataFolderId == (CSIDL_APPDATA | CSIDL_FLAG_CREATE),
+              "the application-data folder, made when missing");
 
 GetFolderPathFunction FindGetFolderPath(const fw::OwnedModule& library) {
     // Through the generic function type, which converts to any other without a warning.

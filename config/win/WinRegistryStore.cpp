@@ -6,6 +6,12 @@ namespace config {
 namespace {
 
 static_assert(KEY_WRITE == 0x20006, "write access as the suite's keys expect");
+// The value types and answers that the store's interface restates from the system.
+static_assert(kRegSz == REG_SZ && kRegExpandSz == REG_EXPAND_SZ && kRegDword == REG_DWORD,
+              "registry value types");
+static_assert(kErrorSuccess == ERROR_SUCCESS && kErrorFileNotFound == ERROR_FILE_NOT_FOUND &&
+                  kErrorAccessDenied == ERROR_ACCESS_DENIED && kErrorMoreData == ERROR_MORE_DATA,
+              "registry answers");
 
 HKEY RootOf(Hive hive) {
     return hive == Hive::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;

@@ -4,6 +4,16 @@
 
 namespace paths {
 
+// The values that the checks' interface restates from the system.
+static_assert(kInvalidAttributes == INVALID_FILE_ATTRIBUTES, "no attributes");
+static_assert(kAttrReadOnly == FILE_ATTRIBUTE_READONLY && kAttrHidden == FILE_ATTRIBUTE_HIDDEN &&
+                  kAttrSystem == FILE_ATTRIBUTE_SYSTEM &&
+                  kAttrDirectory == FILE_ATTRIBUTE_DIRECTORY &&
+                  kAttrTemporary == FILE_ATTRIBUTE_TEMPORARY,
+              "attribute bits");
+static_assert(kDriveUnknown == DRIVE_UNKNOWN, "drive type");
+static_assert(kMaxPathBytes == MAX_PATH - 1, "the longest path of the ANSI functions");
+
 unsigned long CreateNewFile(const std::string& path) {
     fw::OwnedFile file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -14,6 +14,7 @@
 #include "maindlg/win/LanAssistPages.h"
 #include "TestResources.h"
 #include "paths/win/WinCodePage.h"
+#include "res/Version.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Screenshot.h"
@@ -33,7 +34,9 @@ namespace {
 CLanAssistApp g_app;
 const BOOL g_registered = g_app.InitApplication();
 
-const char kVersionLine[] = "Version 3.04    Revision 3.22";
+// The project's version with the three blanks the About box gives it, the format's blank, and
+// the revision.
+const char kVersionLine[] = "Version " LANASSIST_VERSION_TEXT "    Revision 3.22";
 constexpr int kPictureWidth = 74;
 constexpr int kPictureHeight = 37;
 
@@ -269,7 +272,7 @@ TEST(AboutBox, FormatsTheVersionLineWithTheSystemsMessageFormatting) {
         const char* expected; // nullptr: the system refuses, the result stays as it was
     };
     const Case cases[] = {
-        {"Version %1!4s! Revision %2!4s!", {"3.04   ", "3.22"}, kVersionLine},
+        {"Version %1!4s! Revision %2!4s!", {LANASSIST_VERSION_TEXT "   ", "3.22"}, kVersionLine},
         // a field wider than the insert pads on the left; a longer insert is never cut
         {"Version %1!4s! Revision %2!4s!", {"3", "3.22567"}, "Version    3 Revision 3.22567"},
         {"%2 vor %1", {"eins", "zwei"}, "zwei vor eins"},
