@@ -11,9 +11,17 @@ prefix_ready() {
     ! win32_runs || [ -f "$1/drive_c/windows/syswow64/kernel32.dll" ]
 }
 
+# prefix_failed PREFIX STEP: says which step of making the prefix failed; the prefix is not
+# marked ready, so the next run makes it anew.
+prefix_failed() {
+    log "making the Wine prefix $1 failed at: $2"
+    return 1
+}
+
 # make_prefix PREFIX NETDIR WARMUP_EXE LOADER: captions drawn by Wine, Tahoma for "MS Shell
 # Dlg", drive N: as a network drive on NETDIR, the share \\fileserver\fax on NETDIR, and the
 # folder browser's first-run warm-up, run by the loader of the programs that will browse.
+# Marked ready only when every step succeeded; fails with the step that did not.
 make_prefix() {
     local prefix="$1" netdir="$2" warmup="$3" loader="$4"
     if prefix_ready "$prefix"; then
@@ -21,24 +29,31 @@ make_prefix() {
     fi
     log "creating Wine prefix $prefix"
     rm -rf "$prefix"
-    mkdir -p "$prefix" "$netdir"
+    mkdir -p "$prefix" "$netdir" || { prefix_failed "$prefix" "its folders"; return 1; }
     wine_env "$prefix"
-    wine_run wineboot -i >/dev/null 2>&1
+    wine_run wineboot -i >/dev/null 2>&1 || { prefix_failed "$prefix" "wineboot -i"; return 1; }
     "$WINESERVER_BIN" -w
-    wine_reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+    wine_reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f ||
+        { prefix_failed "$prefix" "the registry (window frames)"; return 1; }
     local font
     for font in tahoma.ttf tahomabd.ttf marlett.ttf; do
-        cp "/usr/share/wine/fonts/$font" "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
+        cp "/usr/share/wine/fonts/$font" "$prefix/drive_c/windows/Fonts/" ||
+            { prefix_failed "$prefix" "the font $font (package fonts-wine)"; return 1; }
     done
-    ln -sfn "$netdir" "$prefix/dosdevices/n:"
-    wine_reg add 'HKLM\Software\Wine\Drives' /v 'n:' /d network /f
-    mkdir -p "$prefix/dosdevices/unc/fileserver"
-    ln -sfn "$netdir" "$prefix/dosdevices/unc/fileserver/fax"
+    ln -sfn "$netdir" "$prefix/dosdevices/n:" || { prefix_failed "$prefix" "drive N:"; return 1; }
+    wine_reg add 'HKLM\Software\Wine\Drives' /v 'n:' /d network /f ||
+        { prefix_failed "$prefix" "the registry (network drive N:)"; return 1; }
+    mkdir -p "$prefix/dosdevices/unc/fileserver" &&
+        ln -sfn "$netdir" "$prefix/dosdevices/unc/fileserver/fax" ||
+        { prefix_failed "$prefix" "the share \\\\fileserver\\fax"; return 1; }
     # The drive type is read when the server starts.
     wineserver_stop
-    if [ -f "$warmup" ]; then
-        "$loader" "$warmup" >/dev/null 2>&1 || true
+    if [ ! -f "$warmup" ]; then
+        prefix_failed "$prefix" "the folder browser's warm-up ($warmup is missing)"
+        return 1
     fi
+    "$loader" "$warmup" >/dev/null 2>&1 ||
+        { prefix_failed "$prefix" "the folder browser's warm-up"; return 1; }
     wineserver_stop
     touch "$prefix/.lanassist-ready"
 }
@@ -53,7 +68,7 @@ start_test_prefix() {
     local arch="$1" dir="$2" prefix net
     prefix=$(test_prefix "$dir")
     net="$BUILD/wine/$(basename "$dir")-net"
-    make_prefix "$prefix" "$net" "$dir/tools/wine_warmup.exe" "$(wine_loader "$arch")"
+    make_prefix "$prefix" "$net" "$dir/tools/wine_warmup.exe" "$(wine_loader "$arch")" || return 1
     wine_env "$prefix"
     # Files and folders the Windows tests examine, made anew for every run.
     bash "$ROOT/tests/windows/fixtures.sh" "$prefix" "$net" || return 1
