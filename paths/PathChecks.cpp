@@ -22,6 +22,11 @@ bool AcceptAs(EntryPage& page, const std::string& path) {
     return true;
 }
 
+// Accepts the path, which the page then holds unless it is the text typed.
+bool AcceptAs(EntryPage& page, const std::string& path, const std::string& typed) {
+    return path == typed || AcceptAs(page, path);
+}
+
 using CharsRule = bool (*)(const std::string& entry, const std::string& pathSet,
                            const std::string& nameSet, const CodePage& cp);
 
@@ -136,7 +141,7 @@ bool CheckJournalDir(const std::string& typed, EntryPage& page, const CheckServi
     case Verdict::Refused:
         return false;
     case Verdict::Directory:
-        return entry == typed || AcceptAs(page, entry);
+        return AcceptAs(page, entry, typed);
     case Verdict::File:
         break;
     }
@@ -171,9 +176,6 @@ bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServ
     // A device answers as a plain file: the suite would write every address into it.
     if (NamesDevice(entry, cp))
         return Refuse(services, IDS_BOOK_NOT_FOUND);
-    const auto accept = [&](const std::string& path) {
-        return path == typed || AcceptAs(page, path);
-    };
     const bool hasExt = !GetExtPart(entry, cp).empty();
     // The path whose attributes decide: the entry, or the entry completed with the extension
     // when only that one exists.
@@ -186,7 +188,7 @@ bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServ
     if (attributes == kInvalidAttributes) {
         // The default location is offered before anything has created a file there.
         if (entry == services.texts.DefaultAddressBook())
-            return accept(entry);
+            return AcceptAs(page, entry, typed);
         return Refuse(services, IDS_BOOK_NOT_FOUND);
     }
     if (!DriveRuleHolds(entry, services.files, cp))
@@ -195,7 +197,7 @@ bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServ
     case Verdict::Refused:
         return false;
     case Verdict::File:
-        return accept(hasExt ? entry : entry + kBookExt);
+        return AcceptAs(page, hasExt ? entry : entry + kBookExt, typed);
     case Verdict::Directory:
         break;
     }

@@ -104,9 +104,8 @@ void CAddressBookPage::OnBrowse() {
 }
 
 bool CAddressBookPage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    // The classic image has the button face of its moment in it: it takes the new one.
     if (msg == WM_SYSCOLORCHANGE)
-        pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
+        pages::FollowColourChange(m_browse, m_dwComCtlVersion);
     if (m_background.OnMessage(m_hWnd, msg, wp, lp, result))
         return true;
     return fw::CDialog::OnMessage(msg, wp, lp, result);

@@ -29,11 +29,13 @@ void CHighContrast::OnMessage(HWND page, UINT msg) {
     if (msg != WM_SYSCOLORCHANGE && msg != WM_SETTINGCHANGE)
         return;
     const bool on = m_query();
-    // New colours of the scheme show at once too.
-    if (on == m_bOn && !(on && msg == WM_SYSCOLORCHANGE))
+    const bool changed = on != m_bOn;
+    // New colours of the scheme show at once too; what follows the setting stays as it is.
+    if (!changed && !(on && msg == WM_SYSCOLORCHANGE))
         return;
     m_bOn = on;
-    Follow();
+    if (changed)
+        Follow();
     RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

@@ -20,6 +20,12 @@ void ShowBrowseImage(CBitmapButtonEx& button, DWORD comCtlVersion) {
     button.SetImage(image.bitmapId, image.keyColour, image.useImageList);
 }
 
+void FollowColourChange(CBitmapButtonEx& button, DWORD comCtlVersion) {
+    const BrowseImage image = ChooseBrowseImage(comCtlVersion, widgets::ScreenPixelsPerInch());
+    if (!image.useImageList)
+        button.SetImage(image.bitmapId, image.keyColour, false);
+}
+
 void DescribeBrowseButton(const fw::CWnd& page, const fw::CWnd& button, UINT textId) {
     const std::string text = fw::LoadStr(textId);
     button.SetWindowText(text);
