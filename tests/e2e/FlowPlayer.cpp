@@ -12,10 +12,13 @@
 #include <sstream>
 
 using namespace registry_sandbox;
+using testing_support::Page;
 using testing_support::ProgramPath;
+using testing_support::Quoted;
 using testing_support::RunningProgram;
 using testing_support::SeenBox;
 using testing_support::TextOf;
+using testing_support::WizardDriver;
 
 namespace flow_player {
 
@@ -48,13 +51,6 @@ std::wstring WideTextOf(HWND window) {
     return text;
 }
 
-std::string Shown(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        out += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return "\"" + out + "\"";
-}
-
 // Screenshots of message boxes and of the chooser: one of each in a run, by its name.
 std::set<std::string>& Photographed() {
     static std::set<std::string> seen;
@@ -80,12 +76,14 @@ LPCSTR SystemIconOf(UINT style) {
 class Player {
 public:
     Player(const Scenario& scenario, const RunningProgram& program, const Snapshot& seeded)
-        : m_scenario(scenario), m_program(program), m_seeded(seeded) {}
+        : m_scenario(scenario), m_seeded(seeded),
+          m_wizard(program, [this](const std::string& why) { Fail(why); }) {}
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     // Plays the steps in order; stops at the first that fails.
     void Play() {
-        m_wizard = WaitForWizard();
-        if (m_wizard == nullptr)
+        if (!m_wizard.Show())
             return;
         for (size_t i = 0; i < m_scenario.steps.size(); ++i) {
             m_stepNumber = i + 1;
@@ -106,43 +104,14 @@ private:
         return false;
     }
 
-    HWND WaitForWizard() {
-        const testing_support::OnScreen shown = m_program.WaitUntilShown(kStartTimeoutMs);
-        if (shown.box != nullptr) {
-            testing_support::WaitFor([&] { return testing_support::IsSetUp(shown.box); });
-            Fail("a message box instead of the wizard: " +
-                 Shown(testing_support::ReadMessageBox(shown.box).text));
-            return nullptr;
-        }
-        if (shown.wizard == nullptr)
-            Fail("the wizard with a page did not show");
-        return shown.wizard;
-    }
-
-    static HWND VisiblePage(HWND wizard) { return testing_support::VisiblePage(wizard); }
-
-    HWND Control(int id) const {
-        if (id == IDOK || id == IDCANCEL || id == IDC_WIZARD_BACK)
-            return GetDlgItem(m_wizard, id);
-        HWND page = VisiblePage(m_wizard);
-        return page == nullptr ? nullptr : GetDlgItem(page, id);
-    }
-
     // A message box that no step expects ends the scenario.
     bool NoUnexpectedBox() const {
-        HWND box = m_program.FindBox();
+        HWND box = m_wizard.Program().FindBox();
         if (box == nullptr)
             return true;
         testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
         return Fail("an unexpected message box: " +
-                    Shown(testing_support::ReadMessageBox(box).text));
-    }
-
-    // The wizard's window goes before the process does: a step that ended the wizard is done.
-    bool Synced() const {
-        if (testing_support::SyncWith(m_wizard, kStepTimeoutMs))
-            return true;
-        return !IsWindow(m_wizard) || m_program.HasEnded() || Fail("the wizard hangs");
+                    Quoted(testing_support::ReadMessageBox(box).text));
     }
 
     std::string Expected(const Step& step) const {
@@ -154,7 +123,7 @@ private:
         std::string seen;
         bool ok = testing_support::WaitFor(
             [&] {
-                HWND control = Control(step.id);
+                HWND control = m_wizard.Control(step.id);
                 if (control == nullptr) {
                     seen = "no control " + std::to_string(step.id) + " on the shown page";
                     return false;
@@ -172,28 +141,14 @@ private:
         if (step.act != Act::Box && step.act != Act::Exit && !afterEnd) {
             if (!NoUnexpectedBox())
                 return false;
-            if (m_program.HasEnded())
+            if (m_wizard.Program().HasEnded())
                 return Fail("the program has ended");
         }
         switch (step.act) {
-        case Act::Click: {
-            HWND control = Control(step.id);
-            if (control == nullptr)
-                return Fail("no control " + std::to_string(step.id) + " to click");
-            // Sent without waiting: the click's handler may open a modal message box.
-            SendNotifyMessageA(control, BM_CLICK, 0, 0);
-            return Synced();
-        }
-        case Act::Type: {
-            HWND control = Control(step.id);
-            if (control == nullptr)
-                return Fail("no field " + std::to_string(step.id) + " to type into");
-            const std::string text = Expand(step.text);
-            DWORD_PTR ignored = 0;
-            SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
-                                SMTO_NORMAL, kStepTimeoutMs, &ignored);
-            return TextOf(control) == text || Fail("the field did not take " + Shown(text));
-        }
+        case Act::Click:
+            return m_wizard.Click(step.id);
+        case Act::Type:
+            return m_wizard.Type(step.id, Expand(step.text));
         case Act::Box:
             return AnswerBox(step);
         case Act::Choose:
@@ -201,9 +156,9 @@ private:
         case Act::Text: {
             const std::string expected = Expected(step);
             return Poll(step,
-                        "control " + std::to_string(step.id) + " should read " + Shown(expected),
+                        "control " + std::to_string(step.id) + " should read " + Quoted(expected),
                         [&](HWND control, std::string& seen) {
-                            seen = "it reads " + Shown(TextOf(control));
+                            seen = "it reads " + Quoted(TextOf(control));
                             return TextOf(control) == expected;
                         });
         }
@@ -211,10 +166,10 @@ private:
             const std::string expected = Expected(step);
             return Poll(step,
                         "control " + std::to_string(step.id) + " should begin with " +
-                            Shown(expected),
+                            Quoted(expected),
                         [&](HWND control, std::string& seen) {
                             const std::string text = TextOf(control);
-                            seen = "it reads " + Shown(text.substr(0, 120));
+                            seen = "it reads " + Quoted(text.substr(0, 120));
                             return text.compare(0, expected.size(), expected) == 0;
                         });
         }
@@ -237,21 +192,13 @@ private:
                             seen = "it has " + std::to_string(state);
                             return static_cast<int>(state) == step.number;
                         });
-        case Act::ShowsPage: {
-            HWND shown = nullptr;
-            bool ok = testing_support::WaitFor(
-                [&] {
-                    shown = VisiblePage(m_wizard);
-                    return shown != nullptr && GetDlgItem(shown, step.id) != nullptr;
-                },
-                kStepTimeoutMs);
-            return ok || Fail("the " + step.text + " page should show");
-        }
+        case Act::ShowsPage:
+            return m_wizard.Shows(static_cast<Page>(step.number));
         case Act::Shot:
-            EXPECT_TRUE(testing_support::SaveScreenshot(m_wizard, step.name)) << Where();
+            EXPECT_TRUE(testing_support::SaveScreenshot(m_wizard.Window(), step.name)) << Where();
             return true;
         case Act::Keys: {
-            HWND control = Control(step.id);
+            HWND control = m_wizard.Control(step.id);
             if (control == nullptr)
                 return Fail("no field " + std::to_string(step.id) + " to type into");
             DWORD_PTR ignored = 0;
@@ -261,43 +208,41 @@ private:
                 PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
             return testing_support::WaitFor([&] { return TextOf(control) == step.text; },
                                             kStepTimeoutMs) ||
-                   Fail("the field should read " + Shown(step.text) + ", but reads " +
-                        Shown(TextOf(control)));
+                   Fail("the field should read " + Quoted(step.text) + ", but reads " +
+                        Quoted(TextOf(control)));
         }
         case Act::KeyIn: {
-            HWND control = Control(step.id);
+            HWND control = m_wizard.Control(step.id);
             if (control == nullptr)
                 return Fail("no control " + std::to_string(step.id) + " to press a key in");
             // The click gives the control the focus, which another process cannot set.
             PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
             PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-            if (!Synced())
+            if (!m_wizard.Handled("a click into control " + std::to_string(step.id)))
                 return false;
             const WPARAM key = static_cast<WPARAM>(step.number);
             PostMessageA(control, WM_KEYDOWN, key, 1);
             PostMessageA(control, WM_CHAR, key, 1);
             PostMessageA(control, WM_KEYUP, key, 0xC0000001);
-            return Synced();
+            return m_wizard.Handled("key " + std::to_string(key) + " in control " +
+                                    std::to_string(step.id));
         }
         case Act::Close:
-            SendNotifyMessageA(m_wizard, WM_SYSCOMMAND, SC_CLOSE, 0);
-            return Synced();
+            SendNotifyMessageA(m_wizard.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            return m_wizard.Handled("the close command");
         case Act::Minimize:
-            ShowWindow(m_wizard, SW_MINIMIZE);
-            return testing_support::WaitFor([&] { return IsIconic(m_wizard) != FALSE; },
+            ShowWindow(m_wizard.Window(), SW_MINIMIZE);
+            return testing_support::WaitFor([&] { return IsIconic(m_wizard.Window()) != FALSE; },
                                             kStepTimeoutMs) ||
                    Fail("the wizard did not minimise");
         case Act::SecondStart:
             return SecondStartEnds();
-        case Act::Exit: {
-            DWORD code = 0;
-            if (!m_program.WaitForExit(kStepTimeoutMs, code)) {
+        case Act::Exit:
+            if (m_wizard.EndsWith(static_cast<DWORD>(step.number)))
+                return true;
+            if (!m_wizard.Program().HasEnded())
                 NoUnexpectedBox();
-                return Fail("the program did not end");
-            }
-            EXPECT_EQ(code, static_cast<DWORD>(step.number)) << Where();
-            return true;
-        }
+            return false;
         case Act::Unchanged:
             EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_seeded) << Where() << "written";
             return true;
@@ -329,19 +274,18 @@ private:
     }
 
     bool AnswerBox(const Step& step) {
-        HWND box = m_program.WaitForMessageBox(kStepTimeoutMs);
+        HWND box = m_wizard.WaitForBox();
         if (box == nullptr)
             return Fail("no message box " + std::to_string(step.stringId) + " appeared");
-        testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
         const SeenBox seen = testing_support::ReadMessageBox(box);
         const std::string expected = fw::LoadStr(step.stringId);
         if (seen.text != expected) {
             testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
-            return Fail("message " + std::to_string(step.stringId) + " " + Shown(expected) +
-                        " expected, seen " + Shown(seen.text));
+            return Fail("message " + std::to_string(step.stringId) + " " + Quoted(expected) +
+                        " expected, seen " + Quoted(seen.text));
         }
         EXPECT_EQ(seen.title, fw::LoadStr(IDS_APP_TITLE)) << Where();
-        EXPECT_EQ(seen.owner, m_wizard) << Where() << "the box belongs to the wizard";
+        EXPECT_EQ(seen.owner, m_wizard.Window()) << Where() << "the box belongs to the wizard";
         const std::string shot = "e2e_box_" + std::to_string(step.stringId);
         if (Photographed().insert(shot).second) {
             EXPECT_TRUE(testing_support::SaveScreenshot(box, shot));
@@ -356,11 +300,7 @@ private:
             return Fail("message " + std::to_string(step.stringId) + " has no button " +
                         std::to_string(step.number));
         }
-        testing_support::AnswerMessageBox(box, step.number);
-        if (!testing_support::WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); },
-                                      kStepTimeoutMs))
-            return Fail("the box did not close");
-        return Synced();
+        return m_wizard.Dismiss(box, step.number);
     }
 
     // The buttons and the icon of a box against the MB_ flags it should have been shown with.
@@ -386,13 +326,13 @@ private:
     bool Choose(const Step& step) {
         HWND chooser = nullptr;
         if (!testing_support::WaitFor(
-                [&] { return (chooser = m_program.FindDialogWith(cmb13)) != nullptr; },
+                [&] { return (chooser = m_wizard.Program().FindDialogWith(cmb13)) != nullptr; },
                 kStartTimeoutMs))
             return Fail("the address book chooser did not show");
         HWND name = GetDlgItem(chooser, cmb13);
         if (!testing_support::WaitFor([&] { return TextOf(name) == step.name; }, kStepTimeoutMs))
-            return Fail("the chooser should open with " + Shown(step.name) + ", but shows " +
-                        Shown(TextOf(name)));
+            return Fail("the chooser should open with " + Quoted(step.name) + ", but shows " +
+                        Quoted(TextOf(name)));
         EXPECT_EQ(TextOf(chooser), fw::LoadStr(step.stringId)) << Where() << "caption";
         EXPECT_EQ(TextOf(GetDlgItem(chooser, IDOK)), fw::LoadStr(IDS_CHOOSER_OK))
             << Where() << "OK button";
@@ -406,7 +346,7 @@ private:
         SendMessageTimeoutW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()),
                             SMTO_NORMAL, kStepTimeoutMs, &ignored);
         if (WideTextOf(name) != typed)
-            return Fail("the chooser did not take " + Shown(step.text));
+            return Fail("the chooser did not take " + Quoted(step.text));
         PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
 
         // Only a box of the chooser's is its question: once it has closed, a box is the page's.
@@ -417,21 +357,21 @@ private:
                     box = nullptr;
                     return true;
                 }
-                box = m_program.FindBox();
+                box = m_wizard.Program().FindBox();
                 return box != nullptr && testing_support::IsSetUp(box);
             },
             kStepTimeoutMs);
         if (box != nullptr) {
             const SeenBox seen = testing_support::ReadMessageBox(box);
             if (step.number == 0 || seen.owner != chooser || !seen.hasYes)
-                return Fail("an unexpected message box: " + Shown(seen.text));
+                return Fail("an unexpected message box: " + Quoted(seen.text));
             testing_support::AnswerMessageBox(box, IDYES);
         } else if (step.number != 0) {
-            return Fail("the chooser did not ask whether to create " + Shown(step.text));
+            return Fail("the chooser did not ask whether to create " + Quoted(step.text));
         }
         if (!testing_support::WaitFor([&] { return !IsWindow(chooser); }, kStepTimeoutMs))
             return Fail("the chooser stayed open");
-        return Synced();
+        return m_wizard.Handled("the chooser");
     }
 
     bool SecondStartEnds() {
@@ -443,7 +383,9 @@ private:
             return Fail("the second start is still running");
         EXPECT_EQ(code, 0u) << Where() << "the second start's exit code";
         const bool front = testing_support::WaitFor(
-            [&] { return !IsIconic(m_wizard) && GetForegroundWindow() == m_wizard; },
+            [&] {
+                return !IsIconic(m_wizard.Window()) && GetForegroundWindow() == m_wizard.Window();
+            },
             kStepTimeoutMs);
         EXPECT_TRUE(front) << Where() << "the wizard should be restored and in front";
         return true;
@@ -471,9 +413,8 @@ private:
     }
 
     const Scenario& m_scenario;
-    const RunningProgram& m_program;
     const Snapshot& m_seeded;
-    HWND m_wizard = nullptr;
+    WizardDriver m_wizard;
     size_t m_stepNumber = 0;
 };
 

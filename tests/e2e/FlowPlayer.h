@@ -52,7 +52,7 @@ struct Step {
     int id;           // control id, or the buttons and icon of a box (MB_ flags; 0: any)
     std::string text; // literal text, registry key, file path, name typed into the chooser
     UINT stringId;    // a text from the string table instead of the literal
-    int number;       // button to press, expected state, number, size, exit code
+    int number;       // button to press, expected state, number, size, exit code, page
     std::string name; // registry value name, screenshot name, name the chooser opens with
 };
 using Steps = std::vector<Step>;
@@ -88,7 +88,7 @@ inline Step Checked(int id, bool checked) {
     return {Act::Checked, id, "", 0, checked ? BST_CHECKED : BST_UNCHECKED};
 }
 inline Step Shows(Page page) {
-    return {Act::ShowsPage, testing_support::MarkOf(page), testing_support::NameOf(page)};
+    return {Act::ShowsPage, 0, "", 0, static_cast<int>(page)};
 }
 inline Step Shot(const std::string& name) {
     return {Act::Shot, 0, "", 0, 0, name};
