@@ -1,167 +1,22 @@
 // The wizard's flow in the real LanAssist.exe, played from this second process: each scenario
 // seeds the registry, starts the program and runs its steps (press, type, answer a message
 // box, look at texts, states and the page shown), then looks at the registry and the files.
+#include "FlowPlayer.h"
 #include "config/RegistryLayout.h"
-#include "framework/StringTable.h"
 #include "res/resource.h"
-#include "support/MessageBoxDriver.h"
-#include "support/Platform.h"
-#include "support/ProgramDriver.h"
 #include "support/DemoInstallation.h"
+#include "support/Platform.h"
 #include "support/RegistrySandbox.h"
-#include "support/Screenshot.h"
-#include "support/WindowText.h"
-#include "support/WizardDriver.h"
 #include <windows.h>
-#include <dlgs.h>
-#include <shlobj.h>
 #include <gtest/gtest.h>
-#include <set>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-using namespace registry_sandbox;
 using namespace demo_installation;
-using testing_support::MarkOf;
-using testing_support::NameOf;
-using testing_support::Page;
-using testing_support::ProgramPath;
-using testing_support::RunningProgram;
-using testing_support::SeenBox;
-using testing_support::TextOf;
+using namespace flow_player;
+using registry_sandbox::Entry;
 
 namespace {
-
-using testing_support::kStartTimeoutMs;
-using testing_support::kStepTimeoutMs;
-
-enum class Act {
-    Click,       // BM_CLICK to a wizard button or a control of the shown page
-    Type,        // WM_SETTEXT to an edit field of the shown page
-    Box,         // a message box with the text of a string id; press a button of it
-    Choose,      // the address book chooser: a name typed into it and confirmed
-    Text,        // the text of a control (a string id's text, or a literal)
-    TextStarts,  // the text of a control begins with a literal
-    Enabled,     // enabled state of a control
-    Checked,     // check state of a button
-    ShowsPage,   // the page shown
-    Shot,        // screenshot of the wizard
-    Keys,        // characters posted one by one to an emptied edit field, as typing does
-    KeyIn,       // a click into a control of the shown page, then one key pressed there
-    Close,       // the close command of the wizard's window
-    Minimize,    // the wizard minimised, as a user leaves it
-    SecondStart, // a second start ends at once and brings the wizard to the front
-    Exit,        // the program ends with an exit code
-    Unchanged,   // after the end: the registry below Software\GEP as seeded
-    RegSz,       // after the end: a string value of the current user
-    RegDword,    // after the end: a number value of the current user
-    FileSize,    // after the end: a file and its size
-    NoFile,      // after the end: nothing under a path
-    Removed,     // a file that an earlier run left deleted, so that the program has to make it
-};
-
-// One step. Texts may start with <appdata>, the user's application-data folder; the default
-// locations lie there.
-struct Step {
-    Step(Act act, int id = 0, std::string text = std::string(), UINT stringId = 0, int number = 0,
-         std::string name = std::string())
-        : act(act), id(id), text(std::move(text)), stringId(stringId), number(number),
-          name(std::move(name)) {}
-    Act act;
-    int id;           // control id, or the buttons and icon of a box (MB_ flags; 0: any)
-    std::string text; // literal text, registry key, file path, name typed into the chooser
-    UINT stringId;    // a text from the string table instead of the literal
-    int number;       // button to press, expected state, number, size, exit code
-    std::string name; // registry value name, screenshot name, name the chooser opens with
-};
-using Steps = std::vector<Step>;
-
-Step Click(int id) {
-    return {Act::Click, id};
-}
-Step Type(int id, const std::string& text) {
-    return {Act::Type, id, text};
-}
-Step Box(UINT stringId, int answer, UINT style = 0) {
-    return {Act::Box, static_cast<int>(style), "", stringId, answer};
-}
-// The chooser opens with a name, gets another typed in (UTF-8, typed in the chooser's own
-// characters) and confirmed; when nothing exists under that, the system asks whether to create
-// it, which is answered Yes.
-Step Choose(const std::string& opensWith, const std::string& typed, bool asksToCreate) {
-    return {Act::Choose, 0, typed, IDS_CHOOSER_TITLE, asksToCreate ? 1 : 0, opensWith};
-}
-Step Text(int id, const std::string& text) {
-    return {Act::Text, id, text};
-}
-Step TextOfId(int id, UINT stringId) {
-    return {Act::Text, id, "", stringId};
-}
-Step TextStarts(int id, const std::string& text) {
-    return {Act::TextStarts, id, text};
-}
-Step Enabled(int id, bool enabled) {
-    return {Act::Enabled, id, "", 0, enabled ? 1 : 0};
-}
-Step Checked(int id, bool checked) {
-    return {Act::Checked, id, "", 0, checked ? BST_CHECKED : BST_UNCHECKED};
-}
-Step Shows(Page page) {
-    return {Act::ShowsPage, MarkOf(page), NameOf(page)};
-}
-Step Shot(const std::string& name) {
-    return {Act::Shot, 0, "", 0, 0, name};
-}
-Step Keys(int id, const std::string& text) {
-    return {Act::Keys, id, text};
-}
-Step KeyIn(int id, WPARAM key) {
-    return {Act::KeyIn, id, "", 0, static_cast<int>(key)};
-}
-Step Close() {
-    return {Act::Close};
-}
-Step Minimize() {
-    return {Act::Minimize};
-}
-Step SecondStart() {
-    return {Act::SecondStart};
-}
-Step Exit(int code) {
-    return {Act::Exit, 0, "", 0, code};
-}
-Step Unchanged() {
-    return {Act::Unchanged};
-}
-Step RegSz(const std::string& key, const char* name, const std::string& text) {
-    return {Act::RegSz, 0, text, 0, 0, name + std::string("|") + key};
-}
-Step RegDword(const std::string& key, const char* name, DWORD number) {
-    return {Act::RegDword, 0, "", 0, static_cast<int>(number), name + std::string("|") + key};
-}
-Step FileSize(const std::string& path, int size) {
-    return {Act::FileSize, 0, path, 0, size};
-}
-
-Step NoFile(const std::string& path) {
-    return {Act::NoFile, 0, path};
-}
-Step Removed(const std::string& path) {
-    return {Act::Removed, 0, path};
-}
-
-struct Scenario {
-    const char* name; // the test's name
-    const char* what;
-    std::vector<Entry> seed;
-    std::vector<Step> steps;
-};
-
-void PrintTo(const Scenario& scenario, std::ostream* out) {
-    *out << scenario.name;
-}
 
 // Seeds -----------------------------------------------------------------------------------
 
@@ -190,17 +45,20 @@ std::vector<Entry> Client() {
 
 // Step groups ------------------------------------------------------------------------------
 
-std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // From the welcome page on to the journal page, and on to the address book page.
 std::vector<Step> ToJournal() {
     return {Click(IDOK), Shows(Page::Role), Click(IDOK), Shows(Page::Journal)};
 }
 std::vector<Step> ToAddressBook() {
     return ToJournal() + Steps{Click(IDOK), Shows(Page::AddressBook)};
+}
+// After the end: the receive and send values of the first channel are both first, those of the
+// second both second.
+Steps Channels(DWORD first, DWORD second) {
+    return {RegDword(config::kFaxKey, config::kReceive1Value, first),
+            RegDword(config::kFaxKey, config::kSend1Value, first),
+            RegDword(config::kFaxKey, config::kReceive2Value, second),
+            RegDword(config::kFaxKey, config::kSend2Value, second)};
 }
 // Cancel confirmed: the program ends with 0 and has written nothing.
 std::vector<Step> CancelledWithoutWriting() {
@@ -301,65 +159,32 @@ const std::vector<Scenario>& Scenarios() {
                    TextOfId(IDOK, IDS_END), Text(IDC_ADDRESSBOOK_FILE, kBook)} +
              CancelledWithoutWriting()},
         {"ClientToServerBothChannels",
-         "a client becomes a server on both channels: all four channel values 1",
-         Client(),
-         {Click(IDOK),
-          Shows(Page::Role),
-          Checked(IDC_ROLE_CLIENT, true),
-          Enabled(IDC_CHANNELS_ONE, false),
-          Enabled(IDC_CHANNELS_BOTH, false),
-          Click(IDC_ROLE_SERVER),
-          Enabled(IDC_CHANNELS_BOTH, true),
-          Click(IDC_CHANNELS_BOTH),
-          Checked(IDC_CHANNELS_BOTH, true),
-          Click(IDOK),
-          Shows(Page::Journal),
-          TextStarts(IDC_JOURNAL_TEXT, kServerHeading),
-          Type(IDC_JOURNAL_DIR, "N:\\Books"),
-          Click(IDOK),
-          Shows(Page::AddressBook),
-          Click(IDOK),
-          Box(IDS_ASK_SAVE, IDYES),
-          Exit(0),
-          RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\Books"),
-          RegDword(config::kFaxKey, config::kReceive1Value, 1),
-          RegDword(config::kFaxKey, config::kSend1Value, 1),
-          RegDword(config::kFaxKey, config::kReceive2Value, 1),
-          RegDword(config::kFaxKey, config::kSend2Value, 1)}},
+         "a client becomes a server on both channels: all four channel values 1", Client(),
+         Steps{Click(IDOK), Shows(Page::Role), Checked(IDC_ROLE_CLIENT, true),
+               Enabled(IDC_CHANNELS_ONE, false), Enabled(IDC_CHANNELS_BOTH, false),
+               Click(IDC_ROLE_SERVER), Enabled(IDC_CHANNELS_BOTH, true), Click(IDC_CHANNELS_BOTH),
+               Checked(IDC_CHANNELS_BOTH, true), Click(IDOK), Shows(Page::Journal),
+               TextStarts(IDC_JOURNAL_TEXT, kServerHeading), Type(IDC_JOURNAL_DIR, "N:\\Books"),
+               Click(IDOK), Shows(Page::AddressBook), Click(IDOK), Box(IDS_ASK_SAVE, IDYES),
+               Exit(0), RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\Books")} +
+             Channels(1, 1)},
         {"ClientToServerOneChannel",
-         "a client becomes a server on one channel: the first pair 1, the second 0",
-         Client(),
-         {Click(IDOK), Shows(Page::Role), Click(IDC_ROLE_SERVER), Click(IDC_CHANNELS_ONE),
-          Checked(IDC_CHANNELS_ONE, true), Click(IDOK), Shows(Page::Journal),
-          Type(IDC_JOURNAL_DIR, "N:\\Books"), Click(IDOK), Shows(Page::AddressBook), Click(IDOK),
-          Box(IDS_ASK_SAVE, IDYES), Exit(0), RegDword(config::kFaxKey, config::kReceive1Value, 1),
-          RegDword(config::kFaxKey, config::kSend1Value, 1),
-          RegDword(config::kFaxKey, config::kReceive2Value, 0),
-          RegDword(config::kFaxKey, config::kSend2Value, 0)}},
-        {"ServerToClient",
-         "a server on both channels becomes a client: all four channel values 0",
+         "a client becomes a server on one channel: the first pair 1, the second 0", Client(),
+         Steps{Click(IDOK), Shows(Page::Role), Click(IDC_ROLE_SERVER), Click(IDC_CHANNELS_ONE),
+               Checked(IDC_CHANNELS_ONE, true), Click(IDOK), Shows(Page::Journal),
+               Type(IDC_JOURNAL_DIR, "N:\\Books"), Click(IDOK), Shows(Page::AddressBook),
+               Click(IDOK), Box(IDS_ASK_SAVE, IDYES), Exit(0)} +
+             Channels(1, 0)},
+        {"ServerToClient", "a server on both channels becomes a client: all four channel values 0",
          Server2(),
-         {Click(IDOK),
-          Shows(Page::Role),
-          Checked(IDC_ROLE_SERVER, true),
-          Checked(IDC_CHANNELS_BOTH, true),
-          Click(IDC_ROLE_CLIENT),
-          Enabled(IDC_CHANNELS_BOTH, false),
-          Checked(IDC_CHANNELS_BOTH, false),
-          Click(IDOK),
-          Shows(Page::Journal),
-          TextStarts(IDC_JOURNAL_TEXT, kClientHeading),
-          Type(IDC_JOURNAL_DIR, "N:\\Books"),
-          Click(IDOK),
-          Shows(Page::AddressBook),
-          Click(IDOK),
-          Box(IDS_ASK_SAVE, IDYES),
-          Exit(0),
-          RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\Books"),
-          RegDword(config::kFaxKey, config::kReceive1Value, 0),
-          RegDword(config::kFaxKey, config::kSend1Value, 0),
-          RegDword(config::kFaxKey, config::kReceive2Value, 0),
-          RegDword(config::kFaxKey, config::kSend2Value, 0)}},
+         Steps{Click(IDOK), Shows(Page::Role), Checked(IDC_ROLE_SERVER, true),
+               Checked(IDC_CHANNELS_BOTH, true), Click(IDC_ROLE_CLIENT),
+               Enabled(IDC_CHANNELS_BOTH, false), Checked(IDC_CHANNELS_BOTH, false), Click(IDOK),
+               Shows(Page::Journal), TextStarts(IDC_JOURNAL_TEXT, kClientHeading),
+               Type(IDC_JOURNAL_DIR, "N:\\Books"), Click(IDOK), Shows(Page::AddressBook),
+               Click(IDOK), Box(IDS_ASK_SAVE, IDYES), Exit(0),
+               RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\Books")} +
+             Channels(0, 0)},
         {"JournalTextByRole",
          "the journal page's text follows the role on every arrival from the role page", Server1(),
          Steps{Click(IDOK), Shows(Page::Role), Click(IDOK), Shows(Page::Journal),
@@ -623,486 +448,7 @@ const std::vector<Scenario>& Scenarios() {
     return scenarios;
 }
 
-// Running ----------------------------------------------------------------------------------
-
-std::string AppData() {
-    char folder[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, folder)))
-        return std::string();
-    return folder;
-}
-
-std::string Expand(const std::string& text) {
-    const std::string token = "<appdata>";
-    if (text.compare(0, token.size(), token) == 0)
-        return AppData() + text.substr(token.size());
-    return text;
-}
-
-std::wstring Utf16Of(const std::string& utf8) {
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], length);
-    return wide;
-}
-
-// A window's text in its own characters, asked across the process boundary.
-std::wstring WideTextOf(HWND window) {
-    wchar_t text[1024] = {};
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
-                        kStepTimeoutMs, &ignored);
-    return text;
-}
-
-std::string Shown(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        out += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return "\"" + out + "\"";
-}
-
-// Screenshots of message boxes and of the chooser: one of each in a run, by its name.
-std::set<std::string>& Photographed() {
-    static std::set<std::string> seen;
-    return seen;
-}
-
-// The system icon a message box shows for its MB_ flags; nullptr for none.
-LPCSTR SystemIconOf(UINT style) {
-    switch (style & MB_ICONMASK) {
-    case MB_ICONERROR:
-        return IDI_HAND;
-    case MB_ICONQUESTION:
-        return IDI_QUESTION;
-    case MB_ICONEXCLAMATION:
-        return IDI_EXCLAMATION;
-    case MB_ICONINFORMATION:
-        return IDI_ASTERISK;
-    default:
-        return nullptr;
-    }
-}
-
-class Player {
-public:
-    Player(const Scenario& scenario, const RunningProgram& program, const Snapshot& seeded)
-        : m_scenario(scenario), m_program(program), m_seeded(seeded) {}
-
-    // Plays the steps in order; stops at the first that fails.
-    void Play() {
-        m_wizard = WaitForWizard();
-        if (m_wizard == nullptr)
-            return;
-        for (size_t i = 0; i < m_scenario.steps.size(); ++i) {
-            m_stepNumber = i + 1;
-            if (!Run(m_scenario.steps[i]))
-                return;
-        }
-    }
-
-private:
-    std::string Where() const {
-        std::ostringstream out;
-        out << m_scenario.what << ", step " << m_stepNumber << ": ";
-        return out.str();
-    }
-
-    bool Fail(const std::string& why) const {
-        ADD_FAILURE() << Where() << why;
-        return false;
-    }
-
-    HWND WaitForWizard() {
-        const testing_support::OnScreen shown = m_program.WaitUntilShown(kStartTimeoutMs);
-        if (shown.box != nullptr) {
-            testing_support::WaitFor([&] { return testing_support::IsSetUp(shown.box); });
-            Fail("a message box instead of the wizard: " +
-                 Shown(testing_support::ReadMessageBox(shown.box).text));
-            return nullptr;
-        }
-        if (shown.wizard == nullptr)
-            Fail("the wizard with a page did not show");
-        return shown.wizard;
-    }
-
-    static HWND VisiblePage(HWND wizard) { return testing_support::VisiblePage(wizard); }
-
-    HWND Control(int id) const {
-        if (id == IDOK || id == IDCANCEL || id == IDC_WIZARD_BACK)
-            return GetDlgItem(m_wizard, id);
-        HWND page = VisiblePage(m_wizard);
-        return page == nullptr ? nullptr : GetDlgItem(page, id);
-    }
-
-    // A message box that no step expects ends the scenario.
-    bool NoUnexpectedBox() const {
-        HWND box = m_program.FindBox();
-        if (box == nullptr)
-            return true;
-        testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
-        return Fail("an unexpected message box: " +
-                    Shown(testing_support::ReadMessageBox(box).text));
-    }
-
-    // The wizard's window goes before the process does: a step that ended the wizard is done.
-    bool Synced() const {
-        if (testing_support::SyncWith(m_wizard, kStepTimeoutMs))
-            return true;
-        return !IsWindow(m_wizard) || m_program.HasEnded() || Fail("the wizard hangs");
-    }
-
-    std::string Expected(const Step& step) const {
-        return step.stringId != 0 ? fw::LoadStr(step.stringId) : Expand(step.text);
-    }
-
-    // Polls a condition on a control of the shown page; prints what it saw last.
-    template <typename Look> bool Poll(const Step& step, const std::string& what, Look look) const {
-        std::string seen;
-        bool ok = testing_support::WaitFor(
-            [&] {
-                HWND control = Control(step.id);
-                if (control == nullptr) {
-                    seen = "no control " + std::to_string(step.id) + " on the shown page";
-                    return false;
-                }
-                return look(control, seen);
-            },
-            kStepTimeoutMs);
-        return ok || Fail(what + ", but " + seen);
-    }
-
-    bool Run(const Step& step) {
-        const bool afterEnd = step.act == Act::Unchanged || step.act == Act::RegSz ||
-                              step.act == Act::RegDword || step.act == Act::FileSize ||
-                              step.act == Act::NoFile || step.act == Act::Removed;
-        if (step.act != Act::Box && step.act != Act::Exit && !afterEnd) {
-            if (!NoUnexpectedBox())
-                return false;
-            if (m_program.HasEnded())
-                return Fail("the program has ended");
-        }
-        switch (step.act) {
-        case Act::Click: {
-            HWND control = Control(step.id);
-            if (control == nullptr)
-                return Fail("no control " + std::to_string(step.id) + " to click");
-            // Sent without waiting: the click's handler may open a modal message box.
-            SendNotifyMessageA(control, BM_CLICK, 0, 0);
-            return Synced();
-        }
-        case Act::Type: {
-            HWND control = Control(step.id);
-            if (control == nullptr)
-                return Fail("no field " + std::to_string(step.id) + " to type into");
-            const std::string text = Expand(step.text);
-            DWORD_PTR ignored = 0;
-            SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
-                                SMTO_NORMAL, kStepTimeoutMs, &ignored);
-            return TextOf(control) == text || Fail("the field did not take " + Shown(text));
-        }
-        case Act::Box:
-            return AnswerBox(step);
-        case Act::Choose:
-            return Choose(step);
-        case Act::Text: {
-            const std::string expected = Expected(step);
-            return Poll(step,
-                        "control " + std::to_string(step.id) + " should read " + Shown(expected),
-                        [&](HWND control, std::string& seen) {
-                            seen = "it reads " + Shown(TextOf(control));
-                            return TextOf(control) == expected;
-                        });
-        }
-        case Act::TextStarts: {
-            const std::string expected = Expected(step);
-            return Poll(step,
-                        "control " + std::to_string(step.id) + " should begin with " +
-                            Shown(expected),
-                        [&](HWND control, std::string& seen) {
-                            const std::string text = TextOf(control);
-                            seen = "it reads " + Shown(text.substr(0, 120));
-                            return text.compare(0, expected.size(), expected) == 0;
-                        });
-        }
-        case Act::Enabled:
-            return Poll(step,
-                        "control " + std::to_string(step.id) +
-                            (step.number ? " should be enabled" : " should be disabled"),
-                        [&](HWND control, std::string& seen) {
-                            seen = "it is not";
-                            return (IsWindowEnabled(control) != FALSE) == (step.number != 0);
-                        });
-        case Act::Checked:
-            return Poll(step,
-                        "button " + std::to_string(step.id) + " should have check state " +
-                            std::to_string(step.number),
-                        [&](HWND control, std::string& seen) {
-                            DWORD_PTR state = 0;
-                            SendMessageTimeoutA(control, BM_GETCHECK, 0, 0, SMTO_NORMAL,
-                                                kStepTimeoutMs, &state);
-                            seen = "it has " + std::to_string(state);
-                            return static_cast<int>(state) == step.number;
-                        });
-        case Act::ShowsPage: {
-            HWND shown = nullptr;
-            bool ok = testing_support::WaitFor(
-                [&] {
-                    shown = VisiblePage(m_wizard);
-                    return shown != nullptr && GetDlgItem(shown, step.id) != nullptr;
-                },
-                kStepTimeoutMs);
-            return ok || Fail("the " + step.text + " page should show");
-        }
-        case Act::Shot:
-            EXPECT_TRUE(testing_support::SaveScreenshot(m_wizard, step.name)) << Where();
-            return true;
-        case Act::Keys: {
-            HWND control = Control(step.id);
-            if (control == nullptr)
-                return Fail("no field " + std::to_string(step.id) + " to type into");
-            DWORD_PTR ignored = 0;
-            SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""), SMTO_NORMAL,
-                                kStepTimeoutMs, &ignored);
-            for (char c : step.text)
-                PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
-            return testing_support::WaitFor([&] { return TextOf(control) == step.text; },
-                                            kStepTimeoutMs) ||
-                   Fail("the field should read " + Shown(step.text) + ", but reads " +
-                        Shown(TextOf(control)));
-        }
-        case Act::KeyIn: {
-            HWND control = Control(step.id);
-            if (control == nullptr)
-                return Fail("no control " + std::to_string(step.id) + " to press a key in");
-            // The click gives the control the focus, which another process cannot set.
-            PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-            PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-            if (!Synced())
-                return false;
-            const WPARAM key = static_cast<WPARAM>(step.number);
-            PostMessageA(control, WM_KEYDOWN, key, 1);
-            PostMessageA(control, WM_CHAR, key, 1);
-            PostMessageA(control, WM_KEYUP, key, 0xC0000001);
-            return Synced();
-        }
-        case Act::Close:
-            SendNotifyMessageA(m_wizard, WM_SYSCOMMAND, SC_CLOSE, 0);
-            return Synced();
-        case Act::Minimize:
-            ShowWindow(m_wizard, SW_MINIMIZE);
-            return testing_support::WaitFor([&] { return IsIconic(m_wizard) != FALSE; },
-                                            kStepTimeoutMs) ||
-                   Fail("the wizard did not minimise");
-        case Act::SecondStart:
-            return SecondStartEnds();
-        case Act::Exit: {
-            DWORD code = 0;
-            if (!m_program.WaitForExit(kStepTimeoutMs, code)) {
-                NoUnexpectedBox();
-                return Fail("the program did not end");
-            }
-            EXPECT_EQ(code, static_cast<DWORD>(step.number)) << Where();
-            return true;
-        }
-        case Act::Unchanged:
-            EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_seeded) << Where() << "written";
-            return true;
-        case Act::RegSz:
-        case Act::RegDword:
-            return CheckValue(step);
-        case Act::FileSize: {
-            WIN32_FILE_ATTRIBUTE_DATA data = {};
-            const std::string path = Expand(step.text);
-            if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
-                return Fail(path + " does not exist");
-            EXPECT_EQ(data.nFileSizeLow, static_cast<DWORD>(step.number)) << Where() << path;
-            return true;
-        }
-        case Act::NoFile: {
-            const std::string path = Expand(step.text);
-            EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES)
-                << Where() << path << " exists";
-            return true;
-        }
-        case Act::Removed: {
-            const std::string path = Expand(step.text);
-            if (!DeleteFileA(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
-                return Fail("could not delete " + path);
-            return true;
-        }
-        }
-        return Fail("unknown step");
-    }
-
-    bool AnswerBox(const Step& step) {
-        HWND box = m_program.WaitForMessageBox(kStepTimeoutMs);
-        if (box == nullptr)
-            return Fail("no message box " + std::to_string(step.stringId) + " appeared");
-        testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
-        const SeenBox seen = testing_support::ReadMessageBox(box);
-        const std::string expected = fw::LoadStr(step.stringId);
-        if (seen.text != expected) {
-            testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
-            return Fail("message " + std::to_string(step.stringId) + " " + Shown(expected) +
-                        " expected, seen " + Shown(seen.text));
-        }
-        EXPECT_EQ(seen.title, fw::LoadStr(IDS_APP_TITLE)) << Where();
-        EXPECT_EQ(seen.owner, m_wizard) << Where() << "the box belongs to the wizard";
-        const std::string shot = "e2e_box_" + std::to_string(step.stringId);
-        if (Photographed().insert(shot).second) {
-            EXPECT_TRUE(testing_support::SaveScreenshot(box, shot));
-        }
-        if (step.id != 0)
-            ExpectStyle(box, seen, static_cast<UINT>(step.id));
-        const bool has =
-            (step.number == IDOK && seen.hasOk) || (step.number == IDCANCEL && seen.hasCancel) ||
-            (step.number == IDYES && seen.hasYes) || (step.number == IDNO && seen.hasNo);
-        if (!has) {
-            testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
-            return Fail("message " + std::to_string(step.stringId) + " has no button " +
-                        std::to_string(step.number));
-        }
-        testing_support::AnswerMessageBox(box, step.number);
-        if (!testing_support::WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); },
-                                      kStepTimeoutMs))
-            return Fail("the box did not close");
-        return Synced();
-    }
-
-    // The buttons and the icon of a box against the MB_ flags it should have been shown with.
-    void ExpectStyle(HWND box, const SeenBox& seen, UINT style) const {
-        const UINT buttons = style & MB_TYPEMASK;
-        const bool yesNo = buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
-        EXPECT_EQ(seen.hasOk, buttons == MB_OK || buttons == MB_OKCANCEL) << Where() << "OK";
-        EXPECT_EQ(seen.hasCancel, buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL)
-            << Where() << "Cancel";
-        EXPECT_EQ(seen.hasYes, yesNo) << Where() << "Yes";
-        EXPECT_EQ(seen.hasNo, yesNo) << Where() << "No";
-        const LPCSTR icon = SystemIconOf(style);
-        if (icon == nullptr) {
-            EXPECT_EQ(seen.icon, nullptr) << Where() << "an icon";
-            return;
-        }
-        EXPECT_TRUE(testing_support::ShowsSystemIcon(box, icon, kStepTimeoutMs))
-            << Where() << "the box should show the icon of flags 0x" << std::hex << style;
-    }
-
-    // The address book chooser of the program: looked at, given the step's name and confirmed.
-    // The system asks before a file is made that does not exist; nothing else may come up.
-    bool Choose(const Step& step) {
-        HWND chooser = nullptr;
-        if (!testing_support::WaitFor(
-                [&] { return (chooser = m_program.FindDialogWith(cmb13)) != nullptr; },
-                kStartTimeoutMs))
-            return Fail("the address book chooser did not show");
-        HWND name = GetDlgItem(chooser, cmb13);
-        if (!testing_support::WaitFor([&] { return TextOf(name) == step.name; }, kStepTimeoutMs))
-            return Fail("the chooser should open with " + Shown(step.name) + ", but shows " +
-                        Shown(TextOf(name)));
-        EXPECT_EQ(TextOf(chooser), fw::LoadStr(step.stringId)) << Where() << "caption";
-        EXPECT_EQ(TextOf(GetDlgItem(chooser, IDOK)), fw::LoadStr(IDS_CHOOSER_OK))
-            << Where() << "OK button";
-        if (Photographed().insert("e2e_chooser").second) {
-            EXPECT_TRUE(testing_support::SaveScreenshot(chooser, "e2e_chooser")) << Where();
-        }
-        // Typed as the user types, in the dialog's own characters: a name of characters the
-        // code page lacks reaches the dialog as it is.
-        const std::wstring typed = Utf16Of(step.text);
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()),
-                            SMTO_NORMAL, kStepTimeoutMs, &ignored);
-        if (WideTextOf(name) != typed)
-            return Fail("the chooser did not take " + Shown(step.text));
-        PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
-
-        // Only a box of the chooser's is its question: once it has closed, a box is the page's.
-        HWND box = nullptr;
-        testing_support::WaitFor(
-            [&] {
-                if (!IsWindow(chooser)) {
-                    box = nullptr;
-                    return true;
-                }
-                box = m_program.FindBox();
-                return box != nullptr && testing_support::IsSetUp(box);
-            },
-            kStepTimeoutMs);
-        if (box != nullptr) {
-            const SeenBox seen = testing_support::ReadMessageBox(box);
-            if (step.number == 0 || seen.owner != chooser || !seen.hasYes)
-                return Fail("an unexpected message box: " + Shown(seen.text));
-            testing_support::AnswerMessageBox(box, IDYES);
-        } else if (step.number != 0) {
-            return Fail("the chooser did not ask whether to create " + Shown(step.text));
-        }
-        if (!testing_support::WaitFor([&] { return !IsWindow(chooser); }, kStepTimeoutMs))
-            return Fail("the chooser stayed open");
-        return Synced();
-    }
-
-    bool SecondStartEnds() {
-        RunningProgram second(ProgramPath());
-        if (!second.Started())
-            return Fail("the second program did not start");
-        DWORD code = 99;
-        if (!second.WaitForExit(kStartTimeoutMs, code))
-            return Fail("the second start is still running");
-        EXPECT_EQ(code, 0u) << Where() << "the second start's exit code";
-        const bool front = testing_support::WaitFor(
-            [&] { return !IsIconic(m_wizard) && GetForegroundWindow() == m_wizard; },
-            kStepTimeoutMs);
-        EXPECT_TRUE(front) << Where() << "the wizard should be restored and in front";
-        return true;
-    }
-
-    bool CheckValue(const Step& step) {
-        const std::string::size_type bar = step.name.find('|');
-        const std::string name = step.name.substr(0, bar);
-        const std::string key = step.name.substr(bar + 1);
-        const auto stored = ReadRaw(kUser, key, name);
-        if (!stored)
-            return Fail(key + "|" + name + " is missing");
-        if (step.act == Act::RegSz) {
-            EXPECT_EQ(stored->first, static_cast<DWORD>(REG_SZ)) << Where() << name;
-            std::string text = stored->second;
-            while (!text.empty() && text.back() == '\0')
-                text.pop_back();
-            EXPECT_EQ(text, Expand(step.text)) << Where() << name;
-        } else {
-            EXPECT_EQ(stored->first, static_cast<DWORD>(REG_DWORD)) << Where() << name;
-            EXPECT_EQ(stored->second, DwordData(static_cast<DWORD>(step.number)))
-                << Where() << name;
-        }
-        return true;
-    }
-
-    const Scenario& m_scenario;
-    const RunningProgram& m_program;
-    const Snapshot& m_seeded;
-    HWND m_wizard = nullptr;
-    size_t m_stepNumber = 0;
-};
-
 class Flow : public ::testing::TestWithParam<Scenario> {};
-
-// Starts the program once for each scenario, in turn, on what the runs before it left: only
-// the first one's seed is written. A run that fails ends the turn.
-void PlayInTurn(const std::vector<Scenario>& runs) {
-    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
-    RegistrySandbox sandbox;
-    ASSERT_TRUE(sandbox.Ready()) << runs.front().what;
-    ASSERT_TRUE(PutAll(runs.front().seed)) << runs.front().what;
-    for (const Scenario& run : runs) {
-        const Snapshot before = TakeSnapshot(kUser, kSandboxedKey);
-        RunningProgram program(ProgramPath());
-        ASSERT_TRUE(program.Started()) << ProgramPath();
-        Player(run, program, before).Play();
-        if (::testing::Test::HasFailure())
-            return;
-    }
-}
 
 TEST_P(Flow, Plays) {
     PlayInTurn({GetParam()});

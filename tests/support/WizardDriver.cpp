@@ -45,6 +45,13 @@ Page ShownPage(HWND wizard) {
     return Page::None;
 }
 
+std::string Quoted(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return "\"" + out + "\"";
+}
+
 WizardDriver::WizardDriver(const RunningProgram& program, Report report)
     : m_program(program), m_report(std::move(report)) {}
 
@@ -57,8 +64,11 @@ bool WizardDriver::Fail(const std::string& why) const {
 bool WizardDriver::Show() {
     const OnScreen shown = m_program.WaitUntilShown(kStartTimeoutMs);
     m_wizard = shown.wizard;
-    if (shown.box != nullptr)
-        return Fail("a message box instead of the wizard");
+    if (shown.box != nullptr) {
+        WaitFor([&] { return IsSetUp(shown.box); });
+        return Fail("a message box instead of the wizard: " +
+                    Quoted(ReadMessageBox(shown.box).text));
+    }
     if (m_wizard == nullptr)
         return Fail("the wizard with a page did not show");
     return true;
@@ -71,14 +81,20 @@ HWND WizardDriver::Control(int id) const {
     return page == nullptr ? nullptr : GetDlgItem(page, id);
 }
 
+bool WizardDriver::Handled(const std::string& after) const {
+    // The wizard's window goes before the process does.
+    if (SyncWith(m_wizard, kStepTimeoutMs) || !IsWindow(m_wizard) || m_program.HasEnded())
+        return true;
+    return Fail("the wizard hangs after " + after);
+}
+
 bool WizardDriver::Click(int id) const {
     HWND button = Control(id);
     if (button == nullptr)
         return Fail("no control " + std::to_string(id) + " to click");
+    // Sent without waiting: the click's handler may open a modal loop.
     SendNotifyMessageA(button, BM_CLICK, 0, 0);
-    if (!SyncWith(m_wizard, kStepTimeoutMs))
-        return Fail("the wizard hangs after a click of " + std::to_string(id));
-    return true;
+    return Handled("a click of " + std::to_string(id));
 }
 
 bool WizardDriver::Next(int times) const {
@@ -101,7 +117,7 @@ bool WizardDriver::Type(int id, const std::string& text) const {
                         kStepTimeoutMs, &ignored);
     if (TextOf(field, kStepTimeoutMs) == text)
         return true;
-    return Fail("the field did not take " + text);
+    return Fail("the field did not take " + Quoted(text));
 }
 
 bool WizardDriver::Shows(Page page) const {
@@ -124,22 +140,40 @@ HWND WizardDriver::FindAbout() const {
     return m_program.FindDialogWith(IDC_ABOUT_VERSION);
 }
 
-bool WizardDriver::Answer(int button) const {
+HWND WizardDriver::WaitForBox() const {
     HWND box = m_program.WaitForMessageBox(kStepTimeoutMs);
+    if (box != nullptr)
+        WaitFor([&] { return IsSetUp(box); });
+    return box;
+}
+
+bool WizardDriver::Answer(int button) const {
+    HWND box = WaitForBox();
     if (box == nullptr)
         return Fail("no message box");
-    WaitFor([&] { return IsSetUp(box); });
     AnswerMessageBox(box, button);
     return true;
 }
 
-bool WizardDriver::EndsWithZero() const {
-    DWORD code = 0;
-    if (!m_program.WaitForExit(kStepTimeoutMs, code))
+bool WizardDriver::Dismiss(HWND box, int button) const {
+    AnswerMessageBox(box, button);
+    if (!WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, kStepTimeoutMs))
+        return Fail("the box did not close");
+    return Handled("the answer " + std::to_string(button));
+}
+
+bool WizardDriver::EndsWith(DWORD code) const {
+    DWORD ended = 0;
+    if (!m_program.WaitForExit(kStepTimeoutMs, ended))
         return Fail("the program still runs");
-    if (code != 0)
-        return Fail("the program ended with code " + std::to_string(code));
+    if (ended != code)
+        return Fail("the program ended with code " + std::to_string(ended) + ", not " +
+                    std::to_string(code));
     return true;
+}
+
+bool WizardDriver::EndsWithZero() const {
+    return EndsWith(0);
 }
 
 bool WizardDriver::Cancel() const {

@@ -17,6 +17,8 @@ int MarkOf(Page page);
 const char* NameOf(Page page);
 // The page the wizard shows, or Page::None.
 Page ShownPage(HWND wizard);
+// The text in quotes with its line breaks as \n, as a failure message shows it.
+std::string Quoted(const std::string& text);
 
 // The wizard of one running LanAssist.exe, driven from this process. A step that fails answers
 // false and says why to the report, when the driver was given one.
@@ -32,8 +34,11 @@ public:
 
     // A control of the wizard's frame or of the page it shows, or nullptr.
     HWND Control(int id) const;
+    // Waits until the wizard has handled what was sent to it before, or runs the modal loop that
+    // opened; true too once that ended the wizard. Says that the wizard hangs after what.
+    bool Handled(const std::string& after) const;
     // Clicks the control and waits until the click has been handled; returns at once when the
-    // click opens a modal loop.
+    // click opens a modal loop or ends the wizard.
     bool Click(int id) const;
     // Clicks Next the number of times; false as soon as a message box shows.
     bool Next(int times) const;
@@ -45,8 +50,16 @@ public:
     bool OpenAbout() const;
     // The About box of the program, found by its version line whoever owns it, or nullptr.
     HWND FindAbout() const;
+    // Waits until a message box of the program shows and can be read; nullptr when none does.
+    HWND WaitForBox() const;
     // Answers the message box that the last click opened.
     bool Answer(int button) const;
+    // Presses the button of the box and waits until the box has closed and the wizard has
+    // handled the answer.
+    bool Dismiss(HWND box, int button) const;
+    // Waits until the program has ended with the code; false when it still runs or ended with
+    // another.
+    bool EndsWith(DWORD code) const;
     // Waits until the program has ended; false when it still runs or ended with a code other
     // than 0.
     bool EndsWithZero() const;

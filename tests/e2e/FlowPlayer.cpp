@@ -1,0 +1,454 @@
+#include "FlowPlayer.h"
+#include "framework/StringTable.h"
+#include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
+#include "support/ProgramDriver.h"
+#include "support/Screenshot.h"
+#include "support/WindowText.h"
+#include <dlgs.h>
+#include <shlobj.h>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+
+using namespace registry_sandbox;
+using testing_support::Page;
+using testing_support::ProgramPath;
+using testing_support::Quoted;
+using testing_support::RunningProgram;
+using testing_support::SeenBox;
+using testing_support::TextOf;
+using testing_support::WizardDriver;
+
+namespace flow_player {
+
+namespace {
+
+using testing_support::kStartTimeoutMs;
+using testing_support::kStepTimeoutMs;
+
+std::string AppData() {
+    char folder[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, folder)))
+        return std::string();
+    return folder;
+}
+
+std::wstring Utf16Of(const std::string& utf8) {
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], length);
+    return wide;
+}
+
+// A window's text in its own characters, asked across the process boundary.
+std::wstring WideTextOf(HWND window) {
+    wchar_t text[1024] = {};
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                        kStepTimeoutMs, &ignored);
+    return text;
+}
+
+// Screenshots of message boxes and of the chooser: one of each in a run, by its name.
+std::set<std::string>& Photographed() {
+    static std::set<std::string> seen;
+    return seen;
+}
+
+// The system icon a message box shows for its MB_ flags; nullptr for none.
+LPCSTR SystemIconOf(UINT style) {
+    switch (style & MB_ICONMASK) {
+    case MB_ICONERROR:
+        return IDI_HAND;
+    case MB_ICONQUESTION:
+        return IDI_QUESTION;
+    case MB_ICONEXCLAMATION:
+        return IDI_EXCLAMATION;
+    case MB_ICONINFORMATION:
+        return IDI_ASTERISK;
+    default:
+        return nullptr;
+    }
+}
+
+class Player {
+public:
+    Player(const Scenario& scenario, const RunningProgram& program, const Snapshot& seeded)
+        : m_scenario(scenario), m_seeded(seeded),
+          m_wizard(program, [this](const std::string& why) { Fail(why); }) {}
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Plays the steps in order; stops at the first that fails.
+    void Play() {
+        if (!m_wizard.Show())
+            return;
+        for (size_t i = 0; i < m_scenario.steps.size(); ++i) {
+            m_stepNumber = i + 1;
+            if (!Run(m_scenario.steps[i]))
+                return;
+        }
+    }
+
+private:
+    std::string Where() const {
+        std::ostringstream out;
+        out << m_scenario.what << ", step " << m_stepNumber << ": ";
+        return out.str();
+    }
+
+    bool Fail(const std::string& why) const {
+        ADD_FAILURE() << Where() << why;
+        return false;
+    }
+
+    // A message box that no step expects ends the scenario.
+    bool NoUnexpectedBox() const {
+        HWND box = m_wizard.Program().FindBox();
+        if (box == nullptr)
+            return true;
+        testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
+        return Fail("an unexpected message box: " +
+                    Quoted(testing_support::ReadMessageBox(box).text));
+    }
+
+    std::string Expected(const Step& step) const {
+        return step.stringId != 0 ? fw::LoadStr(step.stringId) : Expand(step.text);
+    }
+
+    // Polls a condition on a control of the shown page; prints what it saw last.
+    template <typename Look> bool Poll(const Step& step, const std::string& what, Look look) const {
+        std::string seen;
+        bool ok = testing_support::WaitFor(
+            [&] {
+                HWND control = m_wizard.Control(step.id);
+                if (control == nullptr) {
+                    seen = "no control " + std::to_string(step.id) + " on the shown page";
+                    return false;
+                }
+                return look(control, seen);
+            },
+            kStepTimeoutMs);
+        return ok || Fail(what + ", but " + seen);
+    }
+
+    bool Run(const Step& step) {
+        const bool afterEnd = step.act == Act::Unchanged || step.act == Act::RegSz ||
+                              step.act == Act::RegDword || step.act == Act::FileSize ||
+                              step.act == Act::NoFile || step.act == Act::Removed;
+        if (step.act != Act::Box && step.act != Act::Exit && !afterEnd) {
+            if (!NoUnexpectedBox())
+                return false;
+            if (m_wizard.Program().HasEnded())
+                return Fail("the program has ended");
+        }
+        switch (step.act) {
+        case Act::Click:
+            return m_wizard.Click(step.id);
+        case Act::Type:
+            return m_wizard.Type(step.id, Expand(step.text));
+        case Act::Box:
+            return AnswerBox(step);
+        case Act::Choose:
+            return Choose(step);
+        case Act::Text: {
+            const std::string expected = Expected(step);
+            return Poll(step,
+                        "control " + std::to_string(step.id) + " should read " + Quoted(expected),
+                        [&](HWND control, std::string& seen) {
+                            seen = "it reads " + Quoted(TextOf(control));
+                            return TextOf(control) == expected;
+                        });
+        }
+        case Act::TextStarts: {
+            const std::string expected = Expected(step);
+            return Poll(step,
+                        "control " + std::to_string(step.id) + " should begin with " +
+                            Quoted(expected),
+                        [&](HWND control, std::string& seen) {
+                            const std::string text = TextOf(control);
+                            seen = "it reads " + Quoted(text.substr(0, 120));
+                            return text.compare(0, expected.size(), expected) == 0;
+                        });
+        }
+        case Act::Enabled:
+            return Poll(step,
+                        "control " + std::to_string(step.id) +
+                            (step.number ? " should be enabled" : " should be disabled"),
+                        [&](HWND control, std::string& seen) {
+                            seen = "it is not";
+                            return (IsWindowEnabled(control) != FALSE) == (step.number != 0);
+                        });
+        case Act::Checked:
+            return Poll(step,
+                        "button " + std::to_string(step.id) + " should have check state " +
+                            std::to_string(step.number),
+                        [&](HWND control, std::string& seen) {
+                            DWORD_PTR state = 0;
+                            SendMessageTimeoutA(control, BM_GETCHECK, 0, 0, SMTO_NORMAL,
+                                                kStepTimeoutMs, &state);
+                            seen = "it has " + std::to_string(state);
+                            return static_cast<int>(state) == step.number;
+                        });
+        case Act::ShowsPage:
+            return m_wizard.Shows(static_cast<Page>(step.number));
+        case Act::Shot:
+            EXPECT_TRUE(testing_support::SaveScreenshot(m_wizard.Window(), step.name)) << Where();
+            return true;
+        case Act::Keys: {
+            HWND control = m_wizard.Control(step.id);
+            if (control == nullptr)
+                return Fail("no field " + std::to_string(step.id) + " to type into");
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""), SMTO_NORMAL,
+                                kStepTimeoutMs, &ignored);
+            for (char c : step.text)
+                PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+            return testing_support::WaitFor([&] { return TextOf(control) == step.text; },
+                                            kStepTimeoutMs) ||
+                   Fail("the field should read " + Quoted(step.text) + ", but reads " +
+                        Quoted(TextOf(control)));
+        }
+        case Act::KeyIn: {
+            HWND control = m_wizard.Control(step.id);
+            if (control == nullptr)
+                return Fail("no control " + std::to_string(step.id) + " to press a key in");
+            // The click gives the control the focus, which another process cannot set.
+            PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+            PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+            if (!m_wizard.Handled("a click into control " + std::to_string(step.id)))
+                return false;
+            const WPARAM key = static_cast<WPARAM>(step.number);
+            PostMessageA(control, WM_KEYDOWN, key, 1);
+            PostMessageA(control, WM_CHAR, key, 1);
+            PostMessageA(control, WM_KEYUP, key, 0xC0000001);
+            return m_wizard.Handled("key " + std::to_string(key) + " in control " +
+                                    std::to_string(step.id));
+        }
+        case Act::Close:
+            SendNotifyMessageA(m_wizard.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            return m_wizard.Handled("the close command");
+        case Act::Minimize:
+            ShowWindow(m_wizard.Window(), SW_MINIMIZE);
+            return testing_support::WaitFor([&] { return IsIconic(m_wizard.Window()) != FALSE; },
+                                            kStepTimeoutMs) ||
+                   Fail("the wizard did not minimise");
+        case Act::SecondStart:
+            return SecondStartEnds();
+        case Act::Exit:
+            if (m_wizard.EndsWith(static_cast<DWORD>(step.number)))
+                return true;
+            if (!m_wizard.Program().HasEnded())
+                NoUnexpectedBox();
+            return false;
+        case Act::Unchanged:
+            EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_seeded) << Where() << "written";
+            return true;
+        case Act::RegSz:
+        case Act::RegDword:
+            return CheckValue(step);
+        case Act::FileSize: {
+            WIN32_FILE_ATTRIBUTE_DATA data = {};
+            const std::string path = Expand(step.text);
+            if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+                return Fail(path + " does not exist");
+            EXPECT_EQ(data.nFileSizeLow, static_cast<DWORD>(step.number)) << Where() << path;
+            return true;
+        }
+        case Act::NoFile: {
+            const std::string path = Expand(step.text);
+            EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES)
+                << Where() << path << " exists";
+            return true;
+        }
+        case Act::Removed: {
+            const std::string path = Expand(step.text);
+            if (!DeleteFileA(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
+                return Fail("could not delete " + path);
+            return true;
+        }
+        }
+        return Fail("unknown step");
+    }
+
+    bool AnswerBox(const Step& step) {
+        HWND box = m_wizard.WaitForBox();
+        if (box == nullptr)
+            return Fail("no message box " + std::to_string(step.stringId) + " appeared");
+        const SeenBox seen = testing_support::ReadMessageBox(box);
+        const std::string expected = fw::LoadStr(step.stringId);
+        if (seen.text != expected) {
+            testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
+            return Fail("message " + std::to_string(step.stringId) + " " + Quoted(expected) +
+                        " expected, seen " + Quoted(seen.text));
+        }
+        EXPECT_EQ(seen.title, fw::LoadStr(IDS_APP_TITLE)) << Where();
+        EXPECT_EQ(seen.owner, m_wizard.Window()) << Where() << "the box belongs to the wizard";
+        const std::string shot = "e2e_box_" + std::to_string(step.stringId);
+        if (Photographed().insert(shot).second) {
+            EXPECT_TRUE(testing_support::SaveScreenshot(box, shot));
+        }
+        if (step.id != 0)
+            ExpectStyle(box, seen, static_cast<UINT>(step.id));
+        const bool has =
+            (step.number == IDOK && seen.hasOk) || (step.number == IDCANCEL && seen.hasCancel) ||
+            (step.number == IDYES && seen.hasYes) || (step.number == IDNO && seen.hasNo);
+        if (!has) {
+            testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
+            return Fail("message " + std::to_string(step.stringId) + " has no button " +
+                        std::to_string(step.number));
+        }
+        return m_wizard.Dismiss(box, step.number);
+    }
+
+    // The buttons and the icon of a box against the MB_ flags it should have been shown with.
+    void ExpectStyle(HWND box, const SeenBox& seen, UINT style) const {
+        const UINT buttons = style & MB_TYPEMASK;
+        const bool yesNo = buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
+        EXPECT_EQ(seen.hasOk, buttons == MB_OK || buttons == MB_OKCANCEL) << Where() << "OK";
+        EXPECT_EQ(seen.hasCancel, buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL)
+            << Where() << "Cancel";
+        EXPECT_EQ(seen.hasYes, yesNo) << Where() << "Yes";
+        EXPECT_EQ(seen.hasNo, yesNo) << Where() << "No";
+        const LPCSTR icon = SystemIconOf(style);
+        if (icon == nullptr) {
+            EXPECT_EQ(seen.icon, nullptr) << Where() << "an icon";
+            return;
+        }
+        EXPECT_TRUE(testing_support::ShowsSystemIcon(box, icon, kStepTimeoutMs))
+            << Where() << "the box should show the icon of flags 0x" << std::hex << style;
+    }
+
+    // The address book chooser of the program: looked at, given the step's name and confirmed.
+    // The system asks before a file is made that does not exist; nothing else may come up.
+    bool Choose(const Step& step) {
+        HWND chooser = nullptr;
+        if (!testing_support::WaitFor(
+                [&] { return (chooser = m_wizard.Program().FindDialogWith(cmb13)) != nullptr; },
+                kStartTimeoutMs))
+            return Fail("the address book chooser did not show");
+        HWND name = GetDlgItem(chooser, cmb13);
+        if (!testing_support::WaitFor([&] { return TextOf(name) == step.name; }, kStepTimeoutMs))
+            return Fail("the chooser should open with " + Quoted(step.name) + ", but shows " +
+                        Quoted(TextOf(name)));
+        EXPECT_EQ(TextOf(chooser), fw::LoadStr(step.stringId)) << Where() << "caption";
+        EXPECT_EQ(TextOf(GetDlgItem(chooser, IDOK)), fw::LoadStr(IDS_CHOOSER_OK))
+            << Where() << "OK button";
+        if (Photographed().insert("e2e_chooser").second) {
+            EXPECT_TRUE(testing_support::SaveScreenshot(chooser, "e2e_chooser")) << Where();
+        }
+        // Typed as the user types, in the dialog's own characters: a name of characters the
+        // code page lacks reaches the dialog as it is.
+        const std::wstring typed = Utf16Of(step.text);
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()),
+                            SMTO_NORMAL, kStepTimeoutMs, &ignored);
+        if (WideTextOf(name) != typed)
+            return Fail("the chooser did not take " + Quoted(step.text));
+        PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+
+        // Only a box of the chooser's is its question: once it has closed, a box is the page's.
+        HWND box = nullptr;
+        testing_support::WaitFor(
+            [&] {
+                if (!IsWindow(chooser)) {
+                    box = nullptr;
+                    return true;
+                }
+                box = m_wizard.Program().FindBox();
+                return box != nullptr && testing_support::IsSetUp(box);
+            },
+            kStepTimeoutMs);
+        if (box != nullptr) {
+            const SeenBox seen = testing_support::ReadMessageBox(box);
+            if (step.number == 0 || seen.owner != chooser || !seen.hasYes)
+                return Fail("an unexpected message box: " + Quoted(seen.text));
+            testing_support::AnswerMessageBox(box, IDYES);
+        } else if (step.number != 0) {
+            return Fail("the chooser did not ask whether to create " + Quoted(step.text));
+        }
+        if (!testing_support::WaitFor([&] { return !IsWindow(chooser); }, kStepTimeoutMs))
+            return Fail("the chooser stayed open");
+        return m_wizard.Handled("the chooser");
+    }
+
+    bool SecondStartEnds() {
+        RunningProgram second(ProgramPath());
+        if (!second.Started())
+            return Fail("the second program did not start");
+        DWORD code = 99;
+        if (!second.WaitForExit(kStartTimeoutMs, code))
+            return Fail("the second start is still running");
+        EXPECT_EQ(code, 0u) << Where() << "the second start's exit code";
+        const bool front = testing_support::WaitFor(
+            [&] {
+                return !IsIconic(m_wizard.Window()) && GetForegroundWindow() == m_wizard.Window();
+            },
+            kStepTimeoutMs);
+        EXPECT_TRUE(front) << Where() << "the wizard should be restored and in front";
+        return true;
+    }
+
+    bool CheckValue(const Step& step) {
+        const std::string::size_type bar = step.name.find('|');
+        const std::string name = step.name.substr(0, bar);
+        const std::string key = step.name.substr(bar + 1);
+        const auto stored = ReadRaw(kUser, key, name);
+        if (!stored)
+            return Fail(key + "|" + name + " is missing");
+        if (step.act == Act::RegSz) {
+            EXPECT_EQ(stored->first, static_cast<DWORD>(REG_SZ)) << Where() << name;
+            std::string text = stored->second;
+            while (!text.empty() && text.back() == '\0')
+                text.pop_back();
+            EXPECT_EQ(text, Expand(step.text)) << Where() << name;
+        } else {
+            EXPECT_EQ(stored->first, static_cast<DWORD>(REG_DWORD)) << Where() << name;
+            EXPECT_EQ(stored->second, DwordData(static_cast<DWORD>(step.number)))
+                << Where() << name;
+        }
+        return true;
+    }
+
+    const Scenario& m_scenario;
+    const Snapshot& m_seeded;
+    WizardDriver m_wizard;
+    size_t m_stepNumber = 0;
+};
+
+} // namespace
+
+Steps operator+(Steps a, const Steps& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
+
+std::string Expand(const std::string& text) {
+    const std::string token = "<appdata>";
+    if (text.compare(0, token.size(), token) == 0)
+        return AppData() + text.substr(token.size());
+    return text;
+}
+
+void PlayInTurn(const std::vector<Scenario>& runs) {
+    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
+    RegistrySandbox sandbox;
+    ASSERT_TRUE(sandbox.Ready()) << runs.front().what;
+    ASSERT_TRUE(PutAll(runs.front().seed)) << runs.front().what;
+    for (const Scenario& run : runs) {
+        const Snapshot before = TakeSnapshot(kUser, kSandboxedKey);
+        RunningProgram program(ProgramPath());
+        ASSERT_TRUE(program.Started()) << ProgramPath();
+        Player(run, program, before).Play();
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
+} // namespace flow_player
