@@ -34,7 +34,7 @@ public:
 class CLanAssistDlg : public CWizardDlg {
 public:
     // Adds the pages in their wizard order; they outlive the wizard.
-    CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages, fw::CWnd* parent = nullptr);
+    CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -59,8 +59,8 @@ private:
     void StoreRolePair();
     void Finish();
 
-    // Never null: the application outlives its wizard.
-    CWizardApp* m_app;
+    // The application outlives its wizard.
+    CWizardApp& m_app;
     CRolePage& m_role;
     CJournalPage& m_journal;
     CAddressBookPage& m_addressBook;

@@ -516,24 +516,28 @@ private:
 };
 HWND CFailingPage::s_wizardWindow = nullptr;
 
-// The main wizard that makes its last page's window at once, not when the user comes near it.
-class CEagerLastPageWizard : public CLanAssistDlg {
+// The main wizard with the failing page made on it as soon as it opens, as the wizard makes its
+// pages: a child dialog of its window.
+class CWizardWithFailingPage : public CLanAssistDlg {
 public:
-    using CLanAssistDlg::CLanAssistDlg;
+    CWizardWithFailingPage(CWizardApp& app, CLanAssistPages& pages, CFailingPage& failing)
+        : CLanAssistDlg(app, pages), m_failing(failing) {}
     BOOL OnInitDialog() override {
         const BOOL result = CLanAssistDlg::OnInitDialog();
-        CreatePage(GetPageCount() - 1);
+        m_failing.Create(IDD_TEST_PAGE_2, this);
         return result;
     }
+
+private:
+    CFailingPage& m_failing;
 };
 
-// The program's application object whose start-up runs the main wizard with that page added.
+// The program's application object whose start-up runs the main wizard with that page on it.
 class CFailingRunApp : public CLanAssistApp {
 public:
     // The program's global object has registered the instance class already.
     BOOL InitApplication() override { return TRUE; }
     BOOL InitInstance() override {
-        m_wizard.AddPage(&m_failing, IDD_TEST_PAGE_2);
         m_pMainWnd = &m_wizard;
         m_result = m_wizard.DoModal();
         m_wizard.DestroyPages();
@@ -549,7 +553,7 @@ public:
     CQuietApp m_forWizard;
     CLanAssistPages m_pages{m_forWizard, kComCtl6};
     CFailingPage m_failing;
-    CEagerLastPageWizard m_wizard{m_forWizard, m_pages};
+    CWizardWithFailingPage m_wizard{m_forWizard, m_pages, m_failing};
     INT_PTR m_result = 0;
     int m_fatalCalls = 0;
     bool m_wizardUpInHook = true;

@@ -103,6 +103,19 @@ public:
     std::vector<Saved> m_saved;
 };
 
+// Runs this thread's messages, as a modal loop would, until the state holds; false when it did
+// not come in time.
+bool RunMessagesUntil(const std::function<bool()>& state) {
+    return WaitFor([&] {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        return state();
+    });
+}
+
 // The main wizard that runs the test's script once its modal loop runs.
 class CScriptedWizard : public CLanAssistDlg {
 public:
@@ -147,11 +160,14 @@ private:
         ::SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, id)));
     }
-    // A page not made yet is made as showing it would: the script reads and types what the
-    // user would find there.
+    // A page not shown yet is the one after the shown page, which the wizard makes on its timer
+    // while the user reads: the script runs the wizard's messages until the page is there, and
+    // reads what the user would find on it.
     HWND Item(int page, int id) const {
-        const_cast<CScriptedWizard*>(this)->CreatePage(page);
-        return ::GetDlgItem(GetPage(page)->GetSafeHwnd(), id);
+        HWND window = nullptr;
+        if (!RunMessagesUntil([&] { return (window = GetPage(page)->GetSafeHwnd()) != nullptr; }))
+            ADD_FAILURE() << "the wizard did not make page " << page;
+        return ::GetDlgItem(window, id);
     }
 
     std::function<void(CScriptedWizard&)> m_script;
@@ -621,12 +637,6 @@ TEST(WizardFlow, TheWaitCursorIsUpWhileACheckRunsAndOnlyThen) {
         << "the hourglass while each check's message shows, not at the question to cancel";
 }
 
-// The application with its wizard assembly open to the test.
-class CAssemblingApp : public CLanAssistApp {
-public:
-    using CLanAssistApp::RunWizard;
-};
-
 // The program's wizard window of this process, or nullptr.
 HWND FindWizard() {
     const std::string title = fw::LoadStr(IDS_APP_TITLE);
@@ -720,7 +730,7 @@ TEST(WizardAssembly, AddsThePagesInWizardOrderWithTheLoadedRoleAndItsPair) {
     };
     for (const AssemblyCase& c : cases) {
         SCOPED_TRACE(c.what);
-        CAssemblingApp app;
+        CLanAssistApp app;
         app.m_nRole = c.role;
         app.m_nChannels = c.channels;
         app.m_strJournalDirClient = kStartJournal;
