@@ -4,6 +4,7 @@
 #include "framework/Wnd.h"
 #include "maindlg/win/LanAssistDlg.h"
 #include "maindlg/win/LanAssistPages.h"
+#include "maindlg/win/WizardApp.h"
 #include "res/resource.h"
 #include <commctrl.h>
 #include <ole2.h>

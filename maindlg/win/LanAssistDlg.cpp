@@ -7,6 +7,7 @@
 #include "maindlg/win/AboutDlg.h"
 #include "maindlg/win/LanAssistPages.h"
 #include "maindlg/win/PageEntry.h"
+#include "maindlg/WizardFlow.h"
 #include "paths/PathChecks.h"
 #include "res/resource.h"
 
