@@ -45,6 +45,14 @@ Page ShownPage(HWND wizard) {
     return Page::None;
 }
 
+HWND PageWindow(HWND wizard, Page page) {
+    for (HWND child = GetWindow(wizard, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if (GetDlgItem(child, MarkOf(page)) != nullptr)
+            return child;
+    return nullptr;
+}
+
 WizardDriver::WizardDriver(const RunningProgram& program, Report report)
     : m_program(program), m_report(std::move(report)) {}
 
@@ -69,6 +77,16 @@ HWND WizardDriver::Control(int id) const {
         return own;
     HWND page = VisiblePage(m_wizard);
     return page == nullptr ? nullptr : GetDlgItem(page, id);
+}
+
+HWND WizardDriver::PageControl(Page page, int id) const {
+    HWND window = nullptr;
+    if (!WaitFor([&] { return (window = PageWindow(m_wizard, page)) != nullptr; },
+                 kStepTimeoutMs)) {
+        Fail(std::string("the wizard did not make the ") + NameOf(page) + " page");
+        return nullptr;
+    }
+    return GetDlgItem(window, id);
 }
 
 bool WizardDriver::Click(int id) const {
@@ -124,11 +142,13 @@ HWND WizardDriver::FindAbout() const {
     return m_program.FindDialogWith(IDC_ABOUT_VERSION);
 }
 
-bool WizardDriver::Answer(int button) const {
+bool WizardDriver::Answer(int button, SeenBox* seen) const {
     HWND box = m_program.WaitForMessageBox(kStepTimeoutMs);
     if (box == nullptr)
         return Fail("no message box");
     WaitFor([&] { return IsSetUp(box); });
+    if (seen != nullptr)
+        *seen = ReadMessageBox(box);
     AnswerMessageBox(box, button);
     return true;
 }

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <functional>
 #include <string>
+#include "support/MessageBoxDriver.h"
 #include "support/ProgramDriver.h"
 
 namespace testing_support {
@@ -17,6 +18,8 @@ int MarkOf(Page page);
 const char* NameOf(Page page);
 // The page the wizard shows, or Page::None.
 Page ShownPage(HWND wizard);
+// The wizard's window of the page, shown or not; nullptr while the wizard has not made it.
+HWND PageWindow(HWND wizard, Page page);
 
 // The wizard of one running LanAssist.exe, driven from this process. A step that fails answers
 // false and says why to the report, when the driver was given one.
@@ -32,6 +35,9 @@ public:
 
     // A control of the wizard's frame or of the page it shows, or nullptr.
     HWND Control(int id) const;
+    // A control of the page, shown or not, once the wizard has made the page's window (it makes
+    // the page after the shown one while the user reads); nullptr when it is not made in time.
+    HWND PageControl(Page page, int id) const;
     // Clicks the control and waits until the click has been handled; returns at once when the
     // click opens a modal loop.
     bool Click(int id) const;
@@ -45,8 +51,8 @@ public:
     bool OpenAbout() const;
     // The About box of the program, found by its version line whoever owns it, or nullptr.
     HWND FindAbout() const;
-    // Answers the message box that the last click opened.
-    bool Answer(int button) const;
+    // Answers the message box that the last click opened, after reading it into seen when given.
+    bool Answer(int button, SeenBox* seen = nullptr) const;
     // Waits until the program has ended; false when it still runs or ended with a code other
     // than 0.
     bool EndsWithZero() const;
