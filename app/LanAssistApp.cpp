@@ -4,6 +4,7 @@
 #include "framework/Wnd.h"
 #include "maindlg/win/LanAssistDlg.h"
 #include "maindlg/win/LanAssistPages.h"
+#include "maindlg/win/WizardApp.h"
 #include "res/resource.h"
 #include <commctrl.h>
 #include <ole2.h>
@@ -63,14 +64,17 @@ BOOL CLanAssistApp::InitInstance() {
         return TRUE; // the running wizard has come to the front; nothing else to do
     COleScope ole;
     InitCommonControls();
-    if (!CInstanceApp::InitInstance())
-        return FALSE;
+    if (CInstanceApp::InitInstance() && PrepareWizard())
+        RunWizard();
+    return FALSE;
+}
+
+bool CLanAssistApp::PrepareWizard() {
     if (!LoadSettings(m_strAddressBook, m_strJournalDir, m_nRole, m_nChannels))
-        return FALSE; // the user has seen why
+        return false; // the user has seen why
     config::PrepareCopies(*this, fw::LoadStr(IDS_PROMPT_JOURNAL),
                           fw::LoadStr(IDS_PROMPT_ADDRESSBOOK));
-    RunWizard();
-    return FALSE;
+    return true;
 }
 
 void CLanAssistApp::RunWizard() {

@@ -11,7 +11,14 @@ class CLanAssistApp : public CInstanceApp, public config::LanSettings, public ba
 public:
     CLanAssistApp();
 
+    // The start-up: the second-start guard, then the wizard on the prepared record.
     BOOL InitInstance() override;
+    // Checks the installation, reads the stored settings into the record and makes the working
+    // copies the wizard starts from; false, after the message that says why, when the program
+    // must end.
+    bool PrepareWizard();
+    // Runs the wizard on the prepared record; it returns when the wizard has closed.
+    void RunWizard();
     // Tells the user of the failed run with message 1011, without owner: the wizard is gone.
     void OnFatalError() override;
 
@@ -31,8 +38,4 @@ public:
     // file name; each call looks the folder up anew.
     std::string GetDefaultJournalDir() const;
     std::string GetDefaultAddressBook() const;
-
-protected:
-    // Runs the wizard on the prepared record; it returns when the wizard has closed.
-    virtual void RunWizard();
 };

@@ -1,4 +1,5 @@
 #include "framework/Dialog.h"
+#include "framework/RunGuard.h"
 #include "framework/WinApp.h"
 
 namespace fw {

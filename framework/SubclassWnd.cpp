@@ -1,5 +1,5 @@
 #include "framework/SubclassWnd.h"
-#include "framework/WinApp.h"
+#include "framework/RunGuard.h"
 #include <commctrl.h>
 
 namespace fw {

@@ -1,4 +1,5 @@
 #include "framework/WinApp.h"
+#include "framework/RunGuard.h"
 #include "framework/Wnd.h"
 #include <cstdlib>
 
@@ -6,7 +7,6 @@ namespace fw {
 
 namespace {
 CWinApp* g_app = nullptr;
-bool g_runFailed = false;
 } // namespace
 
 CWinApp::CWinApp() {
@@ -65,13 +65,13 @@ int RunApplication(HINSTANCE instance) {
     if (app == nullptr)
         return EXIT_FAILURE;
     app->m_hInstance = instance;
-    g_runFailed = false;
+    ClearRunFailure();
     int exitCode = 0;
     RunGuarded([&] {
         if (app->InitApplication() && app->InitInstance())
             exitCode = app->Run();
     });
-    if (!g_runFailed)
+    if (!RunFailed())
         return exitCode;
     // The quit message that ended the loops would end the hook's message box at once.
     MSG quit;
@@ -82,18 +82,8 @@ int RunApplication(HINSTANCE instance) {
     } catch (...) {
         // Already failing: the exit code says so.
     }
-    g_runFailed = false;
+    ClearRunFailure();
     return EXIT_FAILURE;
-}
-
-void FailRun() {
-    g_runFailed = true;
-    // Every modal loop ends on the quit message and posts it again for the loop around it.
-    PostQuitMessage(EXIT_FAILURE);
-}
-
-bool RunFailed() {
-    return g_runFailed;
 }
 
 } // namespace fw

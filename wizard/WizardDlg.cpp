@@ -12,9 +12,9 @@ constexpr UINT kCreateNextPageAfterMs = 100;
 
 CWizardFrame::~CWizardFrame() = default;
 
-CWizardDlg::CWizardDlg(fw::CWnd* parent)
-    : fw::CDialog(IDD_WIZARD, parent), m_title("Wizard"), m_backText("<< &Back"),
-      m_nextText("&Next >>"), m_endText("&End"), m_cancelText("&Cancel") {}
+CWizardDlg::CWizardDlg()
+    : fw::CDialog(IDD_WIZARD), m_title("Wizard"), m_backText("<< &Back"), m_nextText("&Next >>"),
+      m_endText("&End"), m_cancelText("&Cancel") {}
 
 void CWizardDlg::AddPage(fw::CDialog* page, UINT templateId) {
     m_pages.push_back(page);

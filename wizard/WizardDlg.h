@@ -16,7 +16,7 @@ public:
 // is made once nothing is left to draw, and a page shown before that is made on the spot.
 class CWizardDlg : public fw::CDialog {
 public:
-    explicit CWizardDlg(fw::CWnd* parent = nullptr);
+    CWizardDlg();
 
     // Before the run: the page and the template it is created from.
     void AddPage(fw::CDialog* page, UINT templateId);
@@ -28,9 +28,6 @@ public:
     virtual void ActivatePage(int index);
     // Ends every page window, and makes no more; a second call finds none left.
     void DestroyPages();
-    // Makes the page's window over the page area unless it was tried before; true when the
-    // page has a window.
-    bool CreatePage(int index);
 
     void DoDataExchange(fw::CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -62,4 +59,9 @@ protected:
     std::string m_nextText;
     std::string m_endText;
     std::string m_cancelText;
+
+private:
+    // Makes the page's window over the page area unless it was tried before; true when the
+    // page has a window.
+    bool CreatePage(int index);
 };

@@ -7,6 +7,7 @@
 #include "maindlg/win/AboutDlg.h"
 #include "maindlg/win/LanAssistPages.h"
 #include "maindlg/win/PageEntry.h"
+#include "maindlg/WizardFlow.h"
 #include "paths/PathChecks.h"
 #include "res/resource.h"
 
@@ -23,11 +24,10 @@ flow::Answer AnswerOf(int button) {
 
 } // namespace
 
-CLanAssistDlg::CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages, fw::CWnd* parent)
-    : CWizardDlg(parent),
-      m_icon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST))), m_app(&app),
+CLanAssistDlg::CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages)
+    : m_icon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST))), m_app(app),
       m_role(pages.m_role), m_journal(pages.m_journal), m_addressBook(pages.m_addressBook),
-      m_texts([this] { return m_app->DefaultAddressBook(); }), m_codePage(app.CodePage()) {
+      m_texts([this] { return m_app.DefaultAddressBook(); }), m_codePage(app.CodePage()) {
     m_title = fw::LoadStr(IDS_APP_TITLE);
     // In the order of flow::PagePosition.
     AddPage(&pages.m_welcome, IDD_PAGE_WELCOME);
@@ -99,13 +99,13 @@ bool CLanAssistDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
 }
 
 bool CLanAssistDlg::AcceptShownEntry() {
-    const paths::CheckServices services{m_files, m_app->Messages(), m_texts, m_codePage};
+    const paths::CheckServices services{m_files, m_app.Messages(), m_texts, m_codePage};
     if (m_current == flow::kJournalPage) {
         m_journal.UpdateData(TRUE);
         std::string entry = m_journal.GetDir();
         if (flow::CompleteJournalDir(
                 entry, fw::LoadStr(IDS_PROMPT_JOURNAL),
-                [this] { return m_app->DefaultJournalDir(); }, m_codePage)) {
+                [this] { return m_app.DefaultJournalDir(); }, m_codePage)) {
             m_journal.SetDir(entry);
             m_journal.UpdateData(FALSE);
         }
@@ -116,7 +116,7 @@ bool CLanAssistDlg::AcceptShownEntry() {
         m_addressBook.UpdateData(TRUE);
         std::string entry = m_addressBook.GetFile();
         if (flow::CompleteAddressBook(entry, fw::LoadStr(IDS_PROMPT_ADDRESSBOOK),
-                                      [this] { return m_app->DefaultAddressBook(); })) {
+                                      [this] { return m_app.DefaultAddressBook(); })) {
             m_addressBook.SetFile(entry);
             m_addressBook.UpdateData(FALSE);
         }
@@ -129,7 +129,7 @@ bool CLanAssistDlg::AcceptShownEntry() {
 
 void CLanAssistDlg::ShowRolePair() {
     m_journal.ShowRoleText(flow::IsServer(m_role.GetRole()));
-    const flow::PathPair pair = flow::ReadPair(m_app->Settings(), m_role.GetRole());
+    const flow::PathPair pair = flow::ReadPair(m_app.Settings(), m_role.GetRole());
     m_journal.SetDir(pair.journalDir);
     m_addressBook.SetFile(pair.addressBook);
     m_journal.UpdateData(FALSE);
@@ -139,12 +139,12 @@ void CLanAssistDlg::ShowRolePair() {
 void CLanAssistDlg::StoreRolePair() {
     m_journal.UpdateData(TRUE);
     m_addressBook.UpdateData(TRUE);
-    flow::StorePair(m_app->Settings(), m_role.GetRole(),
+    flow::StorePair(m_app.Settings(), m_role.GetRole(),
                     {m_journal.GetDir(), m_addressBook.GetFile()});
 }
 
 void CLanAssistDlg::Finish() {
-    config::LanSettings& settings = m_app->Settings();
+    config::LanSettings& settings = m_app.Settings();
     const flow::FinishInput input{
         m_role.GetRole(),
         m_role.GetRoleAtStart(),
@@ -152,18 +152,17 @@ void CLanAssistDlg::Finish() {
         m_role.GetChannelsAtStart(),
         m_role.UsesBothChannels(),
         flow::ReadPair(settings, m_role.GetRole()),
-        {m_app->DefaultJournalDir(), m_app->DefaultAddressBook()},
+        {m_app.DefaultJournalDir(), m_app.DefaultAddressBook()},
         {settings.GetJournalDirAtStart(), settings.GetAddressBookAtStart()},
         {fw::LoadStr(IDS_PROMPT_JOURNAL), fw::LoadStr(IDS_PROMPT_ADDRESSBOOK)}};
     const flow::FinishDecision decision = flow::DecideFinish(input);
     flow::Answer answer = flow::Answer::No;
     if (decision.ask)
-        answer =
-            AnswerOf(m_app->Messages().ShowMessage(IDS_ASK_SAVE, base::kMbYesNoCancelQuestion));
-    const bool saved = flow::SavesOn(answer) && m_app->Save(decision.save);
+        answer = AnswerOf(m_app.Messages().ShowMessage(IDS_ASK_SAVE, base::kMbYesNoCancelQuestion));
+    const bool saved = flow::SavesOn(answer) && m_app.Save(decision.save);
     const flow::Outcome outcome = flow::AfterAnswer(answer, saved);
     if (outcome.message != 0)
-        m_app->Messages().ShowMessage(outcome.message, outcome.messageFlags);
+        m_app.Messages().ShowMessage(outcome.message, outcome.messageFlags);
     if (outcome.close) {
         EndDialog(IDOK);
         return;
@@ -196,7 +195,7 @@ void CLanAssistDlg::OnBack() {
 }
 
 void CLanAssistDlg::OnCancel() {
-    if (m_app->Messages().ShowMessage(IDS_ASK_CANCEL, base::kMbYesNoQuestion) != base::kIdYes)
+    if (m_app.Messages().ShowMessage(IDS_ASK_CANCEL, base::kMbYesNoQuestion) != base::kIdYes)
         return;
     CWizardDlg::OnCancel();
 }

@@ -1,8 +1,5 @@
 #pragma once
-#include <string>
-#include "base/Messages.h"
-#include "config/LanSettings.h"
-#include "maindlg/WizardFlow.h"
+#include "maindlg/win/WizardApp.h"
 #include "paths/CodePage.h"
 #include "paths/win/WinCheckTexts.h"
 #include "paths/win/WinFileSystem.h"
@@ -13,28 +10,13 @@ class CJournalPage;
 class CLanAssistPages;
 class CRolePage;
 
-// What the wizard's flow takes from the application: the settings record with its working
-// pairs, the messages, the default locations (looked up anew on each call) and saving.
-class CWizardApp {
-public:
-    virtual ~CWizardApp() = default;
-    virtual config::LanSettings& Settings() = 0;
-    virtual base::Messages& Messages() = 0;
-    virtual std::string DefaultJournalDir() const = 0;
-    virtual std::string DefaultAddressBook() const = 0;
-    // The system's code page, made once for the whole run.
-    virtual const paths::CodePage& CodePage() const = 0;
-    // True when every value was written.
-    virtual bool Save(const flow::SaveArgs& args) = 0;
-};
-
 // The program's one window: the wizard with the German captions, the program icon, the
 // system-menu entry that opens the About box, and the flow over the role, journal and address
 // book pages: the checks, the working pair of each role and the finish.
 class CLanAssistDlg : public CWizardDlg {
 public:
     // Adds the pages in their wizard order; they outlive the wizard.
-    CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages, fw::CWnd* parent = nullptr);
+    CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -59,8 +41,8 @@ private:
     void StoreRolePair();
     void Finish();
 
-    // Never null: the application outlives its wizard.
-    CWizardApp* m_app;
+    // The application outlives its wizard.
+    CWizardApp& m_app;
     CRolePage& m_role;
     CJournalPage& m_journal;
     CAddressBookPage& m_addressBook;

@@ -1,6 +1,6 @@
 #include "maindlg/win/LanAssistPages.h"
 #include "maindlg/WizardFlow.h"
-#include "maindlg/win/LanAssistDlg.h"
+#include "maindlg/win/WizardApp.h"
 #include "res/resource.h"
 
 CLanAssistPages::CLanAssistPages(CWizardApp& app, DWORD comCtlVersion)

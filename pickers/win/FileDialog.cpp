@@ -1,5 +1,6 @@
 #include "pickers/win/FileDialog.h"
 #include "framework/SystemLibrary.h"
+#include "framework/RunGuard.h"
 #include "framework/WinApp.h"
 #include "pickers/PickerText.h"
 #include "pickers/win/ShellNames.h"

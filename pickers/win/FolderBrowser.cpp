@@ -1,5 +1,6 @@
 #include "pickers/win/FolderBrowser.h"
 #include "framework/ComPtr.h"
+#include "framework/RunGuard.h"
 #include "framework/WinApp.h"
 #include "paths/win/WinCodePage.h"
 #include "pickers/PickerText.h"

@@ -67,6 +67,8 @@ std::string DriverOption(const std::string& name) {
     return std::string();
 }
 
+RunningProgram::RunningProgram() : m_processId(GetCurrentProcessId()) {}
+
 RunningProgram::RunningProgram(const std::string& path) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;

@@ -25,9 +25,11 @@ struct OnScreen {
 };
 
 // LanAssist.exe started as a user starts it, without arguments; ended by force only when a
-// test leaves it running.
+// test leaves it running. Made without a path it is this process, whose wizard a test runs
+// itself and drives from a second thread: never started, ended or waited for.
 class RunningProgram {
 public:
+    RunningProgram();
     explicit RunningProgram(const std::string& path);
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
@@ -48,7 +50,8 @@ public:
     OnScreen WaitUntilShown(DWORD timeoutMs) const;
     // A message box of the program, polled for up to the given time.
     HWND WaitForMessageBox(DWORD timeoutMs) const;
-    // The exit code, or false when the program is still running after the given time.
+    // The exit code, or false when the program is still running after the given time; false at
+    // once for this process.
     bool WaitForExit(DWORD timeoutMs, DWORD& exitCode) const;
 
 private:

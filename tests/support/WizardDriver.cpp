@@ -52,6 +52,14 @@ std::string Quoted(const std::string& text) {
     return "\"" + out + "\"";
 }
 
+HWND PageWindow(HWND wizard, Page page) {
+    for (HWND child = GetWindow(wizard, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if (GetDlgItem(child, MarkOf(page)) != nullptr)
+            return child;
+    return nullptr;
+}
+
 WizardDriver::WizardDriver(const RunningProgram& program, Report report)
     : m_program(program), m_report(std::move(report)) {}
 
@@ -86,6 +94,16 @@ bool WizardDriver::Handled(const std::string& after) const {
     if (SyncWith(m_wizard, kStepTimeoutMs) || !IsWindow(m_wizard) || m_program.HasEnded())
         return true;
     return Fail("the wizard hangs after " + after);
+}
+
+HWND WizardDriver::PageControl(Page page, int id) const {
+    HWND window = nullptr;
+    if (!WaitFor([&] { return (window = PageWindow(m_wizard, page)) != nullptr; },
+                 kStepTimeoutMs)) {
+        Fail(std::string("the wizard did not make the ") + NameOf(page) + " page");
+        return nullptr;
+    }
+    return GetDlgItem(window, id);
 }
 
 bool WizardDriver::Click(int id) const {
@@ -147,10 +165,12 @@ HWND WizardDriver::WaitForBox() const {
     return box;
 }
 
-bool WizardDriver::Answer(int button) const {
+bool WizardDriver::Answer(int button, SeenBox* seen) const {
     HWND box = WaitForBox();
     if (box == nullptr)
         return Fail("no message box");
+    if (seen != nullptr)
+        *seen = ReadMessageBox(box);
     AnswerMessageBox(box, button);
     return true;
 }

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <functional>
 #include <string>
+#include "support/MessageBoxDriver.h"
 #include "support/ProgramDriver.h"
 
 namespace testing_support {
@@ -19,6 +20,8 @@ const char* NameOf(Page page);
 Page ShownPage(HWND wizard);
 // The text in quotes with its line breaks as \n, as a failure message shows it.
 std::string Quoted(const std::string& text);
+// The wizard's window of the page, shown or not; nullptr while the wizard has not made it.
+HWND PageWindow(HWND wizard, Page page);
 
 // The wizard of one running LanAssist.exe, driven from this process. A step that fails answers
 // false and says why to the report, when the driver was given one.
@@ -37,6 +40,9 @@ public:
     // Waits until the wizard has handled what was sent to it before, or runs the modal loop that
     // opened; true too once that ended the wizard. Says that the wizard hangs after what.
     bool Handled(const std::string& after) const;
+    // A control of the page, shown or not, once the wizard has made the page's window (it makes
+    // the page after the shown one while the user reads); nullptr when it is not made in time.
+    HWND PageControl(Page page, int id) const;
     // Clicks the control and waits until the click has been handled; returns at once when the
     // click opens a modal loop or ends the wizard.
     bool Click(int id) const;
@@ -52,8 +58,8 @@ public:
     HWND FindAbout() const;
     // Waits until a message box of the program shows and can be read; nullptr when none does.
     HWND WaitForBox() const;
-    // Answers the message box that the last click opened.
-    bool Answer(int button) const;
+    // Answers the message box that the last click opened, after reading it into seen when given.
+    bool Answer(int button, SeenBox* seen = nullptr) const;
     // Presses the button of the box and waits until the box has closed and the wizard has
     // handled the answer.
     bool Dismiss(HWND box, int button) const;

@@ -1,15 +1,21 @@
 // The start-up sequence of the application object against the real registry: the guard before
 // everything, a refused installation that never reaches the wizard, the six copies that the
-// wizard starts from, and the default data locations below the real application-data folder.
+// wizard starts from, an accepted start that runs the wizard and ends with it, and the default
+// data locations below the real application-data folder.
 #include "app/LanAssistApp.h"
 #include "config/RegistryLayout.h"
 #include "framework/StringTable.h"
 #include "paths/PathChecks.h"
 #include "res/resource.h"
+#include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
+#include "support/WizardDriver.h"
 #include "TestResources.h"
 #include <shlobj.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace registry_sandbox;
 
@@ -40,27 +46,17 @@ void ExpectSixCopies(const SixCopies& seen, const Copies& expected, const std::s
     EXPECT_EQ(seen.addressBookServer, expected.addressBook) << what;
 }
 
-// The real start-up with the wizard and the message boxes replaced by records of them.
+// The real start-up with its messages recorded, and answered with OK unless the test shows the
+// real boxes to answer them itself.
 class RecordingApp : public CLanAssistApp {
 public:
     int ShowMessage(unsigned stringId, unsigned flags) override {
         m_shown.push_back({stringId, flags});
-        return base::kIdOk;
+        return m_bShowBoxes ? CLanAssistApp::ShowMessage(stringId, flags) : base::kIdOk;
     }
 
+    bool m_bShowBoxes = false;
     std::vector<std::pair<unsigned, unsigned>> m_shown;
-    int m_wizardRuns = 0;
-    SixCopies m_wizardCopies;
-    int m_wizardRole = -1;
-    int m_wizardChannels = -1;
-
-protected:
-    void RunWizard() override {
-        ++m_wizardRuns;
-        m_wizardCopies = CopiesOf(*this);
-        m_wizardRole = m_nRole;
-        m_wizardChannels = m_nChannels;
-    }
 };
 
 Entry UserInstallation() {
@@ -75,13 +71,18 @@ INT_PTR CALLBACK PlainProc(HWND, UINT msg, WPARAM, LPARAM) {
     return msg == WM_INITDIALOG;
 }
 
+// The instance class that the wizard's template names, registered once for the whole program.
+bool InstanceClassRegistered(CLanAssistApp& app) {
+    WNDCLASSA registered = {};
+    return GetClassInfoA(app.m_hInstance, INSTANCE_CLASS_NAME, &registered) ||
+           app.InitApplication();
+}
+
 TEST(StartUpSequence, ASecondStartRestoresTheRunningWizardBeforeLookingForTheInstallation) {
     RegistrySandbox sandbox; // no installation key at all, which would be refused
     ASSERT_TRUE(sandbox.Ready());
     RecordingApp app;
-    WNDCLASSA registered = {};
-    ASSERT_TRUE(GetClassInfoA(app.m_hInstance, INSTANCE_CLASS_NAME, &registered) ||
-                app.InitApplication());
+    ASSERT_TRUE(InstanceClassRegistered(app));
     HWND running = CreateDialogParamA(app.m_hInstance, MAKEINTRESOURCEA(IDD_TEST_INSTANCE), nullptr,
                                       PlainProc, 0);
     ASSERT_NE(running, nullptr);
@@ -90,7 +91,8 @@ TEST(StartUpSequence, ASecondStartRestoresTheRunningWizardBeforeLookingForTheIns
 
     EXPECT_EQ(app.InitInstance(), TRUE) << "the framework's loop ends at once without a window";
     EXPECT_TRUE(app.m_shown.empty()) << "a second start shows nothing";
-    EXPECT_EQ(app.m_wizardRuns, 0);
+    EXPECT_EQ(app.m_dwComCtlVersion, app::kComCtlVersionUnknown)
+        << "the start-up went on past the guard, towards the wizard";
     EXPECT_FALSE(IsIconic(running)) << "the running wizard is restored";
     EXPECT_EQ(app.m_strJournalDir, config::kUnknownPath) << "nothing was loaded";
     DestroyWindow(running);
@@ -114,11 +116,10 @@ TEST(StartUpSequence, ARefusedInstallationNeverReachesTheWizard) {
         ASSERT_TRUE(sandbox.Ready()) << c.what;
         ASSERT_TRUE(PutAll(c.seed)) << c.what;
         RecordingApp app;
-        EXPECT_EQ(app.InitInstance(), FALSE) << c.what;
+        EXPECT_FALSE(app.PrepareWizard()) << c.what << ": the wizard would run";
         ASSERT_EQ(app.m_shown.size(), 1u) << c.what;
         EXPECT_EQ(app.m_shown[0].first, c.message) << c.what;
         EXPECT_EQ(app.m_shown[0].second, base::kMbIconExclamation) << c.what;
-        EXPECT_EQ(app.m_wizardRuns, 0) << c.what;
     }
 }
 
@@ -178,12 +179,11 @@ TEST(StartUpSequence, TheWizardStartsWithTheSixCopiesOfTheStoredSettings) {
         ASSERT_TRUE(sandbox.Ready()) << c.what;
         ASSERT_TRUE(PutAll({UserInstallation()}) && PutAll(c.seed)) << c.what;
         RecordingApp app;
-        EXPECT_EQ(app.InitInstance(), FALSE) << c.what << ": the program ends after the wizard";
+        ASSERT_TRUE(app.PrepareWizard()) << c.what << ": the wizard would not run";
         EXPECT_TRUE(app.m_shown.empty()) << c.what;
-        ASSERT_EQ(app.m_wizardRuns, 1) << c.what;
-        ExpectSixCopies(app.m_wizardCopies, c.copies, c.what);
-        EXPECT_EQ(app.m_wizardRole, c.role) << c.what;
-        EXPECT_EQ(app.m_wizardChannels, c.channelChoice) << c.what;
+        ExpectSixCopies(CopiesOf(app), c.copies, c.what);
+        EXPECT_EQ(app.m_nRole, c.role) << c.what;
+        EXPECT_EQ(app.m_nChannels, c.channelChoice) << c.what;
     }
 }
 
@@ -195,9 +195,37 @@ TEST(StartUpSequence, APerMachineInstallationOfThe32BitViewIsAccepted) {
                         Sz(kMachine32, config::kInstallKey, config::kSystemDirValue, "C:\\KAPLO"),
                         Sz(kMachine64, config::kInstallKey, config::kSystemDirValue, "")}));
     RecordingApp app;
-    EXPECT_EQ(app.InitInstance(), FALSE);
+    EXPECT_TRUE(app.PrepareWizard());
     EXPECT_TRUE(app.m_shown.empty());
-    EXPECT_EQ(app.m_wizardRuns, 1);
+}
+
+// The whole start-up of an accepted installation, with the wizard driven from a second thread
+// as a user would end it at once: Cancel, and Yes to the question.
+TEST(StartUpSequence, AnAcceptedStartRunsTheWizardAndTheProgramEndsAfterIt) {
+    RegistrySandbox sandbox;
+    ASSERT_TRUE(sandbox.Ready());
+    ASSERT_TRUE(PutAll({UserInstallation()}));
+    RecordingApp app;
+    ASSERT_TRUE(InstanceClassRegistered(app));
+    app.m_bShowBoxes = true;
+    std::vector<std::string> faults;
+    bool shown = false;
+    std::thread user([&] {
+        const testing_support::RunningProgram thisProcess;
+        testing_support::WizardDriver wizard(
+            thisProcess, [&](const std::string& why) { faults.push_back(why); });
+        shown = wizard.Show() && wizard.Shows(testing_support::Page::Welcome);
+        if (wizard.Click(IDCANCEL))
+            wizard.Answer(IDYES);
+    });
+    EXPECT_EQ(app.InitInstance(), FALSE) << "the program ends after the wizard";
+    user.join();
+    EXPECT_TRUE(shown) << "the wizard did not run";
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+    const std::vector<std::pair<unsigned, unsigned>> asked = {
+        {IDS_ASK_CANCEL, base::kMbYesNoQuestion}};
+    EXPECT_EQ(app.m_shown, asked);
 }
 
 TEST(StartUp, TheRecordStartsWithTheLoadedPathsUnknown) {

@@ -6,6 +6,7 @@
 #include "framework/Handle.h"
 #include "framework/StringTable.h"
 #include "framework/SystemLibrary.h"
+#include "framework/RunGuard.h"
 #include "framework/WinApp.h"
 #include "support/TestApp.h"
 #include <gtest/gtest.h>

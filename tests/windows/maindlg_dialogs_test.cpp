@@ -13,9 +13,9 @@
 #include "maindlg/win/LanAssistDlg.h"
 #include "maindlg/win/LanAssistPages.h"
 #include "TestResources.h"
-#include "paths/win/WinCodePage.h"
 #include "res/Version.h"
 #include "res/resource.h"
+#include "support/FakeWizardApp.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Screenshot.h"
 #include "support/SystemColours.h"
@@ -348,22 +348,22 @@ TEST(AboutBox, ThePictureTakesOnChangedSystemColours) {
     EXPECT_EQ(watcher.Seen(), 1);
 }
 
+// Every message answered with OK.
+class QuietMessages : public base::Messages {
+public:
+    int ShowMessage(unsigned, unsigned) override { return base::kIdOk; }
+};
+
 // The application as the wizard sees it: a client whose journal, a directory of drive N:, passes
 // its check; every message answered with OK.
-class CQuietApp : public CWizardApp, public base::Messages {
+class QuietApp {
 public:
-    CQuietApp() { m_settings.m_strJournalDirClient = "N:\\Fax"; }
-    config::LanSettings& Settings() override { return m_settings; }
-    base::Messages& Messages() override { return *this; }
-    std::string DefaultJournalDir() const override { return std::string(); }
-    std::string DefaultAddressBook() const override { return std::string(); }
-    const paths::CodePage& CodePage() const override { return m_codePage; }
-    bool Save(const flow::SaveArgs&) override { return true; }
-    int ShowMessage(unsigned, unsigned) override { return base::kIdOk; }
+    QuietApp() { m_app.m_settings.m_strJournalDirClient = "N:\\Fax"; }
+    CWizardApp& App() { return m_app; }
 
 private:
-    config::LanSettings m_settings;
-    paths::WinCodePage m_codePage;
+    QuietMessages m_messages;
+    testing_support::FakeWizardApp m_app{m_messages};
 };
 
 // The main wizard with the members the test looks at.
@@ -393,9 +393,9 @@ protected:
         return LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_LANASSIST));
     }
 
-    CQuietApp m_app;
-    CLanAssistPages m_pages{m_app, kComCtl6};
-    CTestLanAssistDlg m_dialog{m_app, m_pages};
+    QuietApp m_quiet;
+    CLanAssistPages m_pages{m_quiet.App(), kComCtl6};
+    CTestLanAssistDlg m_dialog{m_quiet.App(), m_pages};
 };
 
 TEST_F(MainDialog, TakesTheTitleAtConstructionAndTheCaptionsWhenItOpens) {
@@ -516,24 +516,28 @@ private:
 };
 HWND CFailingPage::s_wizardWindow = nullptr;
 
-// The main wizard that makes its last page's window at once, not when the user comes near it.
-class CEagerLastPageWizard : public CLanAssistDlg {
+// The main wizard with the failing page made on it as soon as it opens, as the wizard makes its
+// pages: a child dialog of its window.
+class CWizardWithFailingPage : public CLanAssistDlg {
 public:
-    using CLanAssistDlg::CLanAssistDlg;
+    CWizardWithFailingPage(CWizardApp& app, CLanAssistPages& pages, CFailingPage& failing)
+        : CLanAssistDlg(app, pages), m_failing(failing) {}
     BOOL OnInitDialog() override {
         const BOOL result = CLanAssistDlg::OnInitDialog();
-        CreatePage(GetPageCount() - 1);
+        m_failing.Create(IDD_TEST_PAGE_2, this);
         return result;
     }
+
+private:
+    CFailingPage& m_failing;
 };
 
-// The program's application object whose start-up runs the main wizard with that page added.
+// The program's application object whose start-up runs the main wizard with that page on it.
 class CFailingRunApp : public CLanAssistApp {
 public:
     // The program's global object has registered the instance class already.
     BOOL InitApplication() override { return TRUE; }
     BOOL InitInstance() override {
-        m_wizard.AddPage(&m_failing, IDD_TEST_PAGE_2);
         m_pMainWnd = &m_wizard;
         m_result = m_wizard.DoModal();
         m_wizard.DestroyPages();
@@ -546,10 +550,10 @@ public:
             CLanAssistApp::OnFatalError();
     }
 
-    CQuietApp m_forWizard;
-    CLanAssistPages m_pages{m_forWizard, kComCtl6};
+    QuietApp m_forWizard;
+    CLanAssistPages m_pages{m_forWizard.App(), kComCtl6};
     CFailingPage m_failing;
-    CEagerLastPageWizard m_wizard{m_forWizard, m_pages};
+    CWizardWithFailingPage m_wizard{m_forWizard.App(), m_pages, m_failing};
     INT_PTR m_result = 0;
     int m_fatalCalls = 0;
     bool m_wizardUpInHook = true;

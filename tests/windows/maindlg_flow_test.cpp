@@ -7,17 +7,34 @@
 #include "framework/StringTable.h"
 #include "maindlg/win/LanAssistDlg.h"
 #include "maindlg/win/LanAssistPages.h"
-#include "paths/win/WinCodePage.h"
 #include "res/resource.h"
+#include "support/FakeWizardApp.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Platform.h"
+#include "support/ProgramDriver.h"
+#include "support/WindowText.h"
+#include "support/WizardDriver.h"
 #include <gtest/gtest.h>
 #include <thread>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
+
+namespace flow {
+
+// Saving's arguments as the failure messages compare and print them.
+bool operator==(const SaveArgs& a, const SaveArgs& b) {
+    return a.addressBook == b.addressBook && a.journalDir == b.journalDir &&
+           a.changed == b.changed && a.role == b.role && a.both == b.both;
+}
+
+std::ostream& operator<<(std::ostream& out, const SaveArgs& saved) {
+    return out << "{" << saved.addressBook << ", " << saved.journalDir << ", " << saved.changed
+               << ", " << saved.role << ", " << saved.both << "}";
+}
+
+} // namespace flow
 
 namespace {
 
@@ -58,34 +75,9 @@ std::ostream& operator<<(std::ostream& out, const Shown& shown) {
     return out << "{" << shown.id << ", 0x" << std::hex << shown.flags << std::dec << "}";
 }
 
-struct Saved {
-    std::string addressBook, journalDir;
-    bool changed;
-    int role, both;
-    bool operator==(const Saved& other) const {
-        return addressBook == other.addressBook && journalDir == other.journalDir &&
-               changed == other.changed && role == other.role && both == other.both;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Saved& saved) {
-    return out << "{" << saved.addressBook << ", " << saved.journalDir << ", " << saved.changed
-               << ", " << saved.role << ", " << saved.both << "}";
-}
-
-// The application as the flow sees it: settings in memory, messages recorded and answered by
-// id (OK for any other), saves recorded and answered as the case says.
-class FakeApp : public CWizardApp, public base::Messages {
+// Messages recorded with whether the hourglass was up, and answered by id (OK for any other).
+class AnsweredMessages : public base::Messages {
 public:
-    config::LanSettings& Settings() override { return m_settings; }
-    base::Messages& Messages() override { return *this; }
-    std::string DefaultJournalDir() const override { return kDefaultJournal; }
-    std::string DefaultAddressBook() const override { return kDefaultBook; }
-    const paths::CodePage& CodePage() const override { return m_codePage; }
-    bool Save(const flow::SaveArgs& args) override {
-        m_saved.push_back({args.addressBook, args.journalDir, args.changed, args.role, args.both});
-        return m_saveSucceeds;
-    }
     int ShowMessage(unsigned stringId, unsigned flags) override {
         m_shown.push_back({stringId, flags});
         m_waitCursor.push_back(GetCursor() == LoadCursor(nullptr, IDC_WAIT));
@@ -93,15 +85,26 @@ public:
         return answer == m_answers.end() ? base::kIdOk : answer->second;
     }
 
-    config::LanSettings m_settings;
-    paths::WinCodePage m_codePage;
     std::map<unsigned, int> m_answers;
-    bool m_saveSucceeds = true;
     std::vector<Shown> m_shown;
     // For each message: whether the hourglass was up as it showed.
     std::vector<bool> m_waitCursor;
-    std::vector<Saved> m_saved;
 };
+
+using testing_support::FakeWizardApp;
+
+// Runs this thread's messages, as a modal loop would, until the state holds; false when it did
+// not come in time.
+bool RunMessagesUntil(const std::function<bool()>& state) {
+    return WaitFor([&] {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        return state();
+    });
+}
 
 // The main wizard that runs the test's script once its modal loop runs.
 class CScriptedWizard : public CLanAssistDlg {
@@ -147,11 +150,14 @@ private:
         ::SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, id)));
     }
-    // A page not made yet is made as showing it would: the script reads and types what the
-    // user would find there.
+    // A page not shown yet is the one after the shown page, which the wizard makes on its timer
+    // while the user reads: the script runs the wizard's messages until the page is there, and
+    // reads what the user would find on it.
     HWND Item(int page, int id) const {
-        const_cast<CScriptedWizard*>(this)->CreatePage(page);
-        return ::GetDlgItem(GetPage(page)->GetSafeHwnd(), id);
+        HWND window = nullptr;
+        if (!RunMessagesUntil([&] { return (window = GetPage(page)->GetSafeHwnd()) != nullptr; }))
+            ADD_FAILURE() << "the wizard did not make page " << page;
+        return ::GetDlgItem(window, id);
     }
 
     std::function<void(CScriptedWizard&)> m_script;
@@ -204,12 +210,12 @@ struct Case {
     std::function<void(CScriptedWizard&)> script;
     INT_PTR result;
     std::vector<Shown> shown;
-    std::vector<Saved> saved;
+    std::vector<flow::SaveArgs> saved;
 };
 
 // Runs the main wizard over the four real pages, with the settings loaded as the start says, and
 // the script once its modal loop runs; the wizard's result.
-INT_PTR RunWizard(FakeApp& app, const Start& start,
+INT_PTR RunWizard(FakeWizardApp& app, const Start& start,
                   const std::function<void(CScriptedWizard&)>& script) {
     config::LanSettings& settings = app.m_settings;
     settings.m_nRole = start.role;
@@ -590,18 +596,20 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeApp app;
-        app.m_answers = c.answers;
+        AnsweredMessages messages;
+        messages.m_answers = c.answers;
+        FakeWizardApp app(messages, kDefaultJournal, kDefaultBook);
         app.m_saveSucceeds = c.saveSucceeds;
         EXPECT_EQ(RunWizard(app, c.start, c.script), c.result);
-        EXPECT_EQ(app.m_shown, c.shown);
+        EXPECT_EQ(messages.m_shown, c.shown);
         EXPECT_EQ(app.m_saved, c.saved);
     }
 }
 
 TEST(WizardFlow, TheWaitCursorIsUpWhileACheckRunsAndOnlyThen) {
-    FakeApp app;
-    app.m_answers = {{IDS_ASK_CANCEL, base::kIdNo}};
+    AnsweredMessages messages;
+    messages.m_answers = {{IDS_ASK_CANCEL, base::kIdNo}};
+    FakeWizardApp app(messages, kDefaultJournal, kDefaultBook);
     RunWizard(app, kServer, [](CScriptedWizard& w) {
         w.Ok();
         w.Ok();
@@ -616,46 +624,9 @@ TEST(WizardFlow, TheWaitCursorIsUpWhileACheckRunsAndOnlyThen) {
     const std::vector<Shown> shown = {{IDS_JOURNAL_NOT_FOUND, base::kMbIconError},
                                       {IDS_BOOK_READ_ONLY, base::kMbIconError},
                                       kAskCancel};
-    EXPECT_EQ(app.m_shown, shown);
-    EXPECT_EQ(app.m_waitCursor, (std::vector<bool>{true, true, false}))
+    EXPECT_EQ(messages.m_shown, shown);
+    EXPECT_EQ(messages.m_waitCursor, (std::vector<bool>{true, true, false}))
         << "the hourglass while each check's message shows, not at the question to cancel";
-}
-
-// The application with its wizard assembly open to the test.
-class CAssemblingApp : public CLanAssistApp {
-public:
-    using CLanAssistApp::RunWizard;
-};
-
-// The program's wizard window of this process, or nullptr.
-HWND FindWizard() {
-    const std::string title = fw::LoadStr(IDS_APP_TITLE);
-    for (HWND w = FindWindowExA(nullptr, nullptr, nullptr, title.c_str()); w != nullptr;
-         w = FindWindowExA(nullptr, w, nullptr, title.c_str())) {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(w, &pid);
-        if (pid == GetCurrentProcessId() && IsWindowVisible(w) &&
-            GetDlgItem(w, IDC_WIZARD_BACK) != nullptr)
-            return w;
-    }
-    return nullptr;
-}
-
-// The page of the wizard that holds the control, shown or not; nullptr when there is none.
-HWND PageWith(HWND wizard, int controlId, bool shownOnly) {
-    for (HWND child = FindWindowExA(wizard, nullptr, nullptr, nullptr); child != nullptr;
-         child = FindWindowExA(wizard, child, nullptr, nullptr))
-        if ((!shownOnly || IsWindowVisible(child)) && GetDlgItem(child, controlId) != nullptr)
-            return child;
-    return nullptr;
-}
-
-HWND ShownPageWith(HWND wizard, int controlId) {
-    return PageWith(wizard, controlId, true);
-}
-
-std::string PageField(HWND wizard, int controlId) {
-    return fw::GetWindowTextOf(GetDlgItem(PageWith(wizard, controlId, false), controlId));
 }
 
 // What a second thread saw of the assembled wizard, page by page.
@@ -667,40 +638,39 @@ struct SeenWizard {
     std::string journalAtOpen, bookAtOpen, journal, book;
     HWND wizard = nullptr;
     testing_support::SeenBox cancelBox;
+    // What the driver said of the steps that did not come.
+    std::vector<std::string> faults;
 };
 
+bool Checked(HWND button) {
+    return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
 // Goes through the wizard with Next, reading each page, and ends it with Cancel and Yes; a
-// step that does not come cancels the wizard's loop so that the test fails instead of hanging.
+// wizard still open after that is asked to close, so that the test fails instead of hanging.
 SeenWizard DriveAssembledWizard() {
+    using testing_support::Page;
+    using testing_support::TextOf;
     SeenWizard seen;
-    HWND wizard = nullptr;
-    if (!WaitFor([&] { return (wizard = FindWizard()) != nullptr; }))
+    const testing_support::RunningProgram thisProcess;
+    testing_support::WizardDriver driver(
+        thisProcess, [&](const std::string& why) { seen.faults.push_back(why); });
+    if (!driver.Show())
         return seen;
-    auto next = [&](int controlId) {
-        PostMessageA(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        return WaitFor([&] { return ShownPageWith(wizard, controlId) != nullptr; });
-    };
-    seen.wizard = wizard;
-    seen.welcomeFirst = ShownPageWith(wizard, IDC_WELCOME_TEXT) != nullptr;
-    const auto made = [&](int controlId) {
-        return WaitFor([&] { return PageWith(wizard, controlId, false) != nullptr; });
-    };
-    seen.roleSecond = next(IDC_ROLE_SERVER);
-    if (HWND role = ShownPageWith(wizard, IDC_ROLE_SERVER)) {
-        seen.server = IsDlgButtonChecked(role, IDC_ROLE_SERVER) == BST_CHECKED;
-        seen.both = IsDlgButtonChecked(role, IDC_CHANNELS_BOTH) == BST_CHECKED;
-    }
-    made(IDC_JOURNAL_DIR);
-    seen.journalAtOpen = PageField(wizard, IDC_JOURNAL_DIR);
-    seen.journalThird = next(IDC_JOURNAL_DIR);
-    made(IDC_ADDRESSBOOK_FILE);
-    seen.bookAtOpen = PageField(wizard, IDC_ADDRESSBOOK_FILE);
-    seen.journal = PageField(wizard, IDC_JOURNAL_DIR);
-    seen.book = PageField(wizard, IDC_ADDRESSBOOK_FILE);
-    seen.bookFourth = next(IDC_ADDRESSBOOK_FILE);
-    testing_support::MessageBoxDriver box(IDYES);
-    PostMessageA(wizard, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    seen.cancelBox = box.Wait();
+    seen.wizard = driver.Window();
+    seen.welcomeFirst = driver.Shows(Page::Welcome);
+    seen.roleSecond = driver.Next(1) && driver.Shows(Page::Role);
+    seen.server = Checked(driver.Control(IDC_ROLE_SERVER));
+    seen.both = Checked(driver.Control(IDC_CHANNELS_BOTH));
+    seen.journalAtOpen = TextOf(driver.PageControl(Page::Journal, IDC_JOURNAL_DIR));
+    seen.journalThird = driver.Next(1) && driver.Shows(Page::Journal);
+    seen.bookAtOpen = TextOf(driver.PageControl(Page::AddressBook, IDC_ADDRESSBOOK_FILE));
+    seen.journal = TextOf(driver.PageControl(Page::Journal, IDC_JOURNAL_DIR));
+    seen.book = TextOf(driver.PageControl(Page::AddressBook, IDC_ADDRESSBOOK_FILE));
+    seen.bookFourth = driver.Next(1) && driver.Shows(Page::AddressBook);
+    if (driver.Click(IDCANCEL))
+        driver.Answer(IDYES, &seen.cancelBox);
+    HWND wizard = seen.wizard;
     if (!WaitFor([&] { return !IsWindow(wizard) || !IsWindowVisible(wizard); }))
         PostMessageA(wizard, WM_CLOSE, 0, 0);
     return seen;
@@ -720,7 +690,7 @@ TEST(WizardAssembly, AddsThePagesInWizardOrderWithTheLoadedRoleAndItsPair) {
     };
     for (const AssemblyCase& c : cases) {
         SCOPED_TRACE(c.what);
-        CAssemblingApp app;
+        CLanAssistApp app;
         app.m_nRole = c.role;
         app.m_nChannels = c.channels;
         app.m_strJournalDirClient = kStartJournal;
@@ -750,6 +720,8 @@ TEST(WizardAssembly, AddsThePagesInWizardOrderWithTheLoadedRoleAndItsPair) {
         EXPECT_EQ(seen.cancelBox.text, fw::LoadStr(IDS_ASK_CANCEL));
         EXPECT_TRUE(seen.cancelBox.hasYes && seen.cancelBox.hasNo && !seen.cancelBox.hasCancel);
         EXPECT_EQ(seen.cancelBox.owner, seen.wizard) << "the box is owned by the wizard";
+        for (const std::string& fault : seen.faults)
+            ADD_FAILURE() << fault;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "pickers/win/FolderBrowser.h"
 #include "pickers/win/ShellNames.h"
 #include "framework/StringTable.h"
+#include "framework/RunGuard.h"
 #include "framework/WinApp.h"
 #include "paths/win/WinCodePage.h"
 #include "res/resource.h"

@@ -266,7 +266,10 @@ TEST(Wizard, CreatesTheFirstPageAtOnceTheNextOnceDrawnAllHiddenOverThePageArea) 
     EXPECT_EQ(bench.pages[2].GetSafeHwnd(), nullptr) << "made before the page ahead of it showed";
     // One message made the page; a timer left running would keep coming.
     EXPECT_EQ(bench.wizard.m_nWizardTimerMessages, 1) << "the page timer was not stopped";
-    ASSERT_TRUE(bench.wizard.CreatePage(2));
+    // The last page is made once the page ahead of it shows; back on the first, all are made.
+    bench.Do(Act::Next);
+    ASSERT_TRUE(PumpUntil([&] { return bench.pages[2].GetSafeHwnd() != nullptr; }));
+    bench.Do(Act::Back);
     RECT area;
     wizard.m_frame.GetWindowRect(&area);
     for (int i = 0; i < 3; ++i) {
@@ -433,15 +436,13 @@ struct Layout {
     std::vector<RECT> pages;
 };
 
-// Every page is made first, as the wizard makes them once it is drawn: how soon that happens
-// depends on the machine.
-Layout ReadLayout(CTestWizard& wizard) {
+// Read once every page has shown, so that each has its window whenever the wizard's timer comes.
+Layout ReadLayout(const CTestWizard& wizard) {
     Layout layout;
     HWND frame = wizard.GetDlgItem(IDC_WIZARD_FRAME);
     GetWindowRect(frame, &layout.frame);
     layout.frameAttached = wizard.m_frame.GetSafeHwnd() == frame;
     for (int i = 0; i < wizard.GetPageCount(); ++i) {
-        wizard.CreatePage(i);
         RECT r = {};
         GetWindowRect(wizard.GetPage(i)->GetSafeHwnd(), &r);
         layout.pages.push_back(r);
@@ -468,10 +469,13 @@ TEST(Wizard, ASecondModalRunOfTheSameObjectWorksLikeTheFirst) {
         wizard.m_script = {
             [&](CTestWizard& w) {
                 ExpectWizardState(w, {Act::Init, 0, 0, false, kNext}, where);
-                runs[run] = ReadLayout(w);
                 Press(w, IDOK);
             },
-            [&](CTestWizard& w) { Press(w, IDCANCEL); },
+            [&](CTestWizard& w) { Press(w, IDOK); },
+            [&](CTestWizard& w) {
+                runs[run] = ReadLayout(w);
+                Press(w, IDCANCEL);
+            },
         };
         EXPECT_EQ(wizard.DoModal(), IDCANCEL) << where;
         EXPECT_EQ(wizard.m_frame.GetSafeHwnd(), nullptr) << where << ": a view of a dead window";

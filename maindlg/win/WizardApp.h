@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include "base/Messages.h"
+#include "config/LanSettings.h"
+#include "maindlg/WizardFlow.h"
+#include "paths/CodePage.h"
+
+// What the wizard's flow takes from the application: the settings record with its working
+// pairs, the messages, the default locations (looked up anew on each call) and saving.
+class CWizardApp {
+public:
+    virtual ~CWizardApp() = default;
+    virtual config::LanSettings& Settings() = 0;
+    virtual base::Messages& Messages() = 0;
+    virtual std::string DefaultJournalDir() const = 0;
+    virtual std::string DefaultAddressBook() const = 0;
+    // The system's code page, made once for the whole run.
+    virtual const paths::CodePage& CodePage() const = 0;
+    // True when every value was written.
+    virtual bool Save(const flow::SaveArgs& args) = 0;
+};

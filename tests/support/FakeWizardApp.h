@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+#include "base/Messages.h"
+#include "config/LanSettings.h"
+#include "maindlg/WizardFlow.h"
+#include "maindlg/win/WizardApp.h"
+#include "paths/win/WinCodePage.h"
+
+namespace testing_support {
+
+// The application as the main wizard's flow sees it, for tests that run that wizard: settings
+// in memory, the test's messages, fixed default locations, the system's code page, and every
+// save recorded and answered as the test sets. Header-only: the test support links only the
+// framework.
+class FakeWizardApp : public CWizardApp {
+public:
+    explicit FakeWizardApp(base::Messages& messages, std::string defaultJournalDir = {},
+                           std::string defaultAddressBook = {})
+        : m_messages(messages), m_defaultJournalDir(std::move(defaultJournalDir)),
+          m_defaultAddressBook(std::move(defaultAddressBook)) {}
+
+    config::LanSettings& Settings() override { return m_settings; }
+    base::Messages& Messages() override { return m_messages; }
+    std::string DefaultJournalDir() const override { return m_defaultJournalDir; }
+    std::string DefaultAddressBook() const override { return m_defaultAddressBook; }
+    const paths::CodePage& CodePage() const override { return m_codePage; }
+    bool Save(const flow::SaveArgs& args) override {
+        m_saved.push_back(args);
+        return m_saveSucceeds;
+    }
+
+    config::LanSettings m_settings;
+    bool m_saveSucceeds = true;
+    std::vector<flow::SaveArgs> m_saved;
+
+private:
+    base::Messages& m_messages;
+    std::string m_defaultJournalDir;
+    std::string m_defaultAddressBook;
+    paths::WinCodePage m_codePage;
+};
+
+} // namespace testing_support
