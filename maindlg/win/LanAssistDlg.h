@@ -4,8 +4,8 @@
 #include "config/LanSettings.h"
 #include "maindlg/WizardFlow.h"
 #include "paths/CodePage.h"
+#include "paths/FileSystem.h"
 #include "paths/win/WinCheckTexts.h"
-#include "paths/win/WinFileSystem.h"
 #include "wizard/WizardDlg.h"
 
 class CAddressBookPage;
@@ -14,7 +14,8 @@ class CLanAssistPages;
 class CRolePage;
 
 // What the wizard's flow takes from the application: the settings record with its working
-// pairs, the messages, the default locations (looked up anew on each call) and saving.
+// pairs, the messages, the default locations (looked up anew on each call), the code page and
+// the file system, and saving.
 class CWizardApp {
 public:
     virtual ~CWizardApp() = default;
@@ -24,6 +25,8 @@ public:
     virtual std::string DefaultAddressBook() const = 0;
     // The system's code page, made once for the whole run.
     virtual const paths::CodePage& CodePage() const = 0;
+    // The file system that the checks and the address book page ask, one for the whole run.
+    virtual const paths::FileSystem& Files() const = 0;
     // True when every value was written.
     virtual bool Save(const flow::SaveArgs& args) = 0;
 };
@@ -64,7 +67,6 @@ private:
     CRolePage& m_role;
     CJournalPage& m_journal;
     CAddressBookPage& m_addressBook;
-    paths::WinFileSystem m_files;
     paths::WinCheckTexts m_texts;
     const paths::CodePage& m_codePage;
 };

@@ -14,6 +14,7 @@
 #include "maindlg/win/LanAssistPages.h"
 #include "TestResources.h"
 #include "paths/win/WinCodePage.h"
+#include "paths/win/WinFileSystem.h"
 #include "res/Version.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
@@ -358,12 +359,14 @@ public:
     std::string DefaultJournalDir() const override { return std::string(); }
     std::string DefaultAddressBook() const override { return std::string(); }
     const paths::CodePage& CodePage() const override { return m_codePage; }
+    const paths::FileSystem& Files() const override { return m_files; }
     bool Save(const flow::SaveArgs&) override { return true; }
     int ShowMessage(unsigned, unsigned) override { return base::kIdOk; }
 
 private:
     config::LanSettings m_settings;
     paths::WinCodePage m_codePage;
+    paths::WinFileSystem m_files;
 };
 
 // The main wizard with the members the test looks at.

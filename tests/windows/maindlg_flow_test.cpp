@@ -8,6 +8,7 @@
 #include "maindlg/win/LanAssistDlg.h"
 #include "maindlg/win/LanAssistPages.h"
 #include "paths/win/WinCodePage.h"
+#include "paths/win/WinFileSystem.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Platform.h"
@@ -82,6 +83,7 @@ public:
     std::string DefaultJournalDir() const override { return kDefaultJournal; }
     std::string DefaultAddressBook() const override { return kDefaultBook; }
     const paths::CodePage& CodePage() const override { return m_codePage; }
+    const paths::FileSystem& Files() const override { return m_files; }
     bool Save(const flow::SaveArgs& args) override {
         m_saved.push_back({args.addressBook, args.journalDir, args.changed, args.role, args.both});
         return m_saveSucceeds;
@@ -95,6 +97,7 @@ public:
 
     config::LanSettings m_settings;
     paths::WinCodePage m_codePage;
+    paths::WinFileSystem m_files;
     std::map<unsigned, int> m_answers;
     bool m_saveSucceeds = true;
     std::vector<Shown> m_shown;
