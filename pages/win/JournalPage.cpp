@@ -52,7 +52,7 @@ void CJournalPage::DoDataExchange(fw::CDataExchange* pDX) {
 
 void CJournalPage::OnBrowse() {
     // From the stored directory: text typed since the last exchange is not the start.
-    CFolderBrowser browser(m_strDir, kBrowseFlags, this);
+    CFolderBrowser browser(m_strDir, kBrowseFlags, m_codePage, this);
     browser.SetTitle(fw::LoadStr(IDS_BROWSE_JOURNAL));
     if (browser.DoModal() != IDOK)
         return;
