@@ -20,10 +20,12 @@ constexpr char kBuiltInFilter[] = "dBASE-Dateien (*.dbf)|*.dbf|Alle Dateien (*.*
 
 CAddressBookPage::CAddressBookPage(CPagePicture& picture, DWORD comCtlVersion,
                                    base::Messages& messages, const paths::CodePage& codePage,
-                                   const paths::FileSystem& files)
+                                   const paths::FileSystem& files,
+                                   CHighContrast::Query highContrast)
     : fw::CDialog(IDD_PAGE_ADDRESSBOOK), m_picture(picture),
-      m_background(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_GROUP), m_dwComCtlVersion(comCtlVersion),
-      m_messages(messages), m_codePage(codePage), m_files(files) {}
+      m_background(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_GROUP, highContrast),
+      m_dwComCtlVersion(comCtlVersion), m_messages(messages), m_codePage(codePage), m_files(files) {
+}
 
 std::string CAddressBookPage::GetFile() {
     m_strFile = paths::Trim(m_strFile);

@@ -16,9 +16,11 @@ class CAddressBookPage : public fw::CDialog {
 public:
     // The page's picture; the common-controls version decides the browse button's image;
     // messages tells of a file that cannot be made; the code page splits and joins the path;
-    // the file system tells whether the path is there and makes the file chosen new.
+    // the file system tells whether the path is there and makes the file chosen new;
+    // highContrast reads the high-contrast setting.
     CAddressBookPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
-                     const paths::CodePage& codePage, const paths::FileSystem& files);
+                     const paths::CodePage& codePage, const paths::FileSystem& files,
+                     CHighContrast::Query highContrast = CHighContrast::System);
 
     // The stored path, trimmed.
     std::string GetFile();

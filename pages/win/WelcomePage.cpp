@@ -3,8 +3,8 @@
 #include "pages/win/PageText.h"
 #include "res/resource.h"
 
-CWelcomePage::CWelcomePage(CPagePicture& picture)
-    : fw::CDialog(IDD_PAGE_WELCOME), m_picture(picture) {}
+CWelcomePage::CWelcomePage(CPagePicture& picture, CHighContrast::Query highContrast)
+    : fw::CDialog(IDD_PAGE_WELCOME), m_picture(picture), m_highContrast(highContrast) {}
 
 BOOL CWelcomePage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())

@@ -435,47 +435,25 @@ TEST(PageBackground, RepaintsReuseTheTwoBrushes) {
     }
 }
 
-// The pages with the system's high-contrast setting replaced by the test's.
+// The test's high-contrast setting, in place of the system's.
 bool g_highContrast = false;
 bool TestHighContrast() {
     return g_highContrast;
 }
-class CContrastWelcome : public CWelcomePage {
-public:
-    CContrastWelcome() : CWelcomePage(g_welcomePicture) {
-        m_highContrast.SetQuery(TestHighContrast);
-    }
-};
-class CContrastRole : public CRolePage {
-public:
-    CContrastRole() : CRolePage(g_faxPicture, 1, 0) {
-        m_background.HighContrast().SetQuery(TestHighContrast);
-    }
-};
-class CContrastJournal : public CJournalPage {
-public:
-    CContrastJournal() : CJournalPage(g_faxPicture, kComCtl6, g_messages, g_codePage) {
-        m_background.HighContrast().SetQuery(TestHighContrast);
-    }
-};
-class CContrastAddressBook : public CAddressBookPage {
-public:
-    CContrastAddressBook()
-        : CAddressBookPage(g_addressBookPicture, kComCtl6, g_messages, g_codePage, g_files) {
-        m_background.HighContrast().SetQuery(TestHighContrast);
-    }
-};
 
+// The page of the template, reading the test's high-contrast setting.
 std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId) {
     switch (templateId) {
     case IDD_PAGE_WELCOME:
-        return std::make_unique<CContrastWelcome>();
+        return std::make_unique<CWelcomePage>(g_welcomePicture, TestHighContrast);
     case IDD_PAGE_ROLE:
-        return std::make_unique<CContrastRole>();
+        return std::make_unique<CRolePage>(g_faxPicture, 1, 0, TestHighContrast);
     case IDD_PAGE_JOURNAL:
-        return std::make_unique<CContrastJournal>();
+        return std::make_unique<CJournalPage>(g_faxPicture, kComCtl6, g_messages, g_codePage,
+                                              TestHighContrast);
     default:
-        return std::make_unique<CContrastAddressBook>();
+        return std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl6, g_messages,
+                                                  g_codePage, g_files, TestHighContrast);
     }
 }
 
