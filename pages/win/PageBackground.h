@@ -25,7 +25,7 @@ public:
     CHighContrast& HighContrast() { return m_highContrast; }
 
 private:
-    void Paint(HWND page, HDC dc) const;
+    void Paint(HWND page, HDC dc, const RECT& r) const;
     HBRUSH Brush(fw::OwnedBrush& brush, COLORREF colour);
 
     int m_nEditId;
