@@ -5,6 +5,7 @@
 #include "maindlg/win/LanAssistDlg.h"
 #include "maindlg/win/LanAssistPages.h"
 #include "maindlg/win/WizardApp.h"
+#include "paths/win/WinFileSystem.h"
 #include "res/resource.h"
 #include <commctrl.h>
 #include <ole2.h>
@@ -21,7 +22,7 @@ static_assert(base::kIdOk == IDOK && base::kIdCancel == IDCANCEL && base::kIdYes
                   base::kIdNo == IDNO,
               "message box answers");
 
-// The application as the wizard's flow sees it.
+// The application as the wizard's flow sees it; owns the file system of the run.
 class CAppForWizard final : public CWizardApp {
 public:
     explicit CAppForWizard(CLanAssistApp& app) : m_app(app) {}
@@ -30,6 +31,7 @@ public:
     std::string DefaultJournalDir() const override { return m_app.GetDefaultJournalDir(); }
     std::string DefaultAddressBook() const override { return m_app.GetDefaultAddressBook(); }
     const paths::CodePage& CodePage() const override { return m_app.GetCodePage(); }
+    const paths::FileSystem& Files() const override { return m_files; }
     bool Save(const flow::SaveArgs& args) override {
         return m_app.SaveSettings(args.addressBook, args.journalDir, args.changed, args.role,
                                   args.both);
@@ -37,6 +39,7 @@ public:
 
 private:
     CLanAssistApp& m_app;
+    paths::WinFileSystem m_files;
 };
 
 // COM on this thread for as long as the wizard may run: the folder browser's new dialog style

@@ -99,7 +99,7 @@ bool CLanAssistDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
 }
 
 bool CLanAssistDlg::AcceptShownEntry() {
-    const paths::CheckServices services{m_files, m_app.Messages(), m_texts, m_codePage};
+    const paths::CheckServices services{m_app.Files(), m_app.Messages(), m_texts, m_codePage};
     if (m_current == flow::kJournalPage) {
         m_journal.UpdateData(TRUE);
         std::string entry = m_journal.GetDir();

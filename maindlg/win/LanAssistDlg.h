@@ -2,7 +2,6 @@
 #include "maindlg/win/WizardApp.h"
 #include "paths/CodePage.h"
 #include "paths/win/WinCheckTexts.h"
-#include "paths/win/WinFileSystem.h"
 #include "wizard/WizardDlg.h"
 
 class CAddressBookPage;
@@ -46,7 +45,6 @@ private:
     CRolePage& m_role;
     CJournalPage& m_journal;
     CAddressBookPage& m_addressBook;
-    paths::WinFileSystem m_files;
     paths::WinCheckTexts m_texts;
     const paths::CodePage& m_codePage;
 };

@@ -5,8 +5,8 @@
 
 CLanAssistPages::CLanAssistPages(CWizardApp& app, DWORD comCtlVersion)
     : m_welcomePicture(IDJ_WELCOME), m_faxPicture(IDJ_FAX), m_addressBookPicture(IDJ_ADDRESSBOOK),
-      m_welcome(m_welcomePicture),
-      m_addressBook(m_addressBookPicture, comCtlVersion, app.Messages(), app.CodePage()),
+      m_welcome(m_welcomePicture), m_addressBook(m_addressBookPicture, comCtlVersion,
+                                                 app.Messages(), app.CodePage(), app.Files()),
       m_role(m_faxPicture, app.Settings().m_nRole, app.Settings().m_nChannels),
       m_journal(m_faxPicture, comCtlVersion, app.Messages(), app.CodePage()) {
     const flow::PathPair pair = flow::ReadPair(app.Settings(), app.Settings().m_nRole);

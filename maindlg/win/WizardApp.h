@@ -4,9 +4,11 @@
 #include "config/LanSettings.h"
 #include "maindlg/WizardFlow.h"
 #include "paths/CodePage.h"
+#include "paths/FileSystem.h"
 
 // What the wizard's flow takes from the application: the settings record with its working
-// pairs, the messages, the default locations (looked up anew on each call) and saving.
+// pairs, the messages, the default locations (looked up anew on each call), the code page and
+// the file system, and saving.
 class CWizardApp {
 public:
     virtual ~CWizardApp() = default;
@@ -16,6 +18,8 @@ public:
     virtual std::string DefaultAddressBook() const = 0;
     // The system's code page, made once for the whole run.
     virtual const paths::CodePage& CodePage() const = 0;
+    // The file system that the checks and the address book page ask, one for the whole run.
+    virtual const paths::FileSystem& Files() const = 0;
     // True when every value was written.
     virtual bool Save(const flow::SaveArgs& args) = 0;
 };

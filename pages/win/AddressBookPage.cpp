@@ -16,17 +16,16 @@ constexpr DWORD kChooserFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PAT
 // The filter when the string table has none.
 constexpr char kBuiltInFilter[] = "dBASE-Dateien (*.dbf)|*.dbf|Alle Dateien (*.*)|*.*||";
 
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 } // namespace
 
 CAddressBookPage::CAddressBookPage(CPagePicture& picture, DWORD comCtlVersion,
-                                   base::Messages& messages, const paths::CodePage& codePage)
+                                   base::Messages& messages, const paths::CodePage& codePage,
+                                   const paths::FileSystem& files,
+                                   CHighContrast::Query highContrast)
     : fw::CDialog(IDD_PAGE_ADDRESSBOOK), m_picture(picture),
-      m_background(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_GROUP), m_dwComCtlVersion(comCtlVersion),
-      m_messages(messages), m_codePage(codePage) {}
+      m_background(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_GROUP, highContrast),
+      m_dwComCtlVersion(comCtlVersion), m_messages(messages), m_codePage(codePage), m_files(files) {
+}
 
 std::string CAddressBookPage::GetFile() {
     m_strFile = paths::Trim(m_strFile);
@@ -51,6 +50,10 @@ BOOL CAddressBookPage::OnInitDialog() {
 
 void CAddressBookPage::DoDataExchange(fw::CDataExchange* pDX) {
     pages::ExchangePath(pDX, IDC_ADDRESSBOOK_FILE, m_strFile, IDC_ADDRESSBOOK_BROWSE, m_browse);
+}
+
+bool CAddressBookPage::Exists(const std::string& path) const {
+    return m_files.AttributesOf(path) != paths::kInvalidAttributes;
 }
 
 void CAddressBookPage::OnBrowse() {
@@ -89,16 +92,12 @@ void CAddressBookPage::OnBrowse() {
         return;
     }
     const std::string& path = picked.path;
-    if (Exists(path)) {
+    // A file made meanwhile by someone else counts as made, and stays as it is.
+    if (Exists(path) || m_files.CreateEmptyFile(path)) {
         m_strFile = path;
     } else {
-        // Made meanwhile by someone else: the file is there, and it stays as it is.
-        if (paths::LeavesFile(path, m_createFile(path))) {
-            m_strFile = path;
-        } else {
-            m_messages.ShowMessage(IDS_BOOK_NOT_CREATED, base::kMbIconError);
-            m_strFile.clear();
-        }
+        m_messages.ShowMessage(IDS_BOOK_NOT_CREATED, base::kMbIconError);
+        m_strFile.clear();
     }
     UpdateData(FALSE);
 }

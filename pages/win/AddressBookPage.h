@@ -1,11 +1,10 @@
 #pragma once
 #include <windows.h>
-#include <functional>
 #include <string>
 #include "base/Messages.h"
 #include "framework/Dialog.h"
 #include "paths/CodePage.h"
-#include "paths/win/WinFileSystem.h"
+#include "paths/FileSystem.h"
 #include "pages/win/PageBackground.h"
 #include "widgets/win/BitmapButtonEx.h"
 #include "widgets/win/RtfText.h"
@@ -15,19 +14,17 @@
 // prepared background and the path (the picture is the assembly's).
 class CAddressBookPage : public fw::CDialog {
 public:
-    // Makes the empty file and answers the system's error code (ERROR_SUCCESS when made).
-    using FileCreator = std::function<DWORD(const std::string& path)>;
-
     // The page's picture; the common-controls version decides the browse button's image;
-    // messages tells of a file that cannot be made; the code page splits and joins the path.
+    // messages tells of a file that cannot be made; the code page splits and joins the path;
+    // the file system tells whether the path is there and makes the file chosen new;
+    // highContrast reads the high-contrast setting.
     CAddressBookPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
-                     const paths::CodePage& codePage);
+                     const paths::CodePage& codePage, const paths::FileSystem& files,
+                     CHighContrast::Query highContrast = CHighContrast::System);
 
     // The stored path, trimmed.
     std::string GetFile();
     void SetFile(const std::string& file);
-    // Replaces the way a new address book file is made.
-    void SetFileCreator(FileCreator creator) { m_createFile = std::move(creator); }
 
     BOOL OnInitDialog() override;
     void DoDataExchange(fw::CDataExchange* pDX) override;
@@ -45,7 +42,10 @@ protected:
     std::string m_strFile;
 
 private:
+    // True when a file or a folder of that name is there.
+    bool Exists(const std::string& path) const;
+
     base::Messages& m_messages;
     const paths::CodePage& m_codePage;
-    FileCreator m_createFile = &paths::CreateNewFile;
+    const paths::FileSystem& m_files;
 };

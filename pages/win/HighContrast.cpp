@@ -1,24 +1,14 @@
 #include "pages/win/HighContrast.h"
-#include <utility>
 #include "framework/SystemLibrary.h"
 
-namespace {
-
-bool SystemHighContrast() {
+bool CHighContrast::System() {
     HIGHCONTRASTA setting = {};
     setting.cbSize = sizeof setting;
     return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof setting, &setting, 0) != FALSE &&
            (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-} // namespace
-
-CHighContrast::CHighContrast() : m_query(SystemHighContrast), m_bOn(SystemHighContrast()) {}
-
-void CHighContrast::SetQuery(Query query) {
-    m_query = std::move(query);
-    m_bOn = m_query();
-}
+CHighContrast::CHighContrast(Query query) : m_query(query), m_bOn(query()) {}
 
 void CHighContrast::OnMessage(HWND page, UINT msg) {
     // A page window made after the wizard is on the screen sees the setting as it is then.

@@ -1,6 +1,5 @@
 #pragma once
 #include <windows.h>
-#include <functional>
 #include "widgets/win/RtfText.h"
 
 // Whether the system's high-contrast setting is on, as a page keeps track of it: with it on
@@ -10,15 +9,17 @@
 // made, when the page's window is made and whenever the system's colours or settings change.
 class CHighContrast {
 public:
-    using Query = std::function<bool()>;
+    // Where the setting is read from: the system's, or a test's own.
+    using Query = bool (*)();
+    // The system's setting.
+    static bool System();
 
-    CHighContrast();
+    // Reads the setting at once.
+    explicit CHighContrast(Query query);
     CHighContrast(const CHighContrast&) = delete;
     CHighContrast& operator=(const CHighContrast&) = delete;
 
     bool On() const { return m_bOn; }
-    // Where the setting is read from (the system's unless a test says otherwise); read at once.
-    void SetQuery(Query query);
     // When the page's window is made, reads the setting again; on a change of the system's
     // colours or settings also, and when it changed, has the page and its controls drawn anew.
     // Never handles the message itself.

@@ -12,10 +12,10 @@ constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NO
 } // namespace
 
 CJournalPage::CJournalPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
-                           const paths::CodePage& codePage)
+                           const paths::CodePage& codePage, CHighContrast::Query highContrast)
     : fw::CDialog(IDD_PAGE_JOURNAL), m_picture(picture),
-      m_background(IDC_JOURNAL_DIR, IDC_JOURNAL_GROUP), m_dwComCtlVersion(comCtlVersion),
-      m_messages(messages), m_codePage(codePage) {}
+      m_background(IDC_JOURNAL_DIR, IDC_JOURNAL_GROUP, highContrast),
+      m_dwComCtlVersion(comCtlVersion), m_messages(messages), m_codePage(codePage) {}
 
 std::string CJournalPage::GetDir() {
     m_strDir = paths::Trim(m_strDir);
@@ -52,7 +52,7 @@ void CJournalPage::DoDataExchange(fw::CDataExchange* pDX) {
 
 void CJournalPage::OnBrowse() {
     // From the stored directory: text typed since the last exchange is not the start.
-    CFolderBrowser browser(m_strDir, kBrowseFlags, this);
+    CFolderBrowser browser(m_strDir, kBrowseFlags, m_codePage, this);
     browser.SetTitle(fw::LoadStr(IDS_BROWSE_JOURNAL));
     if (browser.DoModal() != IDOK)
         return;

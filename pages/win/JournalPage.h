@@ -14,9 +14,11 @@
 class CJournalPage : public fw::CDialog {
 public:
     // The page's picture; the common-controls version decides the browse button's image;
-    // messages tells of a folder chosen that cannot be taken; the code page reads its path.
+    // messages tells of a folder chosen that cannot be taken; the code page reads its path;
+    // highContrast reads the high-contrast setting.
     CJournalPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
-                 const paths::CodePage& codePage);
+                 const paths::CodePage& codePage,
+                 CHighContrast::Query highContrast = CHighContrast::System);
 
     // The stored directory, trimmed.
     std::string GetDir();

@@ -1,5 +1,5 @@
 #include "pages/win/PageBackground.h"
-#include "framework/PaintDC.h"
+#include "pages/win/PagePaint.h"
 
 namespace {
 constexpr COLORREF kGroupColour = RGB(251, 253, 255);
@@ -13,9 +13,7 @@ void CPageBackground::Prepare(CPagePicture& picture) {
     m_pPicture = &picture;
 }
 
-void CPageBackground::Paint(HWND page, HDC dc) const {
-    RECT r = {};
-    GetClientRect(page, &r);
+void CPageBackground::Paint(HWND page, HDC dc, const RECT& r) const {
     // A picture that cannot be drawn now leaves the plain dialog background, as a page without
     // one shows, not whatever lay under the page: the erase was left to this paint.
     if (!m_pPicture->Draw(dc, r)) {
@@ -37,18 +35,11 @@ bool CPageBackground::OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESU
         return false;
     switch (msg) {
     case WM_PAINT:
-        if (m_pPicture == nullptr)
-            return false;
-        {
-            fw::CPaintDC dc(page);
-            Paint(page, dc.GetSafeHdc());
-        }
-        result = 0;
-        return true;
     case WM_PRINTCLIENT:
         if (m_pPicture == nullptr)
             return false;
-        Paint(page, reinterpret_cast<HDC>(wp));
+        pages::PaintClient(page, msg, wp,
+                           [&](HDC dc, const RECT& client) { Paint(page, dc, client); });
         result = 0;
         return true;
     case WM_ERASEBKGND:

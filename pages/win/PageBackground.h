@@ -10,8 +10,9 @@
 class CPageBackground {
 public:
     // editId: the page's edit field, which keeps the system's colours (0: none); groupId: the
-    // page's group box.
-    CPageBackground(int editId, int groupId) : m_nEditId(editId), m_nGroupId(groupId) {}
+    // page's group box; highContrast reads the high-contrast setting.
+    CPageBackground(int editId, int groupId, CHighContrast::Query highContrast)
+        : m_nEditId(editId), m_nGroupId(groupId), m_highContrast(highContrast) {}
     CPageBackground(const CPageBackground&) = delete;
     CPageBackground& operator=(const CPageBackground&) = delete;
 
@@ -24,7 +25,7 @@ public:
     CHighContrast& HighContrast() { return m_highContrast; }
 
 private:
-    void Paint(HWND page, HDC dc) const;
+    void Paint(HWND page, HDC dc, const RECT& r) const;
     HBRUSH Brush(fw::OwnedBrush& brush, COLORREF colour);
 
     int m_nEditId;

@@ -2,8 +2,9 @@
 #include "pages/win/PageText.h"
 #include "res/resource.h"
 
-CRolePage::CRolePage(CPagePicture& picture, int role, int channels)
-    : fw::CDialog(IDD_PAGE_ROLE), m_picture(picture), m_background(0, IDC_ROLE_GROUP),
+CRolePage::CRolePage(CPagePicture& picture, int role, int channels,
+                     CHighContrast::Query highContrast)
+    : fw::CDialog(IDD_PAGE_ROLE), m_picture(picture), m_background(0, IDC_ROLE_GROUP, highContrast),
       m_choice(role, channels) {}
 
 BOOL CRolePage::OnInitDialog() {

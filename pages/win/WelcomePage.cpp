@@ -1,10 +1,10 @@
 #include "pages/win/WelcomePage.h"
-#include "framework/PaintDC.h"
+#include "pages/win/PagePaint.h"
 #include "pages/win/PageText.h"
 #include "res/resource.h"
 
-CWelcomePage::CWelcomePage(CPagePicture& picture)
-    : fw::CDialog(IDD_PAGE_WELCOME), m_picture(picture) {}
+CWelcomePage::CWelcomePage(CPagePicture& picture, CHighContrast::Query highContrast)
+    : fw::CDialog(IDD_PAGE_WELCOME), m_picture(picture), m_highContrast(highContrast) {}
 
 BOOL CWelcomePage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())
@@ -19,16 +19,10 @@ BOOL CWelcomePage::OnInitDialog() {
 bool CWelcomePage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     m_highContrast.OnMessage(m_hWnd, msg);
     if ((msg == WM_PAINT || msg == WM_PRINTCLIENT) && !m_highContrast.On()) {
-        RECT rect = {};
-        GetClientRect(&rect);
-        const CJpegImage* image = m_picture.Image();
-        if (msg == WM_PAINT) {
-            fw::CPaintDC dc(m_hWnd);
-            if (image != nullptr)
-                image->Render(dc.GetSafeHdc(), rect);
-        } else if (image != nullptr) {
-            image->Render(reinterpret_cast<HDC>(wp), rect);
-        }
+        pages::PaintClient(m_hWnd, msg, wp, [this](HDC dc, const RECT& client) {
+            if (const CJpegImage* image = m_picture.Image())
+                image->Render(dc, client);
+        });
         result = 0;
         return true;
     }

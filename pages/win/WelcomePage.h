@@ -8,7 +8,9 @@
 // page (none under high contrast); owns the text area (the picture is the assembly's).
 class CWelcomePage : public fw::CDialog {
 public:
-    explicit CWelcomePage(CPagePicture& picture);
+    // The page's picture; highContrast reads the high-contrast setting.
+    explicit CWelcomePage(CPagePicture& picture,
+                          CHighContrast::Query highContrast = CHighContrast::System);
     BOOL OnInitDialog() override;
 
 protected:

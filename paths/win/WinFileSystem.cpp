@@ -14,22 +14,6 @@ static_assert(kAttrReadOnly == FILE_ATTRIBUTE_READONLY && kAttrHidden == FILE_AT
 static_assert(kDriveUnknown == DRIVE_UNKNOWN, "drive type");
 static_assert(kMaxPathBytes == MAX_PATH - 1, "the longest path of the ANSI functions");
 
-unsigned long CreateNewFile(const std::string& path) {
-    fw::OwnedFile file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file ? ERROR_SUCCESS : ::GetLastError();
-}
-
-bool LeavesFile(const std::string& path, unsigned long error) {
-    if (error == ERROR_SUCCESS)
-        return true;
-    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-        return false;
-    // Made meanwhile by someone else; the system answers the same for a folder of that name.
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 std::uint32_t WinFileSystem::AttributesOf(const std::string& path) const {
     return ::GetFileAttributesA(path.c_str());
 }
@@ -39,7 +23,18 @@ unsigned WinFileSystem::DriveTypeOf(const std::string& path) const {
 }
 
 bool WinFileSystem::CreateEmptyFile(const std::string& path) const {
-    return LeavesFile(path, CreateNewFile(path));
+    // Only where none is: another PC may have made it since it was looked for, and its content
+    // must stay.
+    const fw::OwnedFile file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file)
+        return true;
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+        return false;
+    // Made meanwhile by someone else; the system answers the same for a folder of that name.
+    const DWORD attributes = AttributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 } // namespace paths

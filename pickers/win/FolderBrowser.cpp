@@ -2,7 +2,6 @@
 #include "framework/ComPtr.h"
 #include "framework/RunGuard.h"
 #include "framework/WinApp.h"
-#include "paths/win/WinCodePage.h"
 #include "pickers/PickerText.h"
 #include "pickers/win/ShellNames.h"
 
@@ -17,9 +16,10 @@ bool PathOf(LPCITEMIDLIST item, char* path) {
 }
 } // namespace
 
-CFolderBrowser::CFolderBrowser(const std::string& initialPath, UINT flags, fw::CWnd* parent)
+CFolderBrowser::CFolderBrowser(const std::string& initialPath, UINT flags,
+                               const paths::CodePage& codePage, fw::CWnd* parent)
     : m_bi(), m_strInitialPath(initialPath), m_strTitle(kDefaultPrompt), m_szDisplayName(),
-      m_szPath() {
+      m_szPath(), m_codePage(codePage) {
     m_bi.hwndOwner = parent != nullptr ? parent->m_hWnd : nullptr;
     m_bOwnedByParent = parent != nullptr;
     m_bi.pidlRoot = nullptr;
@@ -96,7 +96,7 @@ void CFolderBrowser::OnBrowseMessage(HWND dlg, UINT msg, LPARAM lp) {
 }
 
 void CFolderBrowser::SetStatus(const std::string& path) const {
-    const std::string status = pickers::ShortenForStatus(path, paths::WinCodePage());
+    const std::string status = pickers::ShortenForStatus(path, m_codePage);
     SendMessageA(m_hDlg, BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>(status.c_str()));
 }
 

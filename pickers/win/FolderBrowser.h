@@ -3,24 +3,27 @@
 #include <shlobj.h>
 #include <string>
 #include "framework/Wnd.h"
+#include "paths/CodePage.h"
 
 // The shell's browse-for-folder dialog opening at a given folder, with the selection in its
 // status line and the chosen folder as a path; owns the shell's record, its texts and buffers.
 class CFolderBrowser {
 public:
-    // An empty initial path selects nothing; without a parent the browser is owned as a modal
-    // window without parent is (see fw::ModalOwner).
-    CFolderBrowser(const std::string& initialPath, UINT flags, fw::CWnd* parent);
+    // An empty initial path selects nothing; the code page cuts the status line between
+    // characters; without a parent the browser is owned as a modal window without parent is
+    // (see fw::ModalOwner).
+    CFolderBrowser(const std::string& initialPath, UINT flags, const paths::CodePage& codePage,
+                   fw::CWnd* parent);
     virtual ~CFolderBrowser() = default;
     CFolderBrowser(const CFolderBrowser&) = delete;
     CFolderBrowser& operator=(const CFolderBrowser&) = delete;
 
     // IDOK when the user chose a folder that has a file-system path, else IDCANCEL.
-    virtual int DoModal();
+    int DoModal();
     // The prompt above the folder tree.
-    virtual void SetTitle(const std::string& text);
+    void SetTitle(const std::string& text);
     // The dialog's caption; empty keeps the shell's own.
-    virtual void SetCaption(const std::string& text);
+    void SetCaption(const std::string& text);
     // The chosen folder after IDOK; empty when the code page cannot hold its name.
     std::string GetPath() const { return m_strPath; }
     // After IDOK: false when the system code page lacks a character of the chosen folder's
@@ -29,8 +32,6 @@ public:
 
 protected:
     virtual void OnInitialized();
-    virtual void OnSelChanged(LPITEMIDLIST item);
-    virtual void OnBrowseMessage(HWND dlg, UINT msg, LPARAM lp);
 
     // Sends the status line's text, shortened.
     void SetStatus(const std::string& path) const;
@@ -48,4 +49,8 @@ protected:
 
 private:
     static int CALLBACK BrowseCallbackProc(HWND dlg, UINT msg, LPARAM lp, LPARAM data);
+    void OnBrowseMessage(HWND dlg, UINT msg, LPARAM lp);
+    void OnSelChanged(LPITEMIDLIST item);
+
+    const paths::CodePage& m_codePage;
 };

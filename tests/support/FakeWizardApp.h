@@ -7,13 +7,14 @@
 #include "maindlg/WizardFlow.h"
 #include "maindlg/win/WizardApp.h"
 #include "paths/win/WinCodePage.h"
+#include "paths/win/WinFileSystem.h"
 
 namespace testing_support {
 
 // The application as the main wizard's flow sees it, for tests that run that wizard: settings
-// in memory, the test's messages, fixed default locations, the system's code page, and every
-// save recorded and answered as the test sets. Header-only: the test support links only the
-// framework.
+// in memory, the test's messages, fixed default locations, the system's code page and file system,
+// and every save recorded and answered as the test sets. Header-only: the test support links only
+// the framework.
 class FakeWizardApp : public CWizardApp {
 public:
     explicit FakeWizardApp(base::Messages& messages, std::string defaultJournalDir = {},
@@ -26,6 +27,7 @@ public:
     std::string DefaultJournalDir() const override { return m_defaultJournalDir; }
     std::string DefaultAddressBook() const override { return m_defaultAddressBook; }
     const paths::CodePage& CodePage() const override { return m_codePage; }
+    const paths::FileSystem& Files() const override { return m_files; }
     bool Save(const flow::SaveArgs& args) override {
         m_saved.push_back(args);
         return m_saveSucceeds;
@@ -40,6 +42,7 @@ private:
     std::string m_defaultJournalDir;
     std::string m_defaultAddressBook;
     paths::WinCodePage m_codePage;
+    paths::WinFileSystem m_files;
 };
 
 } // namespace testing_support

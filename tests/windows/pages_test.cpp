@@ -35,8 +35,9 @@
 
 namespace {
 
-// The system's code page, once for every page and chooser the test makes.
+// The system's code page and file system, once for every page and chooser the test makes.
 const paths::WinCodePage g_codePage;
+const paths::WinFileSystem g_files;
 
 using testing_support::ChooserFolder;
 using testing_support::DialogDriver;
@@ -149,9 +150,9 @@ const std::vector<PageKind>& Pages() {
          [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
              if (withPicture)
                  return std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl6,
-                                                           g_messages, g_codePage);
+                                                           g_messages, g_codePage, g_files);
              return std::make_unique<CAddressBookPage>(g_noPicture, kComCtl6, g_messages,
-                                                       g_codePage);
+                                                       g_codePage, g_files);
          }},
     };
     return kinds;
@@ -434,47 +435,25 @@ TEST(PageBackground, RepaintsReuseTheTwoBrushes) {
     }
 }
 
-// The pages with the system's high-contrast setting replaced by the test's.
+// The test's high-contrast setting, in place of the system's.
 bool g_highContrast = false;
 bool TestHighContrast() {
     return g_highContrast;
 }
-class CContrastWelcome : public CWelcomePage {
-public:
-    CContrastWelcome() : CWelcomePage(g_welcomePicture) {
-        m_highContrast.SetQuery(TestHighContrast);
-    }
-};
-class CContrastRole : public CRolePage {
-public:
-    CContrastRole() : CRolePage(g_faxPicture, 1, 0) {
-        m_background.HighContrast().SetQuery(TestHighContrast);
-    }
-};
-class CContrastJournal : public CJournalPage {
-public:
-    CContrastJournal() : CJournalPage(g_faxPicture, kComCtl6, g_messages, g_codePage) {
-        m_background.HighContrast().SetQuery(TestHighContrast);
-    }
-};
-class CContrastAddressBook : public CAddressBookPage {
-public:
-    CContrastAddressBook()
-        : CAddressBookPage(g_addressBookPicture, kComCtl6, g_messages, g_codePage) {
-        m_background.HighContrast().SetQuery(TestHighContrast);
-    }
-};
 
+// The page of the template, reading the test's high-contrast setting.
 std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId) {
     switch (templateId) {
     case IDD_PAGE_WELCOME:
-        return std::make_unique<CContrastWelcome>();
+        return std::make_unique<CWelcomePage>(g_welcomePicture, TestHighContrast);
     case IDD_PAGE_ROLE:
-        return std::make_unique<CContrastRole>();
+        return std::make_unique<CRolePage>(g_faxPicture, 1, 0, TestHighContrast);
     case IDD_PAGE_JOURNAL:
-        return std::make_unique<CContrastJournal>();
+        return std::make_unique<CJournalPage>(g_faxPicture, kComCtl6, g_messages, g_codePage,
+                                              TestHighContrast);
     default:
-        return std::make_unique<CContrastAddressBook>();
+        return std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl6, g_messages,
+                                                  g_codePage, g_files, TestHighContrast);
     }
 }
 
@@ -818,7 +797,7 @@ TEST(PathPages, StoreAndShowThePathWithoutSurroundingWhiteSpace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CJournalPage journal(g_faxPicture, kComCtl6, g_messages, g_codePage);
-        CAddressBookPage book(g_addressBookPicture, kComCtl581, g_messages, g_codePage);
+        CAddressBookPage book(g_addressBookPicture, kComCtl581, g_messages, g_codePage, g_files);
         Host journalHost(journal, IDD_PAGE_JOURNAL);
         Host bookHost(book, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(journalHost.Created() && bookHost.Created());
@@ -875,6 +854,23 @@ bool WriteFileContent(const std::string& path, const std::string& content) {
 // Where a test makes a folder in place of the book the chooser named.
 constexpr const char* kFolderMadeMeanwhile = "N:\\Pages\\Book\\Ordner.dbf";
 
+// The system's file system, with the address book file made the test's way.
+class CreatingFileSystem : public paths::FileSystem {
+public:
+    using Create = std::function<bool(const std::string& path)>;
+    explicit CreatingFileSystem(Create create) : m_create(std::move(create)) {}
+    std::uint32_t AttributesOf(const std::string& path) const override {
+        return g_files.AttributesOf(path);
+    }
+    unsigned DriveTypeOf(const std::string& path) const override {
+        return g_files.DriveTypeOf(path);
+    }
+    bool CreateEmptyFile(const std::string& path) const override { return m_create(path); }
+
+private:
+    Create m_create;
+};
+
 TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFile) {
     enum class Creator { Real, Failing, OtherPcFirst, FolderFirst };
     struct Case {
@@ -929,26 +925,22 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
             DeleteFileA(made);
         RemoveDirectoryA(kFolderMadeMeanwhile);
         RecordingMessages messages;
-        CAddressBookPage page(g_addressBookPicture, kComCtl581, messages, g_codePage);
-        switch (c.creator) {
-        case Creator::Real:
-            break;
-        case Creator::Failing:
-            page.SetFileCreator([](const std::string&) -> DWORD { return ERROR_ACCESS_DENIED; });
-            break;
-        case Creator::OtherPcFirst:
-            page.SetFileCreator([](const std::string& path) {
+        CreatingFileSystem files([&c](const std::string& path) {
+            switch (c.creator) {
+            case Creator::Real:
+                break;
+            case Creator::Failing:
+                return false;
+            case Creator::OtherPcFirst:
                 WriteFileContent(path, kOtherPcContent);
-                return paths::CreateNewFile(path);
-            });
-            break;
-        case Creator::FolderFirst:
-            page.SetFileCreator([](const std::string& path) {
+                break;
+            case Creator::FolderFirst:
                 CreateDirectoryA(path.c_str(), nullptr);
-                return paths::CreateNewFile(path);
-            });
-            break;
-        }
+                break;
+            }
+            return g_files.CreateEmptyFile(path);
+        });
+        CAddressBookPage page(g_addressBookPicture, kComCtl581, messages, g_codePage, files);
         Host host(page, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(host.Created());
         SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), c.field);
@@ -1103,7 +1095,7 @@ TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFol
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingMessages messages;
-        CAddressBookPage page(g_addressBookPicture, kComCtl6, messages, g_codePage);
+        CAddressBookPage page(g_addressBookPicture, kComCtl6, messages, g_codePage, g_files);
         Host host(page, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(host.Created());
         SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), kExistingBook);
@@ -1206,7 +1198,7 @@ TEST(PageScreenshots, EachPageInTheWizardWindow) {
         {"page_addressbook",
          [] {
              auto page = std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl581,
-                                                            g_messages, g_codePage);
+                                                            g_messages, g_codePage, g_files);
              page->SetFile(kExistingBook);
              return page;
          },
@@ -1269,7 +1261,7 @@ TEST(PathPages, TheClassicBrowseImageTakesTheNewButtonFace) {
             page = std::make_unique<CJournalPage>(g_faxPicture, kComCtl581, g_messages, g_codePage);
         else
             page = std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl581, g_messages,
-                                                      g_codePage);
+                                                      g_codePage, g_files);
         Host host(*page, kind.templateId);
         ASSERT_TRUE(host.Created());
         HWND button = host.Item(kind.buttonId);
@@ -1307,7 +1299,7 @@ TEST(PathPages, BrowseButtonsHaveAnAccessibleNameAndATooltipAndKeepTheirImage) {
             page = std::make_unique<CJournalPage>(g_faxPicture, c.version, g_messages, g_codePage);
         else
             page = std::make_unique<CAddressBookPage>(g_addressBookPicture, c.version, g_messages,
-                                                      g_codePage);
+                                                      g_codePage, g_files);
         Host host(*page, kind.templateId);
         ASSERT_TRUE(host.Created());
         HWND button = host.Item(kind.buttonId);

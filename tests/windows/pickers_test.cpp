@@ -355,7 +355,8 @@ TEST(FolderBrowser, OpensAtTheInitialFolderAndShowsTheSelectionShortened) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OwnerWindow owner;
-        CFolderBrowser browser(c.initial, kJournalFlags, c.withOwner ? owner.Wnd() : nullptr);
+        CFolderBrowser browser(c.initial, kJournalFlags, g_codePage,
+                               c.withOwner ? owner.Wnd() : nullptr);
         if (c.caption != nullptr)
             browser.SetCaption(c.caption);
         if (c.journalPrompt)
@@ -399,7 +400,7 @@ TEST(FolderBrowser, WithoutAParentBelongsToTheMainWindow) {
     OwnerWindow main;
     fw::CWinApp app;
     app.m_pMainWnd = main.Wnd();
-    CFolderBrowser browser("N:\\Fax", kJournalFlags, nullptr);
+    CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
     HWND owner = nullptr;
     bool mainEnabled = true;
     DialogDriver driver(kBrowseTree, [&](HWND dlg) {
@@ -428,7 +429,7 @@ TEST(FolderBrowser, TellsWhetherTheCodePageHoldsTheChosenFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CFolderBrowser browser("N:\\Fax", kJournalFlags, nullptr);
+        CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
         DialogDriver driver(kBrowseTree, [&](HWND dlg) {
             SendMessageW(dlg, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(c.chosen.c_str()));
             PostMessageA(dlg, WM_COMMAND, IDOK, 0);
@@ -456,7 +457,7 @@ protected:
 // this code page, now and then never answers in the 32-bit build.)
 class CStatusProbe : public CFolderBrowser {
 public:
-    CStatusProbe() : CFolderBrowser("", kJournalFlags, nullptr) {}
+    CStatusProbe() : CFolderBrowser("", kJournalFlags, g_codePage, nullptr) {}
     std::string StatusFor(const std::string& path) {
         WNDCLASSA windowClass = {};
         windowClass.lpfnWndProc = &CStatusProbe::Record;
@@ -510,7 +511,7 @@ TEST_F(CodePage932Pickers, TakeOnlyNamesTheCodePageHolds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.browser) {
-            CFolderBrowser browser("N:\\Fax", kJournalFlags, nullptr);
+            CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
             DialogDriver driver(kBrowseTree, [&](HWND dlg) {
                 SendMessageW(dlg, BFFM_SETSELECTIONW, TRUE,
                              reinterpret_cast<LPARAM>(c.chosen.c_str()));
@@ -597,7 +598,7 @@ protected:
 
 class CFailingBrowser : public CFolderBrowser {
 public:
-    CFailingBrowser() : CFolderBrowser("N:\\Fax", kJournalFlags, nullptr) {}
+    CFailingBrowser() : CFolderBrowser("N:\\Fax", kJournalFlags, g_codePage, nullptr) {}
     int m_inits = 0;
 
 protected:
@@ -633,7 +634,7 @@ TEST(PickerFatalPath, AThrowInTheDialogsInitialisationEndsTheRunAndNoPickerOpens
              return result;
          },
          [] {
-             CFolderBrowser browser("N:\\Fax", kJournalFlags, nullptr);
+             CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
              return browser.DoModal();
          }},
     };

@@ -29,4 +29,12 @@ bool DrawInBands(HDC dc, const RECT& rect, const std::function<bool()>& draw) {
     return true;
 }
 
+bool StretchInBands(HDC dc, const RECT& rect, const std::function<bool()>& stretch) {
+    const int mode = SetStretchBltMode(dc, COLORONCOLOR);
+    const bool drawn = DrawInBands(dc, rect, stretch);
+    if (mode != 0)
+        SetStretchBltMode(dc, mode);
+    return drawn;
+}
+
 } // namespace widgets

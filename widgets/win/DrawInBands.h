@@ -14,4 +14,9 @@ constexpr LONG kBandRows = 32;
 // the page's. True when every draw was; a rectangle of which dc shows nothing runs no draw.
 bool DrawInBands(HDC dc, const RECT& rect, const std::function<bool()>& draw);
 
+// Runs stretch as DrawInBands runs draw, with dc's stretch mode dropping the rows and columns
+// that a shrink leaves out, and the mode as it was afterwards: the default mode ANDs them into
+// their neighbours, which cuts dark stripes into a colour picture's fade.
+bool StretchInBands(HDC dc, const RECT& rect, const std::function<bool()>& stretch);
+
 } // namespace widgets

@@ -76,17 +76,11 @@ bool CJpegImage::Render(HDC dc, const RECT& rect) const {
     LONG height = 0;
     if (dc == nullptr || FAILED(GetWidth(width)) || FAILED(GetHeight(height)))
         return false;
-    // The default stretch mode ANDs the rows and columns that a shrink drops into their
-    // neighbours, which cuts stripes into a colour picture: drop them instead.
-    const int mode = SetStretchBltMode(dc, COLORONCOLOR);
     // The picture's unit has its origin at the bottom and grows upwards: starting at its
     // height and going down draws it upright.
-    const bool drawn = widgets::DrawInBands(dc, rect, [&] {
+    return widgets::StretchInBands(dc, rect, [&] {
         return SUCCEEDED(m_pPicture->Render(dc, rect.left, rect.top, rect.right - rect.left,
                                             rect.bottom - rect.top, 0, height, width, -height,
                                             &rect));
     });
-    if (mode != 0)
-        SetStretchBltMode(dc, mode);
-    return drawn;
 }

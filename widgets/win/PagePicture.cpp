@@ -34,14 +34,8 @@ bool CPagePicture::Draw(HDC dc, const RECT& rect) {
     const fw::SelectedObject selected(source.Get(), bitmap);
     if (!selected)
         return false;
-    // The default stretch mode ANDs the dropped rows into their neighbours: dark stripes in
-    // the fade.
-    const int mode = SetStretchBltMode(dc, COLORONCOLOR);
-    const bool drawn = widgets::DrawInBands(dc, rect, [&] {
+    return widgets::StretchInBands(dc, rect, [&] {
         return StretchBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                           source.Get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY) != FALSE;
     });
-    if (mode != 0)
-        SetStretchBltMode(dc, mode);
-    return drawn;
 }
