@@ -16,6 +16,7 @@
 #include "paths/win/WinFileSystem.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
+#include "support/MessagePump.h"
 #include "support/Platform.h"
 #include "support/PickerDriver.h"
 #include "support/Screenshot.h"
@@ -42,6 +43,7 @@ using testing_support::ChooserFolder;
 using testing_support::DialogDriver;
 using testing_support::ItemText;
 using testing_support::Press;
+using testing_support::PumpQueued;
 using testing_support::ReadChooser;
 using testing_support::SeenChooser;
 using testing_support::WaitFor;
@@ -60,14 +62,6 @@ constexpr UINT kNoPicture = 9999;
 constexpr int kBrowseTree = 0x3741;
 constexpr int kBrowsePrompt = 0x3742;
 constexpr int kBrowseStatus = 0x3743;
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 // Messages that the pages show, recorded and answered with OK.
 class RecordingMessages : public base::Messages {
@@ -94,12 +88,12 @@ public:
     Host(fw::CDialog& page, UINT templateId) : m_page(page) {
         m_wizard.AddPage(&page, templateId);
         m_bCreated = m_wizard.Create(IDD_WIZARD) != FALSE;
-        Pump();
+        PumpQueued();
     }
     ~Host() {
         m_wizard.DestroyPages();
         m_wizard.DestroyWindow();
-        Pump();
+        PumpQueued();
     }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -483,9 +477,8 @@ std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId) {
 int PixelsOfColour(HWND window, COLORREF colour, LONG rows = 0) {
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump();
-    // Wine copies a thread's painting to the screen when the thread waits for messages.
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+    // The pump ends in a wait that finds the queue empty: Wine shows the painting then.
+    PumpQueued();
     RECT area = {};
     GetWindowRect(window, &area);
     if (rows > 0)
@@ -709,7 +702,7 @@ TEST(WelcomePage, ShowsItsHeadingAndAClickSelectsNothingAndChangesNothing) {
 
     SendMessageA(text, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
     SendMessageA(text, WM_LBUTTONUP, 0, MAKELPARAM(40, 40));
-    Pump();
+    PumpQueued();
     EXPECT_EQ(GetFocus(), text);
     CHARRANGE sel = {-2, -2};
     SendMessageA(text, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&sel));
@@ -762,7 +755,7 @@ TEST(RolePage, RadioButtonsFollowTheClicksAsTheChoiceDoes) {
         expectShown("after initialisation");
         for (Click click : c.clicks) {
             SendMessageA(host.Item(ids[click]), BM_CLICK, 0, 0);
-            Pump();
+            PumpQueued();
             switch (click) {
             case Client:
                 model.ClickClient();
