@@ -19,6 +19,7 @@
 #include "support/MessagePump.h"
 #include "support/Platform.h"
 #include "support/PickerDriver.h"
+#include "support/RecordingMessages.h"
 #include "support/Screenshot.h"
 #include "support/SystemColours.h"
 #include "support/Surface.h"
@@ -45,6 +46,7 @@ using testing_support::ItemText;
 using testing_support::Press;
 using testing_support::PumpQueued;
 using testing_support::ReadChooser;
+using testing_support::RecordingMessages;
 using testing_support::SeenChooser;
 using testing_support::WaitFor;
 
@@ -62,19 +64,6 @@ constexpr UINT kNoPicture = 9999;
 constexpr int kBrowseTree = 0x3741;
 constexpr int kBrowsePrompt = 0x3742;
 constexpr int kBrowseStatus = 0x3743;
-
-// Messages that the pages show, recorded and answered with OK.
-class RecordingMessages : public base::Messages {
-public:
-    int ShowMessage(unsigned stringId, unsigned flags) override {
-        m_shown.push_back({stringId, flags});
-        return base::kIdOk;
-    }
-    struct Shown {
-        unsigned id, flags;
-    };
-    std::vector<Shown> m_shown;
-};
 
 // The pictures the assembly hands to the pages, and one that does not exist.
 CPagePicture g_welcomePicture(IDJ_WELCOME);
@@ -996,10 +985,10 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
         EXPECT_EQ(FileContent("N:\\Pages\\Book\\Adressen.txt.dbf"), "<none>");
         EXPECT_EQ(FileContent("N:\\Pages\\Book\\Verweigert.dbf"), "<none>");
         EXPECT_EQ(FileContent(kExistingBook), kFixtureContent) << "the fixture is never touched";
-        ASSERT_EQ(messages.m_shown.size(), c.message ? 1u : 0u);
+        ASSERT_EQ(messages.shown.size(), c.message ? 1u : 0u);
         if (c.message) {
-            EXPECT_EQ(messages.m_shown[0].id, static_cast<unsigned>(IDS_BOOK_NOT_CREATED));
-            EXPECT_EQ(messages.m_shown[0].flags, base::kMbIconError);
+            EXPECT_EQ(messages.shown[0].first, static_cast<unsigned>(IDS_BOOK_NOT_CREATED));
+            EXPECT_EQ(messages.shown[0].second, base::kMbIconError);
         }
     }
 }
@@ -1055,10 +1044,10 @@ TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
         EXPECT_EQ(prompt, fw::LoadStr(IDS_BROWSE_JOURNAL));
         EXPECT_EQ(fw::GetWindowTextOf(host.Item(IDC_JOURNAL_DIR)), c.shown);
         EXPECT_EQ(page.GetDir(), c.dir);
-        ASSERT_EQ(messages.m_shown.size(), c.message != 0 ? 1u : 0u);
+        ASSERT_EQ(messages.shown.size(), c.message != 0 ? 1u : 0u);
         if (c.message != 0) {
-            EXPECT_EQ(messages.m_shown[0].id, c.message);
-            EXPECT_EQ(messages.m_shown[0].flags, static_cast<unsigned>(base::kMbIconError));
+            EXPECT_EQ(messages.shown[0].first, c.message);
+            EXPECT_EQ(messages.shown[0].second, static_cast<unsigned>(base::kMbIconError));
         }
     }
 }
