@@ -9,7 +9,7 @@
 #include "res/resource.h"
 #include "support/RecordingEntryPage.h"
 #include "support/RecordingMessages.h"
-#include "tests/native/CharacterSets.h"
+#include "support/CharacterSets.h"
 
 namespace {
 
