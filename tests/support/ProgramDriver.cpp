@@ -1,5 +1,6 @@
 #include "support/ProgramDriver.h"
 #include "res/resource.h"
+#include "support/FindDialogOf.h"
 #include "support/MessageBoxDriver.h"
 #include "support/MessagePump.h"
 #include "support/Platform.h"

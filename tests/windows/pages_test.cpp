@@ -15,6 +15,7 @@
 #include "paths/win/WinCodePage.h"
 #include "paths/win/WinFileSystem.h"
 #include "res/resource.h"
+#include "support/DialogDriver.h"
 #include "support/MessageBoxDriver.h"
 #include "support/MessagePump.h"
 #include "support/Platform.h"
