@@ -9,7 +9,7 @@
 #include "paths/CodePage.h"
 #include "paths/PathChecks.h"
 #include "paths/PathText.h"
-#include "tests/native/CharacterSets.h"
+#include "tests/support/CharacterSets.h"
 #include "tests/fuzz/Require.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "config/DefaultLocations.h"
 #include "config/LanSettings.h"
 #include "support/MemoryRegistryStore.h"
+#include "support/RecordingMessages.h"
 #include "config/RegistryLayout.h"
 #include "config/Settings.h"
 #include "paths/PathChecks.h"
@@ -14,6 +15,7 @@
 
 using config::Hive;
 using config::MemoryRegistryStore;
+using testing_support::RecordingMessages;
 
 namespace {
 
@@ -22,16 +24,6 @@ const char* const kJournalPrompt = ">> Journal eingeben <<";
 const char* const kAddressPrompt = ">> Adressbuch ausw\xE4hlen <<";
 const char* const kChannelValues[] = {config::kReceive1Value, config::kReceive2Value,
                                       config::kSend1Value, config::kSend2Value};
-
-// Records every message instead of showing it.
-class RecordingMessages : public base::Messages {
-public:
-    int ShowMessage(unsigned stringId, unsigned flags) override {
-        shown.push_back({stringId, flags});
-        return base::kIdOk;
-    }
-    std::vector<std::pair<unsigned, unsigned>> shown;
-};
 
 // A store with a working installation, the operations over it, and the settings they fill.
 class SettingsTest : public ::testing::Test {

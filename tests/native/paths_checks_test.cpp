@@ -6,15 +6,18 @@
 #include <utility>
 #include <vector>
 #include "paths/PathChecks.h"
-#include "paths/Trim.h"
 #include "res/resource.h"
-#include "tests/native/CharacterSets.h"
+#include "support/RecordingEntryPage.h"
+#include "support/RecordingMessages.h"
+#include "support/CharacterSets.h"
 
 namespace {
 
 using paths::CodePage;
 using paths::CodePage1252;
 using paths::CodePage932;
+using testing_support::RecordingEntryPage;
+using testing_support::RecordingMessages;
 
 const std::string kNameSet = testsets::kNameSetText;
 const std::string kPathSet = testsets::kPathSetText;
@@ -77,27 +80,6 @@ public:
     }
 };
 
-// Records every message and answers questions with a set button.
-class FakeMessages : public base::Messages {
-public:
-    int answer = kNo;
-    std::vector<std::pair<unsigned, unsigned>> shown;
-
-    int ShowMessage(unsigned id, unsigned flags) override {
-        shown.emplace_back(id, flags);
-        return flags == base::kMbYesNoQuestion ? answer : base::kIdOk;
-    }
-};
-
-// A page with a stored text and the text its edit field shows.
-class FakePage : public paths::EntryPage {
-public:
-    std::string stored, control;
-
-    void Set(const std::string& text) override { stored = paths::Trim(text); }
-    void Show() override { control = stored; }
-};
-
 class FakeTexts : public paths::CheckTexts {
 public:
     std::string pathSet = kPathSet;
@@ -128,21 +110,18 @@ struct CheckCase {
 
 struct CheckRun {
     FakeFileSystem files;
-    FakeMessages messages;
-    FakePage page;
+    RecordingMessages messages;
+    RecordingEntryPage page;
     FakeTexts texts;
     bool accepted = false;
 
     CheckRun(Check check, const CheckCase& c, const CodePage& cp, const FakeTexts& sets = {})
-        : texts(sets) {
+        : messages(c.answer), page(c.entry), texts(sets) {
         files.attributes = c.others;
         if (c.attributes != kMissing)
             files.attributes[c.entry] = c.attributes;
         files.driveType = c.driveType;
         files.driveTypes = c.driveTypes;
-        messages.answer = c.answer;
-        page.stored = c.entry;
-        page.control = "typed " + c.entry;
         accepted = check(c.entry, page, {files, messages, texts, cp});
     }
 };
@@ -170,7 +149,7 @@ void ExpectCases(Check check, const std::vector<CheckCase>& cases,
         EXPECT_EQ(run.accepted, c.accepted);
         EXPECT_EQ(run.messages.shown, WithFlags(c.messages));
         EXPECT_EQ(run.page.stored, c.pageAfter ? c.pageAfter : c.entry);
-        EXPECT_EQ(run.page.control, run.page.stored) << "the page shows what it stores";
+        EXPECT_EQ(run.page.field, run.page.stored) << "the page shows what it stores";
         EXPECT_TRUE(NoneTwice(run.files.attributeCalls)) << "attributes asked twice";
         EXPECT_TRUE(NoneTwice(run.files.driveCalls)) << "drive type asked twice";
     }
@@ -791,10 +770,8 @@ TEST(AddressBookCheck, BookPlacedInAFolderIsMadeWhenMissing) {
         files.attributes[c.entry] = kDir;
         files.driveType = kRemote;
         files.creationFails = c.creationFails;
-        FakeMessages messages;
-        messages.answer = c.answer;
-        FakePage page;
-        page.stored = c.entry;
+        RecordingMessages messages(c.answer);
+        RecordingEntryPage page(c.entry);
         const FakeTexts texts;
         const bool accepted =
             paths::CheckAddressBook(c.entry, page, {files, messages, texts, CodePage1252()});

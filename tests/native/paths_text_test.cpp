@@ -3,7 +3,7 @@
 #include <vector>
 #include "paths/CodePage.h"
 #include "paths/PathText.h"
-#include "tests/native/CharacterSets.h"
+#include "support/CharacterSets.h"
 #include "tests/support/SystemReadings.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "support/MessageBoxDriver.h"
+#include "support/FindDialogOf.h"
 #include "support/Platform.h"
 #include "support/Screenshot.h"
 #include "support/Surface.h"
@@ -7,27 +8,6 @@
 namespace testing_support {
 
 namespace {
-
-struct DialogSearch {
-    DWORD processId;
-    bool visibleOnly;
-    const std::function<bool(HWND)>* match;
-    HWND found;
-};
-
-BOOL CALLBACK FindDialogProc(HWND hwnd, LPARAM lp) {
-    auto* search = reinterpret_cast<DialogSearch*>(lp);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    char cls[16] = {};
-    GetClassNameA(hwnd, cls, sizeof(cls));
-    if (pid == search->processId && lstrcmpA(cls, "#32770") == 0 &&
-        (!search->visibleOnly || IsWindowVisible(hwnd)) && (*search->match)(hwnd)) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 bool HasButton(HWND box, int id) {
     HWND button = GetDlgItem(box, id);
@@ -44,12 +24,6 @@ HWND IconStatic(HWND box) {
 }
 
 } // namespace
-
-HWND FindDialogOf(DWORD processId, const std::function<bool(HWND)>& match, bool visibleOnly) {
-    DialogSearch search{processId, visibleOnly, &match, nullptr};
-    EnumWindows(FindDialogProc, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 HWND FindMessageBox(DWORD processId) {
     return FindDialogOf(processId,

@@ -1,6 +1,5 @@
 #pragma once
 #include <windows.h>
-#include <functional>
 #include <string>
 #include "framework/Handle.h"
 
@@ -40,9 +39,6 @@ private:
 
 // A visible message box (dialog class with the message text static) of the process, or nullptr.
 HWND FindMessageBox(DWORD processId = GetCurrentProcessId());
-// The first top-level dialog (class #32770) of the process for which match holds; hidden ones
-// too unless visibleOnly. Null when there is none.
-HWND FindDialogOf(DWORD processId, const std::function<bool(HWND)>& match, bool visibleOnly = true);
 // True once the box shows one of its buttons, so that what it shows can be read.
 bool IsSetUp(HWND box);
 // Reads title, text, owner, buttons and icon of a message box.

@@ -1,6 +1,8 @@
 #include "support/ProgramDriver.h"
 #include "res/resource.h"
+#include "support/FindDialogOf.h"
 #include "support/MessageBoxDriver.h"
+#include "support/MessagePump.h"
 #include "support/Platform.h"
 #include <algorithm>
 #include <vector>
@@ -28,16 +30,6 @@ bool NeedsPaint(HWND window) {
         if (IsWindowVisible(child) && NeedsPaint(child))
             return true;
     return false;
-}
-
-// Lets this thread's messages run until none is left: Wine copies what the thread's windows
-// painted to the screen when the thread finds its queue empty.
-void RunMessages() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
 }
 
 } // namespace
@@ -157,14 +149,13 @@ bool SyncWith(HWND window, DWORD timeoutMs) {
 }
 
 bool WaitUntilPainted(HWND window, DWORD timeoutMs) {
-    // A window of this thread paints only while the thread runs its messages.
-    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
-        return WaitFor(
-            [&] {
-                RunMessages();
-                return !NeedsPaint(window);
-            },
-            timeoutMs);
+    // A window of this thread paints only while the thread runs its messages, and Wine shows
+    // what it painted once the thread finds its queue empty.
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+        const bool painted = PumpUntil([&] { return !NeedsPaint(window); }, timeoutMs);
+        PumpQueued();
+        return painted;
+    }
     // BeginPaint empties the update region before the handler paints: the round trip after the
     // region is seen empty comes back once the handler has returned.
     return WaitFor([&] { return SyncWith(window, timeoutMs) && !NeedsPaint(window); }, timeoutMs) &&

@@ -1,5 +1,6 @@
 #include "support/Screenshot.h"
 #include "framework/Handle.h"
+#include "support/MessagePump.h"
 #include "support/ProgramDriver.h"
 
 namespace testing_support {
@@ -44,15 +45,12 @@ bool WriteAll(const fw::OwnedFile& file, const void* data, DWORD size) {
 
 bool SaveScreenshot(HWND window, const std::string& name) {
     // What this thread has queued may still change the window.
-    for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    PumpQueued();
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     WaitUntilPainted(window);
-    // Wine copies a thread's painting to the screen when that thread waits for messages: the
-    // window's own thread does so once it is idle again, and this thread's windows by this wait.
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+    // Wine copies a thread's painting to the screen when that thread finds its queue empty: the
+    // window's own thread does so once it is idle again, and this thread's windows by this pump.
+    PumpQueued();
     RECT rc;
     GetWindowRect(window, &rc);
     int width = rc.right - rc.left;

@@ -7,6 +7,7 @@
 #include "config/RegistryLayout.h"
 #include "config/Settings.h"
 #include "res/resource.h"
+#include "support/RecordingMessages.h"
 #include "support/RegistrySandbox.h"
 #include <gtest/gtest.h>
 
@@ -291,12 +292,6 @@ private:
     config::WinRegistryStore m_store;
 };
 
-// Shows nothing; the installation is present in the test below.
-class NoMessages : public base::Messages {
-public:
-    int ShowMessage(unsigned, unsigned) override { return base::kIdOk; }
-};
-
 TEST(RegistryKeys, EveryKeyIsClosedAfterLoadingAndSaving) {
     RegistrySandbox sandbox;
     ASSERT_TRUE(sandbox.Ready());
@@ -311,7 +306,8 @@ TEST(RegistryKeys, EveryKeyIsClosedAfterLoadingAndSaving) {
     CountingStore store;
     paths::WinCodePage codePage;
     config::RegistryAccess registry(store, codePage);
-    NoMessages messages;
+    // Shows nothing: the installation is present.
+    testing_support::RecordingMessages messages;
     std::string addressBook, journalDir;
     int role = 0, channels = 0;
     ASSERT_TRUE(config::LoadSettings(registry, messages, addressBook, journalDir, role, channels));

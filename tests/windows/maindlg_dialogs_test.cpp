@@ -318,29 +318,15 @@ TEST(AboutBox, IsReadableInADarkScheme) {
     EXPECT_GT(white, 10) << "no white text in the version line";
 }
 
-// Puts the button colours back however the test ends: they are the whole prefix's.
-class ButtonColours {
-public:
-    ButtonColours() {
-        for (int i = 0; i < 4; ++i)
-            m_saved[i] = GetSysColor(kElements[i]);
-    }
-    ~ButtonColours() { SetSysColors(4, kElements, m_saved); }
-    void Set(const COLORREF (&colours)[4]) const { SetSysColors(4, kElements, colours); }
-
-private:
-    static constexpr int kElements[4] = {COLOR_BTNTEXT, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW,
-                                         COLOR_BTNFACE};
-    COLORREF m_saved[4];
-};
-
 TEST(AboutBox, ThePictureTakesOnChangedSystemColours) {
-    const COLORREF changed[4] = {RGB(0, 0, 128), RGB(255, 255, 0), RGB(0, 128, 0),
-                                 RGB(224, 176, 192)};
-    ButtonColours colours;
+    const COLORREF shadow = RGB(0, 128, 0);
     AboutWatcher watcher([&](HWND box) {
-        colours.Set(changed);
-        ASSERT_EQ(GetSysColor(COLOR_BTNSHADOW), changed[2]);
+        // Changed while the box shows, and put back before it closes.
+        const testing_support::SystemColours colours({{COLOR_BTNTEXT, RGB(0, 0, 128)},
+                                                      {COLOR_BTNHIGHLIGHT, RGB(255, 255, 0)},
+                                                      {COLOR_BTNSHADOW, shadow},
+                                                      {COLOR_BTNFACE, RGB(224, 176, 192)}});
+        ASSERT_EQ(GetSysColor(COLOR_BTNSHADOW), shadow);
         ExpectPictureInTheCorner(box);
     });
     CAboutDlg about;

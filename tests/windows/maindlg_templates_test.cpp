@@ -3,7 +3,7 @@
 #include "app/LanAssistApp.h"
 #include "framework/Wnd.h"
 #include "res/resource.h"
-#include "support/DialogUnits.h"
+#include "support/DialogTemplate.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,45 +13,37 @@ namespace {
 CLanAssistApp g_app;
 const BOOL g_registered = g_app.InitApplication();
 
-INT_PTR CALLBACK PlainProc(HWND, UINT msg, WPARAM, LPARAM) {
-    return msg == WM_INITDIALOG;
-}
+using testing_support::ExpectClientSize;
+using testing_support::ExpectControls;
+using testing_support::TemplateControl;
 
-// One control of a template: what the system must have made of it.
-struct Control {
-    int id;
-    const char* cls;
-    DWORD styleMask;
-    DWORD style;
-    const char* text; // nullptr: an icon's name, not a text
-    int x, y, cx, cy;
-    bool sized; // false where the system sizes the control itself
-};
+// The bits a row fixes: that the control shows, and its kind.
+const DWORD kButton = WS_VISIBLE | BS_TYPEMASK;
+const DWORD kStatic = WS_VISIBLE | SS_TYPEMASK | SS_NOPREFIX | SS_CENTERIMAGE;
 
-const DWORD kButton = BS_TYPEMASK;
-const DWORD kStatic = SS_TYPEMASK | SS_NOPREFIX | SS_CENTERIMAGE;
-
-const Control kWizardControls[] = {
-    {IDOK, "Button", kButton, BS_DEFPUSHBUTTON, "OK", 207, 229, 50, 14, true},
-    {IDCANCEL, "Button", kButton, BS_PUSHBUTTON, "Abbrechen", 265, 229, 50, 14, true},
-    {IDC_WIZARD_BACK, "Button", kButton, BS_PUSHBUTTON,
+const TemplateControl kWizardControls[] = {
+    {IDOK, "Button", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, false, 207, 229, 50, 14, kButton},
+    {IDCANCEL, "Button", "Abbrechen", WS_VISIBLE | BS_PUSHBUTTON, false, 265, 229, 50, 14, kButton},
+    {IDC_WIZARD_BACK, "Button",
      "&Zur\xFC"
      "ck",
-     155, 229, 50, 14, true},
+     WS_VISIBLE | BS_PUSHBUTTON, false, 155, 229, 50, 14, kButton},
     // the system gives an etched line an edge of its own around the template's size
-    {-1, "Static", kStatic, SS_ETCHEDHORZ, "", 0, 224, 375, 1, false},
-    {IDC_WIZARD_FRAME, "Static", kStatic, SS_ETCHEDFRAME, "", 0, 0, 374, 224, true},
+    {-1, "Static", "", WS_VISIBLE | SS_ETCHEDHORZ, false, 0, 224, 375, 1, kStatic, false},
+    {IDC_WIZARD_FRAME, "Static", "", WS_VISIBLE | SS_ETCHEDFRAME, false, 0, 0, 374, 224, kStatic},
 };
 
-const Control kAboutControls[] = {
-    {-1, "Static", SS_TYPEMASK, SS_ICON, nullptr, 11, 11, 20, 20, false},
-    {-1, "Static", kStatic, SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, "KAPLO! Lan Vezodeviz", 41, 10,
-     119, 8, true},
+const TemplateControl kAboutControls[] = {
+    {-1, "Static", nullptr, WS_VISIBLE | SS_ICON, false, 11, 11, 20, 20, WS_VISIBLE | SS_TYPEMASK,
+     false},
+    {-1, "Static", "KAPLO! Lan Vezodeviz", WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE,
+     false, 41, 10, 119, 8, kStatic},
     // The template's notice is the one the string table gives the program.
-    {IDC_ABOUT_NOTICE, "Static", kStatic, SS_LEFT, "Copyright \xA9 2026 GEP", 14, 46, 119, 8, true},
-    {IDOK, "Button", kButton, BS_DEFPUSHBUTTON, "OK", 164, 7, 50, 14, true},
-    {IDC_ABOUT_VERSION, "Static", kStatic, SS_LEFT | SS_CENTERIMAGE, "Version / Revision", 41, 19,
-     119, 8, true},
+    {IDC_ABOUT_NOTICE, "Static", "Copyright \xA9 2026 GEP", WS_VISIBLE | SS_LEFT, false, 14, 46,
+     119, 8, kStatic},
+    {IDOK, "Button", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, false, 164, 7, 50, 14, kButton},
+    {IDC_ABOUT_VERSION, "Static", "Version / Revision", WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE,
+     false, 41, 19, 119, 8, kStatic},
 };
 
 class Templates : public ::testing::Test {
@@ -61,48 +53,8 @@ protected:
             DestroyWindow(m_dialog);
     }
     HWND Create(UINT id) {
-        m_dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), nullptr,
-                                      PlainProc, 0);
+        m_dialog = testing_support::CreateFromTemplate(id);
         return m_dialog;
-    }
-    // The rectangle the dialog manager gives a control: position and size are each rounded.
-    RECT Dlu(int x, int y, int cx, int cy) const {
-        return testing_support::DialogUnitsRect(m_dialog, x, y, cx, cy);
-    }
-    template <size_t N> void ExpectControls(const Control (&expected)[N]) {
-        HWND child = GetWindow(m_dialog, GW_CHILD);
-        for (const Control& c : expected) {
-            ASSERT_NE(child, nullptr) << "missing control " << c.id;
-            EXPECT_EQ(GetDlgCtrlID(child), c.id);
-            char cls[32] = {};
-            GetClassNameA(child, cls, sizeof(cls));
-            EXPECT_EQ(lstrcmpiA(cls, c.cls), 0) << c.id << ": " << cls;
-            const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(child, GWL_STYLE));
-            EXPECT_EQ(style & c.styleMask, c.style) << c.id;
-            EXPECT_TRUE(style & WS_VISIBLE) << c.id;
-            if (c.text != nullptr) {
-                EXPECT_EQ(fw::GetWindowTextOf(child), c.text) << c.id;
-            }
-            RECT r;
-            GetWindowRect(child, &r);
-            MapWindowPoints(nullptr, m_dialog, reinterpret_cast<POINT*>(&r), 2);
-            const RECT want = Dlu(c.x, c.y, c.cx, c.cy);
-            EXPECT_EQ(r.left, want.left) << c.id;
-            EXPECT_EQ(r.top, want.top) << c.id;
-            if (c.sized) {
-                EXPECT_EQ(r.right, want.right) << c.id;
-                EXPECT_EQ(r.bottom, want.bottom) << c.id;
-            }
-            child = GetWindow(child, GW_HWNDNEXT);
-        }
-        EXPECT_EQ(child, nullptr) << "more controls than the template should have";
-    }
-    void ExpectClientSize(int cx, int cy) {
-        RECT client;
-        GetClientRect(m_dialog, &client);
-        const RECT want = Dlu(0, 0, cx, cy);
-        EXPECT_EQ(client.right, want.right);
-        EXPECT_EQ(client.bottom, want.bottom);
     }
     void ExpectCentredOnTheScreen() {
         RECT window, work;
@@ -130,17 +82,14 @@ TEST_F(Templates, WizardIsAVisibleCentredPopupOfTheInstanceClass) {
     EXPECT_STREQ(cls, "GEP_KAPLO_LAN_Vezodeviz");
     EXPECT_EQ(FindWindowA(INSTANCE_CLASS_NAME, nullptr), m_dialog);
     EXPECT_EQ(fw::GetWindowTextOf(m_dialog), "KAPLO Lan Vezodeviz");
-    ExpectClientSize(373, 251);
+    ExpectClientSize(m_dialog, 373, 251);
     ExpectCentredOnTheScreen();
-    LOGFONTA font = {};
-    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(m_dialog, WM_GETFONT, 0, 0)), sizeof(font),
-               &font);
-    EXPECT_STREQ(font.lfFaceName, "MS Shell Dlg");
+    EXPECT_EQ(testing_support::FontFace(m_dialog), "MS Shell Dlg");
 }
 
 TEST_F(Templates, WizardHasItsButtonsSeparatorAndPageAreaInOrder) {
     ASSERT_NE(Create(IDD_WIZARD), nullptr);
-    ExpectControls(kWizardControls);
+    ExpectControls(m_dialog, kWizardControls);
 }
 
 TEST_F(Templates, AboutBoxIsACentredPopupShownOnlyWhenRun) {
@@ -150,13 +99,13 @@ TEST_F(Templates, AboutBoxIsACentredPopupShownOnlyWhenRun) {
     EXPECT_FALSE(Style() & (WS_VISIBLE | WS_CHILD));
     EXPECT_EQ(fw::GetWindowTextOf(m_dialog), "Info \xFC"
                                              "ber KAPLO Lan Vezodeviz");
-    ExpectClientSize(221, 63);
+    ExpectClientSize(m_dialog, 221, 63);
     ExpectCentredOnTheScreen();
 }
 
 TEST_F(Templates, AboutBoxHasIconNameNoticeOkAndVersionInOrder) {
     ASSERT_NE(Create(IDD_ABOUTBOX), nullptr);
-    ExpectControls(kAboutControls);
+    ExpectControls(m_dialog, kAboutControls);
     HWND icon = GetWindow(m_dialog, GW_CHILD);
     EXPECT_NE(reinterpret_cast<HICON>(SendMessageA(icon, STM_GETICON, 0, 0)), nullptr);
 }

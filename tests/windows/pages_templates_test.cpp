@@ -4,7 +4,7 @@
 #include "framework/Resource.h"
 #include "framework/Wnd.h"
 #include "res/resource.h"
-#include "support/DialogUnits.h"
+#include "support/DialogTemplate.h"
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <cstring>
@@ -12,25 +12,13 @@
 
 namespace {
 
-INT_PTR CALLBACK PlainProc(HWND, UINT msg, WPARAM, LPARAM) {
-    return msg == WM_INITDIALOG;
-}
+using testing_support::TemplateControl;
 
-// One control of a template: what the system must have made of it.
-struct Control {
-    int id;
-    const char* cls;
-    const char* text; // bytes of code page 1252
-    DWORD style;
-    bool transparent;
-    int x, y, cx, cy;
-};
-
-const Control kWelcomeControls[] = {
+const TemplateControl kWelcomeControls[] = {
     {IDC_WELCOME_PLACEHOLDER, "Static", "", 0x40000007, false, 70, 83, 297, 133},
 };
 
-const Control kAddressBookControls[] = {
+const TemplateControl kAddressBookControls[] = {
     {IDC_ADDRESSBOOK_PLACEHOLDER, "Static", "", 0x40000009, false, 70, 82, 297, 70},
     {IDC_ADDRESSBOOK_GROUP, "Button", "Name der KAPLO! LAN Adressbuch-Datenbank :", 0x50000007,
      true, 79, 162, 280, 28},
@@ -38,7 +26,7 @@ const Control kAddressBookControls[] = {
     {IDC_ADDRESSBOOK_BROWSE, "Button", "", 0x50010F80, false, 336, 172, 19, 14},
 };
 
-const Control kRoleControls[] = {
+const TemplateControl kRoleControls[] = {
     {IDC_ROLE_PLACEHOLDER, "Static", "", 0x40000009, false, 70, 82, 297, 74},
     // two blanks at the end of the label
     {IDC_ROLE_GROUP, "Button", "Dieser Rechner ist ein ...  ", 0x50020007, true, 79, 161, 280, 61},
@@ -53,7 +41,7 @@ const Control kRoleControls[] = {
      0x50010109, false, 129, 207, 197, 10},
 };
 
-const Control kJournalControls[] = {
+const TemplateControl kJournalControls[] = {
     {IDC_JOURNAL_PLACEHOLDER, "Static", "", 0x40000009, false, 70, 82, 297, 77},
     // a blank before the label, unlike the address book page's
     {IDC_JOURNAL_GROUP, "Button", " Verzeichnis des KAPLO! LAN Fax-Journales :", 0x50000007, true,
@@ -166,7 +154,7 @@ protected:
     }
     // The words the template itself holds: the page frame's, and each control's in order with
     // extended style WS_EX_TRANSPARENT exactly where the table has it.
-    template <size_t N> void ExpectTemplateWords(UINT id, const Control (&expected)[N]) {
+    template <size_t N> void ExpectTemplateWords(UINT id, const TemplateControl (&expected)[N]) {
         TemplateWords words;
         ASSERT_TRUE(ReadTemplate(id, words));
         EXPECT_EQ(words.style, kPageStyle) << std::hex << words.style;
@@ -183,13 +171,8 @@ protected:
         }
     }
     HWND Create(UINT id) {
-        m_page = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), m_parent,
-                                    PlainProc, 0);
+        m_page = testing_support::CreateFromTemplate(id, m_parent);
         return m_page;
-    }
-    // The rectangle the dialog manager gives a control: position and size are each rounded.
-    RECT Dlu(int x, int y, int cx, int cy) const {
-        return testing_support::DialogUnitsRect(m_page, x, y, cx, cy);
     }
     // The common frame: a hidden control-parent child of 373 x 224 dialog units, no caption or
     // border, in the page font.
@@ -206,49 +189,11 @@ protected:
         EXPECT_EQ(fw::GetWindowTextOf(m_page), "");
         RECT window;
         GetWindowRect(m_page, &window);
-        const RECT want = Dlu(0, 0, 373, 224);
+        const RECT want = testing_support::DialogUnitsRect(m_page, 0, 0, 373, 224);
         EXPECT_EQ(window.right - window.left, want.right);
         EXPECT_EQ(window.bottom - window.top, want.bottom);
-        RECT client;
-        GetClientRect(m_page, &client);
-        EXPECT_EQ(client.right, want.right);
-        EXPECT_EQ(client.bottom, want.bottom);
-        LOGFONTA font = {};
-        GetObjectA(reinterpret_cast<HFONT>(SendMessageA(m_page, WM_GETFONT, 0, 0)), sizeof(font),
-                   &font);
-        EXPECT_STREQ(font.lfFaceName, "MS Shell Dlg");
-    }
-    template <size_t N> void ExpectControls(const Control (&expected)[N]) {
-        HWND child = GetWindow(m_page, GW_CHILD);
-        for (const Control& c : expected) {
-            SCOPED_TRACE(c.id);
-            ASSERT_NE(child, nullptr) << "missing control";
-            EXPECT_EQ(GetDlgCtrlID(child), c.id);
-            char cls[32] = {};
-            GetClassNameA(child, cls, sizeof(cls));
-            EXPECT_EQ(lstrcmpiA(cls, c.cls), 0) << cls;
-            EXPECT_EQ(fw::GetWindowTextOf(child), c.text);
-            const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(child, GWL_STYLE));
-            const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(child, GWL_EXSTYLE));
-            // In a dialog of the 3-D look the border of an edit field becomes a sunken edge.
-            const bool sunken = lstrcmpiA(c.cls, "Edit") == 0 && (c.style & WS_BORDER);
-            EXPECT_EQ(style, sunken ? c.style & ~WS_BORDER : c.style)
-                << std::hex << "style 0x" << style;
-            EXPECT_EQ((exStyle & WS_EX_CLIENTEDGE) != 0, sunken)
-                << std::hex << "extended style 0x" << exStyle;
-            EXPECT_EQ((exStyle & WS_EX_TRANSPARENT) != 0, c.transparent)
-                << std::hex << "extended style 0x" << exStyle;
-            RECT r;
-            GetWindowRect(child, &r);
-            MapWindowPoints(nullptr, m_page, reinterpret_cast<POINT*>(&r), 2);
-            const RECT want = Dlu(c.x, c.y, c.cx, c.cy);
-            EXPECT_EQ(r.left, want.left);
-            EXPECT_EQ(r.top, want.top);
-            EXPECT_EQ(r.right, want.right);
-            EXPECT_EQ(r.bottom, want.bottom);
-            child = GetWindow(child, GW_HWNDNEXT);
-        }
-        EXPECT_EQ(child, nullptr) << "more controls than the template should have";
+        testing_support::ExpectClientSize(m_page, 373, 224);
+        EXPECT_EQ(testing_support::FontFace(m_page), "MS Shell Dlg");
     }
 
     HWND m_parent = nullptr;
@@ -258,21 +203,21 @@ protected:
 TEST_F(PageTemplates, WelcomeHasOnlyItsHiddenBlackPlaceholder) {
     ASSERT_NE(Create(IDD_PAGE_WELCOME), nullptr);
     ExpectPageFrame();
-    ExpectControls(kWelcomeControls);
+    testing_support::ExpectControls(m_page, kWelcomeControls);
     ExpectTemplateWords(IDD_PAGE_WELCOME, kWelcomeControls);
 }
 
 TEST_F(PageTemplates, AddressBookHasPlaceholderGroupFieldAndBrowseButton) {
     ASSERT_NE(Create(IDD_PAGE_ADDRESSBOOK), nullptr);
     ExpectPageFrame();
-    ExpectControls(kAddressBookControls);
+    testing_support::ExpectControls(m_page, kAddressBookControls);
     ExpectTemplateWords(IDD_PAGE_ADDRESSBOOK, kAddressBookControls);
 }
 
 TEST_F(PageTemplates, RoleHasPlaceholderGroupAndTwoRadioGroups) {
     ASSERT_NE(Create(IDD_PAGE_ROLE), nullptr);
     ExpectPageFrame();
-    ExpectControls(kRoleControls);
+    testing_support::ExpectControls(m_page, kRoleControls);
     ExpectTemplateWords(IDD_PAGE_ROLE, kRoleControls);
     // Arrow keys move within a group and stop at its end: Client and Server form one, the two
     // channel buttons the other.
@@ -289,7 +234,7 @@ TEST_F(PageTemplates, RoleHasPlaceholderGroupAndTwoRadioGroups) {
 TEST_F(PageTemplates, JournalHasPlaceholderGroupFieldAndBrowseButton) {
     ASSERT_NE(Create(IDD_PAGE_JOURNAL), nullptr);
     ExpectPageFrame();
-    ExpectControls(kJournalControls);
+    testing_support::ExpectControls(m_page, kJournalControls);
     ExpectTemplateWords(IDD_PAGE_JOURNAL, kJournalControls);
 }
 

@@ -15,9 +15,12 @@
 #include "paths/win/WinCodePage.h"
 #include "paths/win/WinFileSystem.h"
 #include "res/resource.h"
+#include "support/DialogDriver.h"
 #include "support/MessageBoxDriver.h"
+#include "support/MessagePump.h"
 #include "support/Platform.h"
 #include "support/PickerDriver.h"
+#include "support/RecordingMessages.h"
 #include "support/Screenshot.h"
 #include "support/SystemColours.h"
 #include "support/Surface.h"
@@ -43,7 +46,9 @@ using testing_support::ChooserFolder;
 using testing_support::DialogDriver;
 using testing_support::ItemText;
 using testing_support::Press;
+using testing_support::PumpQueued;
 using testing_support::ReadChooser;
+using testing_support::RecordingMessages;
 using testing_support::SeenChooser;
 using testing_support::WaitFor;
 
@@ -62,27 +67,6 @@ constexpr int kBrowseTree = 0x3741;
 constexpr int kBrowsePrompt = 0x3742;
 constexpr int kBrowseStatus = 0x3743;
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-// Messages that the pages show, recorded and answered with OK.
-class RecordingMessages : public base::Messages {
-public:
-    int ShowMessage(unsigned stringId, unsigned flags) override {
-        m_shown.push_back({stringId, flags});
-        return base::kIdOk;
-    }
-    struct Shown {
-        unsigned id, flags;
-    };
-    std::vector<Shown> m_shown;
-};
-
 // The pictures the assembly hands to the pages, and one that does not exist.
 CPagePicture g_welcomePicture(IDJ_WELCOME);
 CPagePicture g_faxPicture(IDJ_FAX);
@@ -95,12 +79,12 @@ public:
     Host(fw::CDialog& page, UINT templateId) : m_page(page) {
         m_wizard.AddPage(&page, templateId);
         m_bCreated = m_wizard.Create(IDD_WIZARD) != FALSE;
-        Pump();
+        PumpQueued();
     }
     ~Host() {
         m_wizard.DestroyPages();
         m_wizard.DestroyWindow();
-        Pump();
+        PumpQueued();
     }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -462,9 +446,8 @@ std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId) {
 int PixelsOfColour(HWND window, COLORREF colour, LONG rows = 0) {
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump();
-    // Wine copies a thread's painting to the screen when the thread waits for messages.
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+    // The pump ends in a wait that finds the queue empty: Wine shows the painting then.
+    PumpQueued();
     RECT area = {};
     GetWindowRect(window, &area);
     if (rows > 0)
@@ -688,7 +671,7 @@ TEST(WelcomePage, ShowsItsHeadingAndAClickSelectsNothingAndChangesNothing) {
 
     SendMessageA(text, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
     SendMessageA(text, WM_LBUTTONUP, 0, MAKELPARAM(40, 40));
-    Pump();
+    PumpQueued();
     EXPECT_EQ(GetFocus(), text);
     CHARRANGE sel = {-2, -2};
     SendMessageA(text, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&sel));
@@ -741,7 +724,7 @@ TEST(RolePage, RadioButtonsFollowTheClicksAsTheChoiceDoes) {
         expectShown("after initialisation");
         for (Click click : c.clicks) {
             SendMessageA(host.Item(ids[click]), BM_CLICK, 0, 0);
-            Pump();
+            PumpQueued();
             switch (click) {
             case Client:
                 model.ClickClient();
@@ -995,10 +978,10 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
         EXPECT_EQ(FileContent("N:\\Pages\\Book\\Adressen.txt.dbf"), "<none>");
         EXPECT_EQ(FileContent("N:\\Pages\\Book\\Verweigert.dbf"), "<none>");
         EXPECT_EQ(FileContent(kExistingBook), kFixtureContent) << "the fixture is never touched";
-        ASSERT_EQ(messages.m_shown.size(), c.message ? 1u : 0u);
+        ASSERT_EQ(messages.shown.size(), c.message ? 1u : 0u);
         if (c.message) {
-            EXPECT_EQ(messages.m_shown[0].id, static_cast<unsigned>(IDS_BOOK_NOT_CREATED));
-            EXPECT_EQ(messages.m_shown[0].flags, base::kMbIconError);
+            EXPECT_EQ(messages.shown[0].first, static_cast<unsigned>(IDS_BOOK_NOT_CREATED));
+            EXPECT_EQ(messages.shown[0].second, base::kMbIconError);
         }
     }
 }
@@ -1054,10 +1037,10 @@ TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
         EXPECT_EQ(prompt, fw::LoadStr(IDS_BROWSE_JOURNAL));
         EXPECT_EQ(fw::GetWindowTextOf(host.Item(IDC_JOURNAL_DIR)), c.shown);
         EXPECT_EQ(page.GetDir(), c.dir);
-        ASSERT_EQ(messages.m_shown.size(), c.message != 0 ? 1u : 0u);
+        ASSERT_EQ(messages.shown.size(), c.message != 0 ? 1u : 0u);
         if (c.message != 0) {
-            EXPECT_EQ(messages.m_shown[0].id, c.message);
-            EXPECT_EQ(messages.m_shown[0].flags, static_cast<unsigned>(base::kMbIconError));
+            EXPECT_EQ(messages.shown[0].first, c.message);
+            EXPECT_EQ(messages.shown[0].second, static_cast<unsigned>(base::kMbIconError));
         }
     }
 }

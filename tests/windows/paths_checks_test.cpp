@@ -8,12 +8,13 @@
 #include <utility>
 #include <vector>
 #include "paths/PathChecks.h"
-#include "paths/Trim.h"
 #include "paths/win/WinCheckTexts.h"
 #include "paths/win/WinCodePage.h"
 #include "paths/win/WinFileSystem.h"
 #include "res/resource.h"
 #include "support/Platform.h"
+#include "support/RecordingEntryPage.h"
+#include "support/RecordingMessages.h"
 
 namespace {
 
@@ -52,31 +53,6 @@ public:
 ::testing::Environment* const kConcealedFixtures =
     ::testing::AddGlobalTestEnvironment(new ConcealedFixtures);
 
-// Records every message and answers a question with the button the case gives.
-class RecordingMessages : public base::Messages {
-public:
-    explicit RecordingMessages(int answer) : m_answer(answer) {}
-    std::vector<std::pair<unsigned, unsigned>> shown;
-
-    int ShowMessage(unsigned id, unsigned flags) override {
-        shown.emplace_back(id, flags);
-        return flags == base::kMbYesNoQuestion ? m_answer : base::kIdOk;
-    }
-
-private:
-    int m_answer;
-};
-
-// A page whose stored text and field are apart, to see that the check shows what it stores.
-class RecordingPage : public paths::EntryPage {
-public:
-    explicit RecordingPage(const std::string& entry) : stored(entry), field("typed " + entry) {}
-    std::string stored, field;
-
-    void Set(const std::string& text) override { stored = paths::Trim(text); }
-    void Show() override { field = stored; }
-};
-
 using Check = bool (*)(const std::string&, paths::EntryPage&, const paths::CheckServices&);
 
 template <typename... Ids> Messages Shown(Ids... ids) {
@@ -103,8 +79,8 @@ void ExpectCases(Check check, const std::vector<CheckCase>& cases) {
     const paths::WinCheckTexts texts([] { return std::string(kDefaultBook); });
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.entry);
-        RecordingMessages messages(c.answer);
-        RecordingPage page(c.entry);
+        testing_support::RecordingMessages messages(c.answer);
+        testing_support::RecordingEntryPage page(c.entry);
         const bool placedInDirectory = c.answer == kIdYes && !c.messages.empty() &&
                                        c.messages.front() == IDS_BOOK_IS_DIRECTORY;
         const bool madeHere =

@@ -8,7 +8,7 @@
 #include "paths/win/WinCodePage.h"
 #include "support/Platform.h"
 #include "support/SystemReadings.h"
-#include "tests/native/CharacterSets.h"
+#include "support/CharacterSets.h"
 
 namespace {
 

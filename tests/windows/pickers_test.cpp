@@ -10,6 +10,7 @@
 #include "framework/WinApp.h"
 #include "paths/win/WinCodePage.h"
 #include "res/resource.h"
+#include "support/DialogDriver.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Platform.h"
 #include "support/PickerDriver.h"

@@ -9,6 +9,7 @@
 #include "res/resource.h"
 #include "support/Screenshot.h"
 #include "support/Surface.h"
+#include "support/SystemColours.h"
 #include <gtest/gtest.h>
 #include <commctrl.h>
 #include <cstdint>
@@ -90,22 +91,6 @@ BUTTON_IMAGELIST ImageListOf(HWND button) {
 HBITMAP BitmapOf(HWND button) {
     return reinterpret_cast<HBITMAP>(SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0));
 }
-
-// The button face colour, set for a test and put back afterwards.
-class ButtonFace {
-public:
-    ButtonFace() : m_saved(GetSysColor(COLOR_BTNFACE)) {}
-    ~ButtonFace() { Set(m_saved); }
-    ButtonFace(const ButtonFace&) = delete;
-    ButtonFace& operator=(const ButtonFace&) = delete;
-    static void Set(COLORREF colour) {
-        const int element = COLOR_BTNFACE;
-        SetSysColors(1, &element, &colour);
-    }
-
-private:
-    COLORREF m_saved;
-};
 
 // The button's client area as the button draws it.
 std::unique_ptr<Surface> Printed(HWND button) {
@@ -216,15 +201,14 @@ TEST_F(BrowseButton, ImageListWayGivesOneMaskedImageCentredWithMargins) {
 }
 
 TEST_F(BrowseButton, ClassicWayPutsTheButtonFaceOfThatMomentInPlaceOfLightGrey) {
-    ButtonFace face;
     const COLORREF atSetImage = RGB(30, 160, 90);
-    ButtonFace::Set(atSetImage);
+    const testing_support::SystemColours face({{COLOR_BTNFACE, atSetImage}});
     ASSERT_EQ(GetSysColor(COLOR_BTNFACE), atSetImage);
     CBitmapButtonEx button;
     button.Attach(Button(IDC_TEST_BROWSE_CLASSIC));
     button.SetImage(IDB_BROWSE_GREY, kGrey, false);
     // A later change of the system colours leaves the bitmap as it was made.
-    ButtonFace::Set(RGB(200, 40, 40));
+    const testing_support::SystemColours later({{COLOR_BTNFACE, RGB(200, 40, 40)}});
 
     const std::vector<COLORREF> shown = PixelsOf(BitmapOf(button.m_hWnd));
     ASSERT_EQ(shown.size(), static_cast<size_t>(kWidth * kHeight));

@@ -7,11 +7,14 @@
 #include "wizard/WizardDlg.h"
 #include "TestResources.h"
 #include "res/resource.h"
+#include "support/MessagePump.h"
 #include <gtest/gtest.h>
 #include <array>
 #include <functional>
 
 namespace {
+
+using testing_support::PumpUntil;
 
 // An application object for the framework, and the instance class that template 101 names.
 fw::CWinApp g_app;
@@ -122,25 +125,6 @@ void ExpectWizardState(const CTestWizard& wizard, const Step& s, const std::stri
     EXPECT_EQ(IsWindowEnabled(wizard.GetDlgItem(IDC_WIZARD_BACK)) != FALSE, s.backEnabled) << where;
     EXPECT_EQ(wizard.GetDlgItemText(IDOK), s.ok) << where;
     EXPECT_TRUE(IsWindowVisible(wizard.m_hWnd)) << where << ": the wizard closed itself";
-}
-
-// Lets the wizard work through its queue, as its modal loop would, until the state holds;
-// false when it did not come in ten seconds.
-template <typename State> bool PumpUntil(State state) {
-    const DWORD start = GetTickCount();
-    while (!state()) {
-        if (GetTickCount() - start > 10000)
-            return false;
-        MSG msg;
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        } else {
-            // Wakes at the next message, or to look at the time again.
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-        }
-    }
-    return true;
 }
 
 // Pumps until a timer of the test's, set now and due after the wizard's, has come: whatever
