@@ -10,6 +10,7 @@
 #include "res/resource.h"
 #include "support/FakeWizardApp.h"
 #include "support/MessageBoxDriver.h"
+#include "support/MessagePump.h"
 #include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/WindowText.h"
@@ -93,19 +94,6 @@ public:
 
 using testing_support::FakeWizardApp;
 
-// Runs this thread's messages, as a modal loop would, until the state holds; false when it did
-// not come in time.
-bool RunMessagesUntil(const std::function<bool()>& state) {
-    return WaitFor([&] {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        return state();
-    });
-}
-
 // The main wizard that runs the test's script once its modal loop runs.
 class CScriptedWizard : public CLanAssistDlg {
 public:
@@ -155,7 +143,8 @@ private:
     // reads what the user would find on it.
     HWND Item(int page, int id) const {
         HWND window = nullptr;
-        if (!RunMessagesUntil([&] { return (window = GetPage(page)->GetSafeHwnd()) != nullptr; }))
+        if (!testing_support::PumpUntil(
+                [&] { return (window = GetPage(page)->GetSafeHwnd()) != nullptr; }))
             ADD_FAILURE() << "the wizard did not make page " << page;
         return ::GetDlgItem(window, id);
     }
