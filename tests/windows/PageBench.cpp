@@ -1,0 +1,81 @@
+#include "PageBench.h"
+#include "framework/WinApp.h"
+
+namespace page_bench {
+
+const paths::WinCodePage g_codePage;
+const paths::WinFileSystem g_files;
+
+namespace {
+
+// The application and the dialog class of the instance, once for each program on the bench.
+fw::CWinApp g_app;
+const bool g_registered =
+    fw::RegisterDialogClass(GetModuleHandleA(nullptr), INSTANCE_CLASS_NAME, nullptr);
+
+// No picture has this id.
+constexpr UINT kNoPicture = 9999;
+
+CPagePicture g_noPicture(kNoPicture);
+
+bool TestHighContrast() {
+    return g_highContrast;
+}
+
+} // namespace
+
+CPagePicture g_welcomePicture(IDJ_WELCOME);
+CPagePicture g_faxPicture(IDJ_FAX);
+CPagePicture g_addressBookPicture(IDJ_ADDRESSBOOK);
+
+testing_support::RecordingMessages g_messages;
+
+bool g_highContrast = false;
+
+const std::vector<PageKind>& Pages() {
+    static const std::vector<PageKind> kinds = {
+        {"welcome", IDD_PAGE_WELCOME, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, 0, 0, 0,
+         IDJ_WELCOME, [](bool) { return std::make_unique<CWelcomePage>(g_welcomePicture); }},
+        {"role", IDD_PAGE_ROLE, IDC_ROLE_PLACEHOLDER, IDC_ROLE_TEXT, IDC_ROLE_GROUP, 0, 0, IDJ_FAX,
+         [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
+             if (withPicture)
+                 return std::make_unique<CRolePage>(g_faxPicture, 1, 0);
+             return std::make_unique<CRolePage>(g_noPicture, 1, 0);
+         }},
+        {"journal", IDD_PAGE_JOURNAL, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, IDC_JOURNAL_GROUP,
+         IDC_JOURNAL_DIR, IDC_JOURNAL_BROWSE, IDJ_FAX,
+         [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
+             if (withPicture)
+                 return std::make_unique<CJournalPage>(g_faxPicture, kComCtl6, g_messages,
+                                                       g_codePage);
+             return std::make_unique<CJournalPage>(g_noPicture, kComCtl6, g_messages, g_codePage);
+         }},
+        {"address book", IDD_PAGE_ADDRESSBOOK, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
+         IDC_ADDRESSBOOK_GROUP, IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_BROWSE, IDJ_ADDRESSBOOK,
+         [](bool withPicture) -> std::unique_ptr<fw::CDialog> {
+             if (withPicture)
+                 return std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl6,
+                                                           g_messages, g_codePage, g_files);
+             return std::make_unique<CAddressBookPage>(g_noPicture, kComCtl6, g_messages,
+                                                       g_codePage, g_files);
+         }},
+    };
+    return kinds;
+}
+
+std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId) {
+    switch (templateId) {
+    case IDD_PAGE_WELCOME:
+        return std::make_unique<CWelcomePage>(g_welcomePicture, TestHighContrast);
+    case IDD_PAGE_ROLE:
+        return std::make_unique<CRolePage>(g_faxPicture, 1, 0, TestHighContrast);
+    case IDD_PAGE_JOURNAL:
+        return std::make_unique<CJournalPage>(g_faxPicture, kComCtl6, g_messages, g_codePage,
+                                              TestHighContrast);
+    default:
+        return std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl6, g_messages,
+                                                  g_codePage, g_files, TestHighContrast);
+    }
+}
+
+} // namespace page_bench
