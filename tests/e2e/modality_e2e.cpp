@@ -6,6 +6,7 @@
 #include "support/DemoInstallation.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Platform.h"
+#include "support/PickerDriver.h"
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
 #include "support/WizardDriver.h"
@@ -29,8 +30,7 @@ namespace {
 using testing_support::kStartTimeoutMs;
 using testing_support::kStepTimeoutMs;
 
-// The folder browser's tree, a control only that dialog has.
-constexpr int kBrowseTree = 0x3741;
+using testing_support::kBrowseTree;
 // Not there on drive N:, so that the journal check refuses it with message 1101.
 const char* const kMissingJournal = "N:\\Fehlt";
 

@@ -5,6 +5,12 @@
 
 namespace testing_support {
 
+// The folder browser's controls: the folder tree (a control only that dialog has), the prompt
+// and the status line.
+constexpr int kBrowseTree = 0x3741;
+constexpr int kBrowsePrompt = 0x3742;
+constexpr int kBrowseStatus = 0x3743;
+
 // What a test saw of an open file chooser.
 struct SeenChooser {
     std::string caption, ok, cancel, lookIn, name, type, fileName;

@@ -45,10 +45,9 @@ using testing_support::RecordingMessages;
 using testing_support::SeenChooser;
 using testing_support::WaitFor;
 
-// The browse dialog's controls: the folder tree, the prompt and the status line.
-constexpr int kBrowseTree = 0x3741;
-constexpr int kBrowsePrompt = 0x3742;
-constexpr int kBrowseStatus = 0x3743;
+using testing_support::kBrowsePrompt;
+using testing_support::kBrowseStatus;
+using testing_support::kBrowseTree;
 
 constexpr const char* kBookFolder = "N:\\Pages\\Book";
 constexpr const char* kFixtureContent = "fixture\r\n";

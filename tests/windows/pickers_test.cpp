@@ -46,10 +46,9 @@ constexpr const char* kFilter = "dBase Files (*.dbf)|*.dbf|All Files (*.*)|*.*||
 constexpr const char* kBlankTitle = "                  ";
 constexpr const char* kLongFolder = "N:\\Journal mit einem sehr langen Ordnernamen";
 
-// The browse dialog's controls: the folder tree, the prompt and the status line.
-constexpr int kBrowseTree = 0x3741;
-constexpr int kBrowsePrompt = 0x3742;
-constexpr int kBrowseStatus = 0x3743;
+using testing_support::kBrowsePrompt;
+using testing_support::kBrowseStatus;
+using testing_support::kBrowseTree;
 
 // The text of the tree's caret item; empty without one.
 std::string CaretItemText(HWND tree) {
