@@ -16,7 +16,6 @@
 #include <vector>
 #include "framework/ComPtr.h"
 #include "framework/Handle.h"
-#include "framework/WinApp.h"
 #include "res/resource.h"
 #include "widgets/win/DrawInBands.h"
 #include "widgets/win/JpegImage.h"

@@ -10,11 +10,11 @@ XVFB_PID=""
 # display number itself. Exports DISPLAY once the server answers; fails with a message when
 # none comes up. Stopped by stop_display.
 start_xvfb() {
-    local size="$1" numberfile i
+    local size="$1" numberfile
     numberfile=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numberfile" </dev/null >/dev/null 2>&1 &
     XVFB_PID=$!
-    for i in $(seq 1 100); do
+    for _ in $(seq 1 100); do
         [ -s "$numberfile" ] && break
         kill -0 "$XVFB_PID" 2>/dev/null || break
         sleep 0.1

@@ -43,8 +43,8 @@ make_prefix() {
     ln -sfn "$netdir" "$prefix/dosdevices/n:" || { prefix_failed "$prefix" "drive N:"; return 1; }
     wine_reg add 'HKLM\Software\Wine\Drives' /v 'n:' /d network /f ||
         { prefix_failed "$prefix" "the registry (network drive N:)"; return 1; }
-    mkdir -p "$prefix/dosdevices/unc/fileserver" &&
-        ln -sfn "$netdir" "$prefix/dosdevices/unc/fileserver/fax" ||
+    { mkdir -p "$prefix/dosdevices/unc/fileserver" &&
+        ln -sfn "$netdir" "$prefix/dosdevices/unc/fileserver/fax"; } ||
         { prefix_failed "$prefix" "the share \\\\fileserver\\fax"; return 1; }
     # The drive type is read when the server starts.
     wineserver_stop
