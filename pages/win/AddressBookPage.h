@@ -34,6 +34,7 @@ protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
     bool OnCommand(WORD id, WORD code, HWND control) override;
 
+private:
     CPagePicture& m_picture;
     CRtfText m_text;
     CBitmapButtonEx m_browse;
@@ -41,7 +42,6 @@ protected:
     DWORD m_dwComCtlVersion;
     std::string m_strFile;
 
-private:
     // True when a file or a folder of that name is there.
     bool Exists(const std::string& path) const;
 

@@ -35,6 +35,7 @@ protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
     bool OnCommand(WORD id, WORD code, HWND control) override;
 
+private:
     CPagePicture& m_picture;
     CRtfText m_text;
     CBitmapButtonEx m_browse;
@@ -44,7 +45,6 @@ protected:
     // The role's document, 0 until the flow names the role.
     UINT m_nDocumentId = 0;
 
-private:
     base::Messages& m_messages;
     const paths::CodePage& m_codePage;
 };

@@ -32,11 +32,11 @@ protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
     bool OnCommand(WORD id, WORD code, HWND control) override;
 
+private:
     CPagePicture& m_picture;
     CRtfText m_text;
     CPageBackground m_background;
 
-private:
     // The choice in the controls: its radio buttons and whether the channels can be chosen.
     void ShowChoice();
 

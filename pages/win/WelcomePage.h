@@ -16,6 +16,7 @@ public:
 protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
+private:
     CPagePicture& m_picture;
     CRtfText m_text;
     CHighContrast m_highContrast;
