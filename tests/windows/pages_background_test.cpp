@@ -26,12 +26,14 @@ using page_bench::PageKind;
 using page_bench::Pages;
 using testing_support::PumpQueued;
 
-// What the page draws of itself (background and client, no child windows) at this size.
-std::unique_ptr<testing_support::Surface> PrintPage(HWND page, const RECT& client) {
+// What the page draws of itself (background and client, no child windows) at this size, on
+// magenta; without the erase, what its paint alone covers.
+std::unique_ptr<testing_support::Surface> PrintPage(HWND page, const RECT& client,
+                                                    bool erase = true) {
     auto surface =
         std::make_unique<testing_support::Surface>(client.right, client.bottom, RGB(255, 0, 255));
     SendMessageA(page, WM_PRINT, reinterpret_cast<WPARAM>(surface->Dc()),
-                 PRF_ERASEBKGND | PRF_CLIENT);
+                 (erase ? PRF_ERASEBKGND : 0) | PRF_CLIENT);
     return surface;
 }
 
@@ -90,7 +92,8 @@ TEST(PageBackground, ThePictureCoversTheWholePageAndWithoutItThePlainBackgroundS
             RECT pageClient = {};
             GetClientRect(host.Page(), &pageClient);
             ASSERT_TRUE(EqualRect(&pageClient, &client));
-            auto drawn = PrintPage(host.Page(), client);
+            // The picture alone covers the page: what the erase would leave does not count.
+            auto drawn = PrintPage(host.Page(), client, !withPicture);
             for (const POINT& p : SamplePoints(client)) {
                 const COLORREF got = drawn->At(p.x, p.y);
                 const COLORREF want = withPicture ? expected.At(p.x, p.y) : plain->At(p.x, p.y);
