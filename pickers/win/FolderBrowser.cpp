@@ -19,7 +19,7 @@ bool PathOf(LPCITEMIDLIST item, char* path) {
 CFolderBrowser::CFolderBrowser(const std::string& initialPath, UINT flags,
                                const paths::CodePage& codePage, fw::CWnd* parent)
     : m_bi(), m_strInitialPath(initialPath), m_strTitle(kDefaultPrompt), m_szDisplayName(),
-      m_szPath(), m_codePage(codePage) {
+      m_codePage(codePage) {
     m_bi.hwndOwner = parent != nullptr ? parent->m_hWnd : nullptr;
     m_bOwnedByParent = parent != nullptr;
     m_bi.pidlRoot = nullptr;
@@ -80,11 +80,10 @@ void CFolderBrowser::OnInitialized() {
 
 void CFolderBrowser::OnSelChanged(LPITEMIDLIST item) {
     // A selection without a file-system path shows an empty status, not the one before.
-    m_szPath[0] = '\0';
+    char path[MAX_PATH] = "";
     if (item != nullptr)
-        PathOf(item, m_szPath);
-    m_strPath = m_szPath;
-    SetStatus(m_strPath);
+        PathOf(item, path);
+    SetStatus(path);
 }
 
 void CFolderBrowser::OnBrowseMessage(HWND dlg, UINT msg, LPARAM lp) {

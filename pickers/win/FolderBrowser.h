@@ -42,7 +42,6 @@ protected:
     std::string m_strCaption;
     std::string m_strTitle;
     char m_szDisplayName[MAX_PATH];
-    char m_szPath[MAX_PATH];
     HWND m_hDlg = nullptr;
     bool m_bNameHeld = true;
     bool m_bOwnedByParent = false;
