@@ -377,7 +377,7 @@ private:
     bool SecondStartEnds() {
         RunningProgram second(ProgramPath());
         if (!second.Started())
-            return Fail("the second program did not start");
+            return Fail("the second start: " + second.WhyNotRunning());
         DWORD code = 99;
         if (!second.WaitForExit(kStartTimeoutMs, code))
             return Fail("the second start is still running");
@@ -444,7 +444,7 @@ void PlayInTurn(const std::vector<Scenario>& runs) {
     for (const Scenario& run : runs) {
         const Snapshot before = TakeSnapshot(kUser, kSandboxedKey);
         RunningProgram program(ProgramPath());
-        ASSERT_TRUE(program.Started()) << ProgramPath();
+        ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
         Player(run, program, before).Play();
         if (::testing::Test::HasFailure())
             return;

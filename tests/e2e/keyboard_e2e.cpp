@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(m_sandbox.Ready());
         ASSERT_TRUE(PutAll(Server1()));
         m_program = std::make_unique<RunningProgram>(ProgramPath());
-        ASSERT_TRUE(m_program->Started()) << ProgramPath();
+        ASSERT_TRUE(m_program->Started()) << m_program->WhyNotRunning();
         m_driver = std::make_unique<WizardDriver>(*m_program);
         ASSERT_TRUE(Wizard().Show());
         ASSERT_TRUE(Wizard().Shows(Page::Welcome));

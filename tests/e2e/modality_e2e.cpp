@@ -104,7 +104,7 @@ TEST_P(Modality, TheWizardTakesNoInputWhileItIsOpenAndIsInFrontAfter) {
     ASSERT_TRUE(sandbox.Ready());
     ASSERT_TRUE(PutAll(Server1()));
     RunningProgram program(ProgramPath());
-    ASSERT_TRUE(program.Started()) << ProgramPath();
+    ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
     WizardDriver wizard(program);
     ASSERT_TRUE(wizard.Show()) << "the wizard with a page did not show";
     const HWND window = wizard.Window();

@@ -160,7 +160,7 @@ TEST(Reliability, PageChangesAndAboutBoxesKeepTheGuiObjectCounts) {
     ASSERT_TRUE(sandbox.Ready());
     ASSERT_TRUE(PutAll(Server1()));
     RunningProgram program(ProgramPath());
-    ASSERT_TRUE(program.Started()) << ProgramPath();
+    ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
     fw::OwnedKernelObject process(
         OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, program.ProcessId()));
     ASSERT_TRUE(static_cast<bool>(process)) << "cannot open the program's process";
@@ -216,7 +216,7 @@ TEST(Reliability, AboutBoxOnEveryPageGivesTheSamePageBack) {
     ASSERT_TRUE(sandbox.Ready());
     ASSERT_TRUE(PutAll(Server1()));
     RunningProgram program(ProgramPath());
-    ASSERT_TRUE(program.Started()) << ProgramPath();
+    ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
     WizardDriver wizard(program, Report);
     ASSERT_TRUE(wizard.Show());
     for (size_t i = 0; i < std::size(kPagesInOrder); ++i) {
@@ -261,7 +261,7 @@ TEST(Reliability, SavedRunWritesTheUserHiveAndNeverTheMachineHive) {
 
         {
             RunningProgram program(ProgramPath());
-            ASSERT_TRUE(program.Started()) << ProgramPath();
+            ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
             WizardDriver wizard(program, Report);
             ASSERT_TRUE(wizard.Show());
             ASSERT_TRUE(wizard.Click(IDOK));

@@ -521,7 +521,7 @@ protected:
         ASSERT_TRUE(m_sandbox.Ready());
         ASSERT_TRUE(PutAll(Server1()));
         m_program.emplace(ProgramPath());
-        ASSERT_TRUE(m_program->Started()) << ProgramPath();
+        ASSERT_TRUE(m_program->Started()) << m_program->WhyNotRunning();
         m_wizard.emplace(*m_program);
         ASSERT_TRUE(m_wizard->Show()) << "the wizard with a page did not show";
         RECT frame = {};

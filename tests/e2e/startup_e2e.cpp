@@ -57,7 +57,7 @@ TEST(StartUpRefusal, ShowsTheMessageWithoutOwnerEndsWithZeroAndWritesNothing) {
         const Snapshot machine64Before = TakeSnapshot(kMachine64, kSandboxedKey);
 
         RunningProgram program(ProgramPath());
-        ASSERT_TRUE(program.Started()) << ProgramPath();
+        ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
         HWND box = program.WaitForMessageBox(15000);
         ASSERT_NE(box, nullptr) << s.what << ": no message box appeared";
         testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
@@ -90,7 +90,7 @@ TEST(StartUp, GoesOnWithThePerMachineInstallationOfThe32BitView) {
                         Sz(kMachine64, config::kInstallKey, config::kSystemDirValue, "")}));
 
     RunningProgram program(ProgramPath());
-    ASSERT_TRUE(program.Started()) << ProgramPath();
+    ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
     const testing_support::OnScreen shown = program.WaitUntilShown(15000);
     if (shown.box != nullptr) {
         testing_support::WaitFor([&] { return testing_support::IsSetUp(shown.box); });
@@ -104,6 +104,57 @@ TEST(StartUp, GoesOnWithThePerMachineInstallationOfThe32BitView) {
             << "neither a box, nor the wizard with a page, nor the end";
         EXPECT_EQ(exitCode, 0u);
     }
+}
+
+// Started only by the test below, as a driver of its own: starts the program and, once the
+// program shows, ends this driver at once, no destructor run, with the program's process id as
+// the exit code.
+TEST(StartUpByAChildDriver, DISABLED_ShowsTheProgramThenEndsAbruptly) {
+    RunningProgram program(ProgramPath());
+    ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
+    const testing_support::OnScreen shown =
+        program.WaitUntilShown(testing_support::kStartTimeoutMs);
+    ASSERT_TRUE(shown.box != nullptr || shown.wizard != nullptr) << program.WhyNotRunning();
+    TerminateProcess(GetCurrentProcess(), program.ProcessId());
+}
+
+// A program that outlived its driver would keep the test's output open, so that the test never
+// ends, and would keep the next start from running: it ends with the driver however the driver
+// ends. Without an installation the program shows its refusal and waits.
+TEST(StartUp, TheProgramEndsWithTheDriverThatStartedItHoweverTheDriverEnds) {
+    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
+    RegistrySandbox sandbox;
+    ASSERT_TRUE(sandbox.Ready());
+    char driver[MAX_PATH] = {};
+    ASSERT_NE(GetModuleFileNameA(nullptr, driver, MAX_PATH), 0u);
+    std::string commandLine = "\"" + std::string(driver) +
+                              "\" --gtest_also_run_disabled_tests "
+                              "--gtest_filter=StartUpByAChildDriver.* \"" +
+                              ProgramPath() + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started = {};
+    ASSERT_TRUE(CreateProcessA(driver, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &started))
+        << "the child driver did not start: CreateProcess error " << GetLastError();
+    const fw::OwnedKernelObject child(started.hProcess);
+    const fw::OwnedKernelObject childThread(started.hThread);
+    ASSERT_EQ(WaitForSingleObject(child.Get(), 2 * testing_support::kStartTimeoutMs), WAIT_OBJECT_0)
+        << "the child driver still runs";
+    DWORD programId = 0;
+    ASSERT_TRUE(GetExitCodeProcess(child.Get(), &programId));
+    ASSERT_GT(programId, 1u) << "the child driver did not show the program (exit code " << programId
+                             << ")";
+
+    const fw::OwnedKernelObject program(
+        OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, programId));
+    if (!program)
+        return; // gone already
+    const bool ended =
+        WaitForSingleObject(program.Get(), testing_support::kStepTimeoutMs) == WAIT_OBJECT_0;
+    if (!ended)
+        TerminateProcess(program.Get(), 99);
+    EXPECT_TRUE(ended) << "the program outlived the driver that started it";
 }
 
 } // namespace

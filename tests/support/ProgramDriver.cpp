@@ -5,6 +5,7 @@
 #include "support/MessagePump.h"
 #include "support/Platform.h"
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -30,6 +31,23 @@ bool NeedsPaint(HWND window) {
         if (IsWindowVisible(child) && NeedsPaint(child))
             return true;
     return false;
+}
+
+// The job of every program this process starts: the system ends them all when this process
+// ends, however it ends, so that none outlives its test with the test's output in its hands.
+HANDLE ProgramsJob() {
+    static const HANDLE job = [] {
+        HANDLE made = CreateJobObjectA(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (made != nullptr && !SetInformationJobObject(made, JobObjectExtendedLimitInformation,
+                                                        &limits, sizeof limits)) {
+            CloseHandle(made);
+            made = nullptr;
+        }
+        return made;
+    }();
+    return job;
 }
 
 } // namespace
@@ -61,16 +79,29 @@ std::string DriverOption(const std::string& name) {
 
 RunningProgram::RunningProgram() : m_processId(GetCurrentProcessId()) {}
 
-RunningProgram::RunningProgram(const std::string& path) {
+RunningProgram::RunningProgram(const std::string& path) : m_path(path) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     std::string commandLine = "\"" + path + "\"";
     PROCESS_INFORMATION started = {};
-    if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started))
+    // Suspended until it is in the job, so that whatever it starts is in the job too.
+    if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                        nullptr, nullptr, &startup, &started)) {
+        m_startError = GetLastError();
         return;
-    m_process.Reset(started.hProcess);
-    m_thread.Reset(started.hThread);
+    }
+    fw::OwnedKernelObject process(started.hProcess);
+    fw::OwnedKernelObject thread(started.hThread);
+    HANDLE job = ProgramsJob();
+    if (job == nullptr || !AssignProcessToJobObject(job, process.Get()) ||
+        ResumeThread(thread.Get()) == static_cast<DWORD>(-1)) {
+        m_startError = GetLastError();
+        TerminateProcess(process.Get(), 99);
+        WaitForSingleObject(process.Get(), INFINITE);
+        return;
+    }
+    m_process = std::move(process);
+    m_thread = std::move(thread);
     m_processId = started.dwProcessId;
 }
 
@@ -83,6 +114,15 @@ RunningProgram::~RunningProgram() {
 
 bool RunningProgram::HasEnded() const {
     return WaitForSingleObject(m_process.Get(), 0) == WAIT_OBJECT_0;
+}
+
+std::string RunningProgram::WhyNotRunning() const {
+    if (!m_process)
+        return m_path + " did not start: CreateProcess error " + std::to_string(m_startError);
+    DWORD code = 0;
+    if (!HasEnded() || !GetExitCodeProcess(m_process.Get(), &code))
+        return std::string();
+    return m_path + " ended with exit code " + std::to_string(code);
 }
 
 HWND RunningProgram::FindBox() const {

@@ -77,8 +77,10 @@ bool WizardDriver::Show() {
         return Fail("a message box instead of the wizard: " +
                     Quoted(ReadMessageBox(shown.box).text));
     }
-    if (m_wizard == nullptr)
-        return Fail("the wizard with a page did not show");
+    if (m_wizard == nullptr) {
+        const std::string why = m_program.WhyNotRunning();
+        return Fail("the wizard with a page did not show" + (why.empty() ? "" : ": " + why));
+    }
     return true;
 }
 

@@ -52,7 +52,7 @@ make_prefix() {
         prefix_failed "$prefix" "the folder browser's warm-up ($warmup is missing)"
         return 1
     fi
-    "$loader" "$warmup" >/dev/null 2>&1 ||
+    "${UNRANDOMISED[@]}" "$loader" "$warmup" >/dev/null 2>&1 ||
         { prefix_failed "$prefix" "the folder browser's warm-up"; return 1; }
     wineserver_stop
     touch "$prefix/.lanassist-ready"

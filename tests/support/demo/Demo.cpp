@@ -6,14 +6,17 @@
 #include "support/DemoInstallation.h"
 #include "support/ProgramDriver.h"
 #include "support/Screenshot.h"
+#include <cstdio>
 #include <string>
 
 namespace {
 
 int Show(const std::string& program) {
     testing_support::RunningProgram running(program);
-    if (!running.Started())
+    if (!running.Started()) {
+        std::puts(running.WhyNotRunning().c_str());
         return 1;
+    }
     testing_support::OnScreen shown = running.WaitUntilShown(testing_support::kStartTimeoutMs);
     HWND window = shown.box != nullptr ? shown.box : shown.wizard;
     if (window == nullptr) {
