@@ -1,10 +1,12 @@
 // The pages' text area: each page document's exact text, fonts and paragraph formats as the
-// control reports them, a document replaced whole, the selection after a load and whenever the
-// focus arrives, damaged and missing documents refused without harm, screenshots of each
-// document; and the framework's window hook that the text area is built on.
+// control reports them, a glyph for the bullets in Symbol, a document replaced whole, the
+// selection after a load and whenever the focus arrives, damaged and missing documents refused
+// without harm, screenshots of each document; and the framework's window hook that the text
+// area is built on.
 #include "TestResources.h"
 #include "res/resource.h"
 #include "framework/Dialog.h"
+#include "framework/Handle.h"
 #include "framework/RichEdit.h"
 #include "framework/SubclassWnd.h"
 #include "support/Screenshot.h"
@@ -283,6 +285,24 @@ TEST_F(RtfTextTest, ParagraphSpacingAndTheWelcomeListItemsAsBullets) {
             EXPECT_EQ(format.dxOffset, bullet ? 360 : 0);
         }
     }
+}
+
+// The welcome document draws the list items' bullet as the byte 0xB7 of Symbol in the symbol
+// character set, a round bullet on Windows. Where no font answers for Symbol with a glyph at
+// that byte, the control draws the box of a missing glyph before each item instead.
+TEST(RtfTextBullets, TheSymbolFontHasAGlyphAtTheBulletsByte) {
+    LOGFONTA request = {};
+    request.lfHeight = -13;
+    request.lfCharSet = SYMBOL_CHARSET;
+    lstrcpynA(request.lfFaceName, "Symbol", LF_FACESIZE);
+    const fw::OwnedHandle<HFONT, fw::GdiObjectTraits> font(CreateFontIndirectA(&request));
+    const fw::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(font && dc);
+    const fw::SelectedObject selected(dc.Get(), font.Get());
+    ASSERT_TRUE(selected);
+    WORD glyph = 0;
+    ASSERT_EQ(GetGlyphIndicesA(dc.Get(), "\xB7", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS), 1u);
+    EXPECT_NE(glyph, 0xFFFF) << "Symbol has no glyph at 0xB7";
 }
 
 TEST_F(RtfTextTest, OnlyTheMarkedWordIsBoldOrItalic) {

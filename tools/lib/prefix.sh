@@ -2,12 +2,17 @@
 # then reused; each build folder has a test prefix of its own.
 # shellcheck shell=bash
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/symbol_font.sh"
+
+# The stand-in for Symbol among the prefix's fonts.
+SYMBOL_FONT=symbol-standin.otf
 
 # A prefix is ready once made to the end; where 32-bit programs run it must have the 32-bit
 # side too, which a prefix made before wine32 could run lacks (its syswow64 stays empty).
-# Where they cannot run, that side never comes and nothing waits for it.
+# Where they cannot run, that side never comes and nothing waits for it. A prefix made before
+# it got the stand-in for Symbol is made anew.
 prefix_ready() {
-    [ -f "$1/.lanassist-ready" ] || return 1
+    [ -f "$1/.lanassist-ready" ] && [ -f "$1/drive_c/windows/Fonts/$SYMBOL_FONT" ] || return 1
     ! win32_runs || [ -f "$1/drive_c/windows/syswow64/kernel32.dll" ]
 }
 
@@ -19,8 +24,9 @@ prefix_failed() {
 }
 
 # make_prefix PREFIX NETDIR WARMUP_EXE LOADER: captions drawn by Wine, Tahoma for "MS Shell
-# Dlg", drive N: as a network drive on NETDIR, the share \\fileserver\fax on NETDIR, and the
-# folder browser's first-run warm-up, run by the loader of the programs that will browse.
+# Dlg", a Symbol with the page documents' bullet, drive N: as a network drive on NETDIR, the
+# share \\fileserver\fax on NETDIR, and the folder browser's first-run warm-up, run by the
+# loader of the programs that will browse.
 # Marked ready only when every step succeeded; fails with the step that did not.
 make_prefix() {
     local prefix="$1" netdir="$2" warmup="$3" loader="$4"
@@ -40,6 +46,11 @@ make_prefix() {
         cp "/usr/share/wine/fonts/$font" "$prefix/drive_c/windows/Fonts/" ||
             { prefix_failed "$prefix" "the font $font (package fonts-wine)"; return 1; }
     done
+    # Without a Symbol that has a glyph at 0xB7, the pages' bullets show as boxes.
+    make_symbol_font "$prefix/drive_c/windows/Fonts/$SYMBOL_FONT" || {
+        prefix_failed "$prefix" "the stand-in for Symbol from $SYMBOL_CLONE (package fonts-urw-base35)"
+        return 1
+    }
     ln -sfn "$netdir" "$prefix/dosdevices/n:" || { prefix_failed "$prefix" "drive N:"; return 1; }
     wine_reg add 'HKLM\Software\Wine\Drives' /v 'n:' /d network /f ||
         { prefix_failed "$prefix" "the registry (network drive N:)"; return 1; }
