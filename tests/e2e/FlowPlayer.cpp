@@ -231,10 +231,7 @@ private:
             SendNotifyMessageA(m_wizard.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
             return m_wizard.Handled("the close command");
         case Act::Minimize:
-            ShowWindow(m_wizard.Window(), SW_MINIMIZE);
-            return testing_support::WaitFor([&] { return IsIconic(m_wizard.Window()) != FALSE; },
-                                            kStepTimeoutMs) ||
-                   Fail("the wizard did not minimise");
+            return Minimizes();
         case Act::SecondStart:
             return SecondStartEnds();
         case Act::Exit:
@@ -372,6 +369,28 @@ private:
         if (!testing_support::WaitFor([&] { return !IsWindow(chooser); }, kStepTimeoutMs))
             return Fail("the chooser stayed open");
         return m_wizard.Handled("the chooser");
+    }
+
+    // ShowWindow sends the command to the wizard's thread and returns once it has been handled,
+    // so the state is there at once; should it not come, the failure says what there is.
+    bool Minimizes() {
+        HWND wizard = m_wizard.Window();
+        SetLastError(ERROR_SUCCESS);
+        ShowWindow(wizard, SW_MINIMIZE);
+        const DWORD error = GetLastError();
+        if (testing_support::WaitFor([&] { return IsIconic(wizard) != FALSE; }, kStepTimeoutMs))
+            return true;
+        std::ostringstream seen;
+        seen << "the wizard did not minimise: ";
+        if (IsWindow(wizard))
+            seen << "its style is 0x" << std::hex << GetWindowLongA(wizard, GWL_STYLE) << std::dec;
+        else
+            seen << "its window is gone";
+        seen << ", ShowWindow's error " << error;
+        const std::string ended = m_wizard.Program().WhyNotRunning();
+        if (!ended.empty())
+            seen << ", " << ended;
+        return Fail(seen.str());
     }
 
     bool SecondStartEnds() {
