@@ -165,6 +165,10 @@ OnScreen RunningProgram::WaitUntilShown(DWORD timeoutMs) const {
     return shown;
 }
 
+bool RunningProgram::WaitUntilIdle(DWORD timeoutMs) const {
+    return WaitForInputIdle(m_process.Get(), timeoutMs) == 0;
+}
+
 HWND RunningProgram::WaitForMessageBox(DWORD timeoutMs) const {
     HWND box = nullptr;
     WaitFor([&] { return (box = FindBox()) != nullptr; }, timeoutMs);

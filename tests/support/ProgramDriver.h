@@ -49,6 +49,9 @@ public:
     // A visible dialog of the program, not a message box, that holds the control (a dialog of
     // the system such as the file chooser is found by one of its ids), or nullptr.
     HWND FindDialogWith(int controlId) const;
+    // Waits until the program's thread waits for input with nothing left in its queue; false
+    // when it does not in time.
+    bool WaitUntilIdle(DWORD timeoutMs) const;
     // Waits until the wizard shows a page, a message box appears or the program ends.
     OnScreen WaitUntilShown(DWORD timeoutMs) const;
     // A message box of the program, polled for up to the given time.
