@@ -139,8 +139,10 @@ TEST(StartUp, TheProgramEndsWithTheDriverThatStartedItHoweverTheDriverEnds) {
         << "the child driver did not start: CreateProcess error " << GetLastError();
     const fw::OwnedKernelObject child(started.hProcess);
     const fw::OwnedKernelObject childThread(started.hThread);
-    ASSERT_EQ(WaitForSingleObject(child.Get(), 2 * testing_support::kStartTimeoutMs), WAIT_OBJECT_0)
-        << "the child driver still runs";
+    if (WaitForSingleObject(child.Get(), 2 * testing_support::kStartTimeoutMs) != WAIT_OBJECT_0) {
+        TerminateProcess(child.Get(), 99);
+        FAIL() << "the child driver still runs";
+    }
     DWORD programId = 0;
     ASSERT_TRUE(GetExitCodeProcess(child.Get(), &programId));
     ASSERT_GT(programId, 1u) << "the child driver did not show the program (exit code " << programId

@@ -118,7 +118,7 @@ bool RunningProgram::HasEnded() const {
 
 std::string RunningProgram::WhyNotRunning() const {
     if (!m_process)
-        return m_path + " did not start: CreateProcess error " + std::to_string(m_startError);
+        return m_path + " did not start: system error " + std::to_string(m_startError);
     DWORD code = 0;
     if (!HasEnded() || !GetExitCodeProcess(m_process.Get(), &code))
         return std::string();

@@ -24,9 +24,10 @@ struct OnScreen {
     HWND box = nullptr;
 };
 
-// LanAssist.exe started as a user starts it, without arguments; ended by force only when a
-// test leaves it running. Made without a path it is this process, whose wizard a test runs
-// itself and drives from a second thread: never started, ended or waited for.
+// LanAssist.exe started as a user starts it, without arguments; ended by force when a test
+// leaves it running, and by the system when the driver ends without ending it. Made without a
+// path it is this process, whose wizard a test runs itself and drives from a second thread:
+// never started, ended or waited for.
 class RunningProgram {
 public:
     RunningProgram();
