@@ -373,9 +373,9 @@ private:
 
     // A dialog's modal loop shows its window with SW_SHOWNORMAL the first time it finds its
     // queue empty, which restores a wizard minimised before that: on a loaded machine that time
-    // can come after the first pages. ShowWindow returns once the wizard's thread has handled
-    // the command, so the state is there at once; should it not come, the failure says what
-    // there is.
+    // can come after the first pages, so the wizard is minimised once its thread is idle.
+    // ShowWindow returns once that thread has handled the command, so the state is there at
+    // once; should it not come, the failure says what there is.
     bool Minimizes() {
         HWND wizard = m_wizard.Window();
         if (!m_wizard.Program().WaitUntilIdle(kStepTimeoutMs))
