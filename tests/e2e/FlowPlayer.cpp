@@ -371,15 +371,10 @@ private:
         return m_wizard.Handled("the chooser");
     }
 
-    // A dialog's modal loop shows its window with SW_SHOWNORMAL the first time it finds its
-    // queue empty, which restores a wizard minimised before that: on a loaded machine that time
-    // can come after the first pages, so the wizard is minimised once its thread is idle.
-    // ShowWindow returns once that thread has handled the command, so the state is there at
-    // once; should it not come, the failure says what there is.
+    // ShowWindow returns once the wizard's thread has handled the command, so the state is
+    // there at once; should it not come, the failure says what there is.
     bool Minimizes() {
         HWND wizard = m_wizard.Window();
-        if (!m_wizard.Program().WaitUntilIdle(kStepTimeoutMs))
-            return Fail("the wizard is never idle");
         SetLastError(ERROR_SUCCESS);
         ShowWindow(wizard, SW_MINIMIZE);
         const DWORD error = GetLastError();

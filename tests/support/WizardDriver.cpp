@@ -81,6 +81,11 @@ bool WizardDriver::Show() {
         const std::string why = m_program.WhyNotRunning();
         return Fail("the wizard with a page did not show" + (why.empty() ? "" : ": " + why));
     }
+    // The dialog's modal loop shows its window with SW_SHOWNORMAL the first time it finds its
+    // queue empty, which on a loaded machine can come after the first steps and undo them (a
+    // wizard minimised comes back): the wizard is shown once its thread has been idle.
+    if (!m_program.WaitUntilIdle(kStartTimeoutMs))
+        return Fail("the wizard shows, but its thread is never idle");
     return true;
 }
 

@@ -30,7 +30,8 @@ public:
     using Report = std::function<void(const std::string& why)>;
     explicit WizardDriver(const RunningProgram& program, Report report = nullptr);
 
-    // Waits until the wizard shows a page; false when a message box or nothing shows instead.
+    // Waits until the wizard shows a page and its modal loop has shown it; false when a message
+    // box or nothing shows instead.
     bool Show();
     HWND Window() const { return m_wizard; }
     const RunningProgram& Program() const { return m_program; }
