@@ -166,7 +166,8 @@ OnScreen RunningProgram::WaitUntilShown(DWORD timeoutMs) const {
 }
 
 bool RunningProgram::WaitUntilIdle(DWORD timeoutMs) const {
-    return WaitForInputIdle(m_process.Get(), timeoutMs) == 0;
+    // This process is never waited for: its wizard runs on a thread of the test's own.
+    return !m_process || WaitForInputIdle(m_process.Get(), timeoutMs) == 0;
 }
 
 HWND RunningProgram::WaitForMessageBox(DWORD timeoutMs) const {

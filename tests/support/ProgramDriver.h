@@ -51,7 +51,7 @@ public:
     // the system such as the file chooser is found by one of its ids), or nullptr.
     HWND FindDialogWith(int controlId) const;
     // Waits until the program's thread waits for input with nothing left in its queue; false
-    // when it does not in time.
+    // when it does not in time; true at once for this process.
     bool WaitUntilIdle(DWORD timeoutMs) const;
     // Waits until the wizard shows a page, a message box appears or the program ends.
     OnScreen WaitUntilShown(DWORD timeoutMs) const;
