@@ -5,9 +5,11 @@
 #include "maindlg/win/LanAssistDlg.h"
 #include "maindlg/win/LanAssistPages.h"
 #include "maindlg/win/WizardApp.h"
+#include "paths/win/WaitingFileSystem.h"
 #include "paths/win/WinFileSystem.h"
 #include "res/resource.h"
 #include <commctrl.h>
+#include <memory>
 #include <ole2.h>
 
 namespace {
@@ -25,7 +27,8 @@ static_assert(base::kIdOk == IDOK && base::kIdCancel == IDCANCEL && base::kIdYes
 // The application as the wizard's flow sees it; owns the file system of the run.
 class CAppForWizard final : public CWizardApp {
 public:
-    explicit CAppForWizard(CLanAssistApp& app) : m_app(app) {}
+    explicit CAppForWizard(CLanAssistApp& app)
+        : m_app(app), m_files(std::make_shared<paths::WinFileSystem>()) {}
     config::LanSettings& Settings() override { return m_app; }
     base::Messages& Messages() override { return m_app; }
     std::string DefaultJournalDir() const override { return m_app.GetDefaultJournalDir(); }
@@ -36,10 +39,12 @@ public:
         return m_app.SaveSettings(args.addressBook, args.journalDir, args.changed, args.role,
                                   args.both);
     }
+    // The window that stays the user's while a call on a share waits.
+    void WaitIn(fw::WaitHost* host) { m_files.WaitIn(host); }
 
 private:
     CLanAssistApp& m_app;
-    paths::WinFileSystem m_files;
+    paths::WaitingFileSystem m_files;
 };
 
 // COM on this thread for as long as the wizard may run: the folder browser's new dialog style
@@ -86,7 +91,9 @@ void CLanAssistApp::RunWizard() {
     CLanAssistDlg wizard(forWizard, pages);
 
     m_pMainWnd = &wizard;
+    forWizard.WaitIn(&wizard.Waiting());
     wizard.DoModal();
+    forWizard.WaitIn(nullptr);
     wizard.DestroyPages();
     m_pMainWnd = nullptr;
 }

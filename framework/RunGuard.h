@@ -13,15 +13,21 @@ bool RunFailed();
 // Forgets a failure once the application has been told of it, so that a new run starts clean.
 void ClearRunFailure();
 
+// Thrown out of a handler that waited for a call the user has left meanwhile (see
+// OffThreadCall.h): the handler ends there, and the run goes on as the user chose.
+struct CallLeft {};
+
 // Runs code that the system calls (a dialog procedure, hook or callback, the start-up), unless
 // the run has failed: nothing may unwind through the system, so an exception fails the run
-// instead. True when the code ran to its end.
+// instead, all but a call the user left. True when the code ran to its end.
 template <class Handler> bool RunGuarded(Handler&& handler) noexcept {
     if (RunFailed())
         return false;
     try {
         handler();
         return true;
+    } catch (const CallLeft&) {
+        return false;
     } catch (...) {
         FailRun();
         return false;

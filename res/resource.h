@@ -46,6 +46,7 @@
 // Controls of the wizard and the About box
 #define IDC_WIZARD_BACK 3
 #define IDC_WIZARD_FRAME 1011
+#define IDC_WIZARD_STATUS 1019
 #define IDC_ABOUT_VERSION 1000
 #define IDC_ABOUT_NOTICE 1001
 
@@ -106,6 +107,8 @@
 // Tooltips and accessible names of the two browse buttons
 #define IDS_TIP_BROWSE_JOURNAL 1031
 #define IDS_TIP_BROWSE_ADDRESSBOOK 1032
+// The wizard's line while a call waits for the network drive
+#define IDS_WAITING_FOR 1040
 #define IDS_JOURNAL_BAD_CHARS 1100
 #define IDS_JOURNAL_NOT_FOUND 1101
 #define IDS_JOURNAL_IS_FILE 1102

@@ -14,7 +14,9 @@ CWizardFrame::~CWizardFrame() = default;
 
 CWizardDlg::CWizardDlg()
     : fw::CDialog(IDD_WIZARD), m_title("Wizard"), m_backText("<< &Back"), m_nextText("&Next >>"),
-      m_endText("&End"), m_cancelText("&Cancel") {}
+      m_endText("&End"), m_cancelText("&Cancel"), m_wait(*this) {
+    m_wait.SetText("Waiting for %1 ...");
+}
 
 void CWizardDlg::AddPage(fw::CDialog* page, UINT templateId) {
     m_pages.push_back(page);
@@ -79,6 +81,7 @@ BOOL CWizardDlg::OnInitDialog() {
 
     // A run of the same object again starts with no page shown and no page window made.
     m_current = -1;
+    m_wait.Start();
     m_created.assign(m_pages.size(), false);
     if (!m_pages.empty()) {
         // Without the page area the pages keep the place their templates give them.
@@ -138,11 +141,15 @@ void CWizardDlg::OnBack() {
 }
 
 void CWizardDlg::OnCancel() {
+    m_wait.Leave();
     DestroyPages();
     fw::CDialog::OnCancel();
 }
 
 bool CWizardDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_SETCURSOR &&
+        m_wait.SetsCursor(reinterpret_cast<HWND>(wp), static_cast<short>(LOWORD(lp)), result))
+        return true;
     if (msg == WM_SYSCOLORCHANGE || msg == WM_SETTINGCHANGE)
         for (fw::CDialog* page : m_pages)
             if (page != nullptr && page->GetSafeHwnd() != nullptr)

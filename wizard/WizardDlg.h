@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/Dialog.h"
+#include "wizard/WizardWait.h"
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     virtual void ActivatePage(int index);
     // Ends every page window, and makes no more; a second call finds none left.
     void DestroyPages();
+    // What the wizard shows while a call it made waits for the system.
+    fw::WaitHost& Waiting() { return m_wait; }
 
     void DoDataExchange(fw::CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -59,6 +62,8 @@ protected:
     std::string m_nextText;
     std::string m_endText;
     std::string m_cancelText;
+    // Its line's text is the wizard's too.
+    CWizardWait m_wait;
 
 private:
     // Makes the page's window over the page area unless it was tried before; true when the

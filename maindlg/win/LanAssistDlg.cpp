@@ -41,6 +41,7 @@ BOOL CLanAssistDlg::OnInitDialog() {
     m_nextText = fw::LoadStr(IDS_NEXT);
     m_endText = fw::LoadStr(IDS_END);
     m_cancelText = fw::LoadStr(IDS_CANCEL);
+    m_wait.SetText(fw::LoadStr(IDS_WAITING_FOR));
     CWizardDlg::OnInitDialog();
     AddAboutEntry();
     SetIcon(m_icon, TRUE);

@@ -31,6 +31,10 @@ const TemplateControl kWizardControls[] = {
     // the system gives an etched line an edge of its own around the template's size
     {-1, "Static", "", WS_VISIBLE | SS_ETCHEDHORZ, false, 0, 224, 375, 1, kStatic, false},
     {IDC_WIZARD_FRAME, "Static", "", WS_VISIBLE | SS_ETCHEDFRAME, false, 0, 0, 374, 224, kStatic},
+    // the line that says what a call on the network drive waits for: hidden until then, a path
+    // shortened in its middle, an ampersand in it shown as it is
+    {IDC_WIZARD_STATUS, "Static", "", SS_LEFT | SS_PATHELLIPSIS | SS_NOPREFIX, false, 7, 232, 143,
+     8, kStatic | SS_ELLIPSISMASK},
 };
 
 const TemplateControl kAboutControls[] = {

@@ -66,6 +66,8 @@ const Entry kStrings[] = {
            "hlen..."},
     {1032, "Adressbuch ausw\xE4"
            "hlen..."},
+    // The wizard's line while a call on the network drive waits.
+    {1040, "Warte auf Antwort von %1 ..."},
     {1100, "    Die Eingabe ist unzul\xE4"
            "ssig.\n\nDas von Ihnen angegebene Verzeichnis enth\xE4"
            "lt nicht zul\xE4"

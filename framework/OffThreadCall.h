@@ -1,0 +1,78 @@
+#pragma once
+#include <windows.h>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include "framework/Handle.h"
+#include "framework/RunGuard.h"
+
+namespace fw {
+
+// What the window the user works in does while its thread waits for a call made off the
+// thread: a share that does not answer must never take the window from the user.
+class WaitHost {
+public:
+    virtual ~WaitHost() = default;
+    // The call is taking a moment: from now on the window takes no input but leaving.
+    virtual void BeginWait() = 0;
+    // About a second has gone by: the window says what it waits for.
+    virtual void ShowWaitingFor(const std::string& subject) = 0;
+    // The call has answered, or the wait was left: the window is as before the wait.
+    virtual void EndWait() = 0;
+    // Whether an input message may reach its window while the call waits.
+    virtual bool TakesDuringWait(const MSG& msg) const = 0;
+    // The dialog whose keyboard handling runs while the call waits.
+    virtual HWND Window() const = 0;
+    // True once the user has chosen to leave: the wait ends at once, whatever the call
+    // answers later.
+    virtual bool Left() const = 0;
+};
+
+// One call handed to a worker: made there, and answered through the event.
+class OffThreadWork {
+public:
+    OffThreadWork();
+    virtual ~OffThreadWork() = default;
+    OffThreadWork(const OffThreadWork&) = delete;
+    OffThreadWork& operator=(const OffThreadWork&) = delete;
+
+    // On the worker: makes the call and sets the event.
+    void Execute() noexcept;
+    HANDLE Done() const { return m_done.Get(); }
+    // On the waiting thread, once done: what the call threw, thrown here.
+    void RethrowFailure() const;
+
+private:
+    virtual void Run() = 0;
+
+    OwnedKernelObject m_done;
+    std::exception_ptr m_failure;
+};
+
+// Makes the work on a thread of the system's pool and returns once it is done, answering this
+// thread's messages meanwhile through the host; throws CallLeft when the user leaves first.
+// Without a host, or when no worker takes it, the work is made here.
+void WaitOffThread(const std::shared_ptr<OffThreadWork>& work, WaitHost* host,
+                   const std::string& subject);
+
+// The call's answer, made off this thread as WaitOffThread makes it. The call owns what it
+// uses: once the user has left, it may go on after the caller's objects are gone.
+template <class Result>
+Result CallOffThread(std::function<Result()> call, WaitHost* host, const std::string& subject) {
+    class Call final : public OffThreadWork {
+    public:
+        explicit Call(std::function<Result()> call) : m_call(std::move(call)) {}
+        Result m_result{};
+
+    private:
+        void Run() override { m_result = m_call(); }
+        std::function<Result()> m_call;
+    };
+    const auto work = std::make_shared<Call>(std::move(call));
+    WaitOffThread(work, host, subject);
+    return work->m_result;
+}
+
+} // namespace fw

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include "framework/OffThreadCall.h"
+#include "paths/FileSystem.h"
+
+namespace paths {
+
+// The file system of the wizard's run: every call is made on a worker thread and waited for
+// there, so that a share that does not answer never takes the window from the user. A call the
+// user leaves (Cancel while it waits) throws fw::CallLeft out of the check or page that made it.
+class WaitingFileSystem final : public FileSystem {
+public:
+    // The system that answers; it goes on living for a call still waiting after a leave.
+    explicit WaitingFileSystem(std::shared_ptr<const FileSystem> system);
+
+    // The window that stays the user's while a call waits; without one, calls are made on the
+    // calling thread.
+    void WaitIn(fw::WaitHost* host) { m_host = host; }
+
+    std::uint32_t AttributesOf(const std::string& path) const override;
+    unsigned DriveTypeOf(const std::string& path) const override;
+    bool CreateEmptyFile(const std::string& path) const override;
+
+private:
+    std::shared_ptr<const FileSystem> m_system;
+    fw::WaitHost* m_host = nullptr;
+};
+
+} // namespace paths
