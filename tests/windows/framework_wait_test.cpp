@@ -1,0 +1,172 @@
+// A call made off the user-interface thread and waited for there: its answer and its failure
+// come back; one that answers at once changes nothing; one that waits runs the thread's
+// messages but the input its host does not take, says after a second what it waits for, and
+// is left at once when the user leaves or the run ends, while the call itself ends on its own.
+#include "framework/OffThreadCall.h"
+#include "framework/RunGuard.h"
+#include <gtest/gtest.h>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kSubject[] = "N:\\Langsam\\Journal";
+// Posted to a test window: what it does then is the test's.
+constexpr UINT kAct = WM_APP + 1;
+
+// The host as the test sees it: what it was told, and what it takes.
+class RecordingHost final : public fw::WaitHost {
+public:
+    void BeginWait() override { m_events.push_back("begin"); }
+    void ShowWaitingFor(const std::string& subject) override {
+        m_events.push_back("say " + subject);
+        if (m_onSay)
+            m_onSay();
+    }
+    void EndWait() override { m_events.push_back("end"); }
+    bool TakesDuringWait(const MSG& msg) const override { return msg.hwnd == m_taken; }
+    HWND Window() const override { return m_taken; }
+    bool Left() const override { return m_left; }
+
+    std::vector<std::string> m_events;
+    std::function<void()> m_onSay;
+    HWND m_taken = nullptr;
+    bool m_left = false;
+};
+
+// A hidden window that counts the keys it gets and runs the test's act on kAct.
+class TestWindow {
+public:
+    TestWindow() {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "FrameworkWaitTest";
+        RegisterClassA(&wc);
+        m_hwnd = CreateWindowA(wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               wc.hInstance, nullptr);
+        SetWindowLongPtrA(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~TestWindow() { DestroyWindow(m_hwnd); }
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
+
+    HWND m_hwnd = nullptr;
+    int m_keys = 0;
+    std::function<void()> m_act;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+        auto* self = reinterpret_cast<TestWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        if (self != nullptr && msg == WM_KEYDOWN)
+            ++self->m_keys;
+        if (self != nullptr && msg == kAct && self->m_act)
+            self->m_act();
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    }
+};
+
+// A call that answers once the gate opens, and says so through its own event.
+struct GatedCall {
+    fw::OwnedKernelObject gate{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    fw::OwnedKernelObject ended{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+
+    std::function<int()> Call() const {
+        const HANDLE g = gate.Get();
+        const HANDLE e = ended.Get();
+        return [g, e] {
+            WaitForSingleObject(g, INFINITE);
+            SetEvent(e);
+            return 7;
+        };
+    }
+    void Open() const { SetEvent(gate.Get()); }
+};
+
+TEST(OffThreadCall, AnAnswerAtOnceComesBackAndTheHostIsNeverTold) {
+    RecordingHost host;
+    GatedCall call;
+    call.Open();
+    EXPECT_EQ(fw::CallOffThread<int>(call.Call(), &host, kSubject), 7);
+    EXPECT_TRUE(host.m_events.empty());
+}
+
+TEST(OffThreadCall, WithoutAHostTheCallIsMadeOnTheCallingThread) {
+    const DWORD caller = GetCurrentThreadId();
+    EXPECT_EQ(fw::CallOffThread<DWORD>([] { return GetCurrentThreadId(); }, nullptr, kSubject),
+              caller);
+    RecordingHost host;
+    EXPECT_NE(fw::CallOffThread<DWORD>([] { return GetCurrentThreadId(); }, &host, kSubject),
+              caller);
+}
+
+TEST(OffThreadCall, WhatTheCallThrowsIsThrownToTheCaller) {
+    RecordingHost host;
+    EXPECT_THROW(
+        fw::CallOffThread<int>([]() -> int { throw std::runtime_error("gone"); }, &host, kSubject),
+        std::runtime_error);
+}
+
+TEST(OffThreadCall, AWaitRunsTheMessagesButTheInputTheHostDoesNotTake) {
+    TestWindow taken;
+    TestWindow other;
+    RecordingHost host;
+    host.m_taken = taken.m_hwnd;
+    GatedCall call;
+    // Queued before the call; the answer comes once all of it has been run.
+    PostMessageA(other.m_hwnd, WM_KEYDOWN, 'A', 0);
+    PostMessageA(taken.m_hwnd, WM_KEYDOWN, 'A', 0);
+    taken.m_act = [&] { call.Open(); };
+    PostMessageA(taken.m_hwnd, kAct, 0, 0);
+
+    EXPECT_EQ(fw::CallOffThread<int>(call.Call(), &host, kSubject), 7);
+    EXPECT_EQ(taken.m_keys, 1) << "the host's window takes its input";
+    EXPECT_EQ(other.m_keys, 0) << "input for other windows is dropped while the call waits";
+    EXPECT_EQ(host.m_events, (std::vector<std::string>{"begin", "end"}));
+}
+
+TEST(OffThreadCall, AfterASecondTheHostSaysWhatIsWaitedFor) {
+    RecordingHost host;
+    GatedCall call;
+    host.m_onSay = [&] { call.Open(); };
+    EXPECT_EQ(fw::CallOffThread<int>(call.Call(), &host, kSubject), 7);
+    EXPECT_EQ(host.m_events,
+              (std::vector<std::string>{"begin", std::string("say ") + kSubject, "end"}));
+}
+
+TEST(OffThreadCall, LeavingEndsTheWaitAtOnceAndTheCallEndsOnItsOwn) {
+    TestWindow window;
+    RecordingHost host;
+    host.m_taken = window.m_hwnd;
+    GatedCall call;
+    window.m_act = [&] { host.m_left = true; };
+    PostMessageA(window.m_hwnd, kAct, 0, 0);
+
+    EXPECT_THROW(fw::CallOffThread<int>(call.Call(), &host, kSubject), fw::CallLeft);
+    EXPECT_EQ(host.m_events, (std::vector<std::string>{"begin", "end"}));
+    EXPECT_EQ(WaitForSingleObject(call.ended.Get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "the call is still waiting";
+    // Its answer has nobody left to take it.
+    call.Open();
+    EXPECT_EQ(WaitForSingleObject(call.ended.Get(), 10000), static_cast<DWORD>(WAIT_OBJECT_0));
+}
+
+TEST(OffThreadCall, TheQuitMessageEndsTheWaitAndStaysForTheLoopsAround) {
+    RecordingHost host;
+    GatedCall call;
+    PostQuitMessage(3);
+    EXPECT_THROW(fw::CallOffThread<int>(call.Call(), &host, kSubject), fw::CallLeft);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 3u);
+    call.Open();
+}
+
+TEST(OffThreadCall, TheGuardTakesALeftCallAsAQuietEnd) {
+    EXPECT_FALSE(fw::RunGuarded([] { throw fw::CallLeft(); }));
+    EXPECT_FALSE(fw::RunFailed());
+}
+
+} // namespace
