@@ -1,7 +1,6 @@
 // Every dialog, picker and box of the real LanAssist.exe is modal to the wizard: while it is
 // open the wizard's window is disabled, so that no click reaches it, and once it closes the
 // wizard is enabled and in front again.
-#include "framework/StringTable.h"
 #include "res/resource.h"
 #include "support/DemoInstallation.h"
 #include "support/MessageBoxDriver.h"
@@ -19,6 +18,7 @@
 
 using namespace registry_sandbox;
 using namespace demo_installation;
+using testing_support::FindBoxOf;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SyncWith;
@@ -33,14 +33,6 @@ using testing_support::kStepTimeoutMs;
 using testing_support::kBrowseTree;
 // Not there on drive N:, so that the journal check refuses it with message 1101.
 const char* const kMissingJournal = "N:\\Fehlt";
-
-// A message box of the program with the text of the string id, or nullptr.
-HWND FindBoxOf(const RunningProgram& program, UINT stringId) {
-    HWND box = program.FindBox();
-    if (box == nullptr || !testing_support::IsSetUp(box))
-        return nullptr;
-    return testing_support::ReadMessageBox(box).text == fw::LoadStr(stringId) ? box : nullptr;
-}
 
 struct Case {
     const char* name;

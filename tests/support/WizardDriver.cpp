@@ -1,4 +1,5 @@
 #include "support/WizardDriver.h"
+#include "framework/StringTable.h"
 #include "res/resource.h"
 #include "support/MessageBoxDriver.h"
 #include "support/Platform.h"
@@ -58,6 +59,13 @@ HWND PageWindow(HWND wizard, Page page) {
         if (GetDlgItem(child, MarkOf(page)) != nullptr)
             return child;
     return nullptr;
+}
+
+HWND FindBoxOf(const RunningProgram& program, UINT stringId) {
+    HWND box = program.FindBox();
+    if (box == nullptr || !IsSetUp(box))
+        return nullptr;
+    return ReadMessageBox(box).text == fw::LoadStr(stringId) ? box : nullptr;
 }
 
 WizardDriver::WizardDriver(const RunningProgram& program, Report report)

@@ -22,6 +22,8 @@ Page ShownPage(HWND wizard);
 std::string Quoted(const std::string& text);
 // The wizard's window of the page, shown or not; nullptr while the wizard has not made it.
 HWND PageWindow(HWND wizard, Page page);
+// A message box of the program that shows the text of the string id, or nullptr.
+HWND FindBoxOf(const RunningProgram& program, UINT stringId);
 
 // The wizard of one running LanAssist.exe, driven from this process. A step that fails answers
 // false and says why to the report, when the driver was given one.
