@@ -327,6 +327,7 @@ TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {
         question = FindBoxOf(*m_program, IDS_ASK_CANCEL);
     ASSERT_NE(question, nullptr) << "leaving while the share waits asks nothing";
     watch->Stop();
+    RecordProperty("longest_answer_ms", std::to_string(watch->LongestMs()));
     EXPECT_LE(watch->LongestMs(), static_cast<long long>(kAnswerMs))
         << "the wizard took that long to answer, asked " << watch->Asked() << " times";
     EXPECT_GT(m_share.Held(), 0u) << "the share answered before the question";
