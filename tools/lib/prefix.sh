@@ -88,6 +88,9 @@ start_test_prefix() {
     wine_start_server
 }
 
-# program_prefix PROGRAM: the prefix the test command prepared, else the own one of the build
-# folder of the test program PROGRAM, which lies in DIR/tests.
-program_prefix() { echo "${WINEPREFIX:-$(test_prefix "$(dirname "$(dirname "$1")")")}"; }
+# build_prefix DIR: the prefix the test command prepared, else the own one of build folder DIR.
+build_prefix() { echo "${WINEPREFIX:-$(test_prefix "$1")}"; }
+
+# program_prefix PROGRAM: that of the build folder of the test program PROGRAM, which lies in
+# DIR/tests.
+program_prefix() { build_prefix "$(dirname "$(dirname "$1")")"; }
