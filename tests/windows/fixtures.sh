@@ -21,11 +21,12 @@ if [ ! -d "$prefix/drive_c" ] || [ ! -d "$net" ] ||
     exit 1
 fi
 
-# Removes the paths, read-only folders included, so that nothing of an earlier run is left.
+# Removes the paths, read-only folders included, so that nothing of an earlier run is left. A
+# link goes without being followed: the end-to-end tests' share is linked into N: from a mount.
 remove() {
     for p in "$@"; do
         if [ -e "$p" ] || [ -L "$p" ]; then
-            chmod -R u+w "$p" 2>/dev/null || true
+            [ -L "$p" ] || chmod -R u+w "$p" 2>/dev/null || true
             rm -rf "$p"
         fi
     done

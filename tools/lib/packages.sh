@@ -5,10 +5,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # wine32 comes from Debian's i386 architecture and runs the 32-bit build where the kernel runs
 # 32-bit programs; elsewhere it installs all the same and is never started. fonts-urw-base35
-# has the clone of Symbol that the prefixes' stand-in is made from.
+# has the clone of Symbol that the prefixes' stand-in is made from. python3-fusepy and the FUSE
+# library it brings, which mounts by itself when run as root, make the end-to-end tests' waiting
+# share; umount of mount detaches one that a killed run left.
 PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64
-    binutils-mingw-w64-i686 wine wine64 wine32:i386 fonts-wine fonts-liberation fonts-urw-base35 xvfb xauth imagemagick locales)
+    binutils-mingw-w64-i686 wine wine64 wine32:i386 fonts-wine fonts-liberation fonts-urw-base35 xvfb xauth imagemagick locales
+    python3-fusepy mount)
 
 ensure_packages() {
     local missing=() p

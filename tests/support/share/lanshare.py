@@ -6,14 +6,16 @@
 # program into a lookup there, which then waits as on a file server that does not answer, and
 # writes "release" to let it go on.
 #
-# Usage: lanshare.py BACKING MOUNTPOINT (in the foreground, until unmounted or signalled)
+# Usage: lanshare.py BACKING MOUNTPOINT
+#   runs in the foreground until unmounted, signalled, or the process that started it is gone.
 #
-# The control file (mode 0666):
-#   write "hold"     every lookup (getattr, opendir, readdir, access) of any path but the root
-#                    and the control file waits without an answer;
-#   write "release"  every waiting lookup goes on, and holding ends;
-#   its size         the number of lookups waiting at that moment (reading it gives the same
-#                    number as text, as far as the size lets the kernel read).
+# The control file (mode 0666) takes the words hold and release, in any case, with white space
+# around them (as "echo hold> N:\SLOW\.control" writes); any other word is refused (EINVAL):
+#   hold      from then on every lookup (getattr, opendir, readdir, access) of any path but the
+#             root and the control file waits without an answer;
+#   release   every waiting lookup goes on, and holding ends;
+#   its size  is the number of lookups waiting at that moment. Reading it gives that number as
+#             text, as far as the size lets the kernel read: nothing while none waits.
 # The Wine server's own requests are never held: it opens files for the Wine programs, and a
 # held server would freeze every program of the prefix, where on Windows only the thread that
 # asked waits.
@@ -96,9 +98,6 @@ class Share(fusepy.Operations):
         if path not in ("/", CONTROL) and not from_wine_server():
             self.gate.wait()
 
-    def control_text(self):
-        return str(self.gate.count()).encode()
-
     # Lookups: held while holding.
 
     def getattr(self, path, fh=None):
@@ -107,9 +106,10 @@ class Share(fusepy.Operations):
             return dict(st_mode=stat.S_IFREG | 0o666, st_nlink=1, st_size=self.gate.count(),
                         st_atime=self.started, st_mtime=self.started, st_ctime=self.started)
         st = os.lstat(self.real(path))
-        return {key: getattr(st, key) for key in ("st_mode", "st_nlink", "st_uid", "st_gid",
-                                                  "st_size", "st_blocks", "st_ino")} | dict(
-            st_atime=st.st_atime_ns, st_mtime=st.st_mtime_ns, st_ctime=st.st_ctime_ns)
+        attrs = {key: getattr(st, key) for key in ("st_mode", "st_nlink", "st_uid", "st_gid",
+                                                   "st_size")}
+        attrs.update(st_atime=st.st_atime_ns, st_mtime=st.st_mtime_ns, st_ctime=st.st_ctime_ns)
+        return attrs
 
     def access(self, path, amode):
         self.lookup(path)
@@ -123,9 +123,11 @@ class Share(fusepy.Operations):
     def readdir(self, path, fh):
         self.lookup(path)
         names = [".", ".."] + os.listdir(self.real(path))
-        return names + [CONTROL[1:]] if path == "/" else names
+        if path == "/":
+            names.append(CONTROL[1:])
+        return names
 
-    # The control file: its commands and its count.
+    # Files: the control file takes its commands and tells its count; the others pass through.
 
     def open(self, path, flags):
         if path == CONTROL:
@@ -134,12 +136,14 @@ class Share(fusepy.Operations):
 
     def read(self, path, size, offset, fh):
         if path == CONTROL:
-            return self.control_text()[offset:offset + size]
+            return str(self.gate.count()).encode()[offset:offset + size]
         return os.pread(fh, size, offset)
 
     def write(self, path, data, offset, fh):
         if path == CONTROL:
-            self.gate.command(data.decode(errors="replace").strip().lower())
+            # A command may come in pieces, with its line end in a write of its own.
+            for word in data.decode(errors="replace").lower().split():
+                self.gate.command(word)
             return len(data)
         return os.pwrite(fh, data, offset)
 
@@ -161,9 +165,6 @@ class Share(fusepy.Operations):
                           for t, old in zip(times, (st.st_atime_ns, st.st_mtime_ns)))
         os.utime(self.real(path), ns=times)
 
-    def flush(self, path, fh):
-        return 0
-
     def release(self, path, fh):
         if path != CONTROL:
             os.close(fh)
@@ -172,12 +173,12 @@ class Share(fusepy.Operations):
         if path != CONTROL:
             (os.fdatasync if datasync else os.fsync)(fh)
 
-    # The rest passes through; the control file stays where it is.
+    # Names: passed through; the control file stays where it is.
 
     def create(self, path, mode, fi=None):
         if path == CONTROL:
             raise fusepy.FuseOSError(errno.EEXIST)
-        return os.open(self.real(path), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, mode)
+        return os.open(self.real(path), os.O_RDWR | os.O_CREAT, mode)
 
     def unlink(self, path):
         if path == CONTROL:
@@ -206,6 +207,7 @@ def end_with_starter(share):
     """Ends the file system once the process that started it is gone, even killed: lets the
     waiting lookups go on, then signals the main thread, whose FUSE loop unmounts and ends.
     """
+    # The signals that end the FUSE loop go to the main thread, which runs it.
     signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM, signal.SIGINT, signal.SIGHUP})
     starter = os.getppid()
     while os.getppid() == starter:
@@ -220,8 +222,11 @@ def main():
     share = Share(sys.argv[1])
     threading.Thread(target=end_with_starter, args=(share,), daemon=True).start()
     # No caching in the kernel: every lookup reaches this program.
-    fusepy.FUSE(share, sys.argv[2], foreground=True, fsname="lanshare", attr_timeout=0,
-                entry_timeout=0, negative_timeout=0)
+    try:
+        fusepy.FUSE(share, sys.argv[2], foreground=True, fsname="lanshare", attr_timeout=0,
+                    entry_timeout=0, negative_timeout=0)
+    except RuntimeError:
+        sys.exit(1)  # not mounted; the FUSE library has said why
 
 
 if __name__ == "__main__":
