@@ -8,9 +8,13 @@
 //              check) until the question whether to save is shown;
 // then cancels the question and the wizard, so that nothing is saved. Prints
 //   next_ms=... finish_ms=... peak_ws_kb=...
-// and ends with 0; says on stderr which step failed and ends with 1 otherwise. The times are
-// measured with 1 ms polls; peak_ws_kb is the program's peak working set before it ends.
+// and ends with 0; says on stderr which step failed and ends with 1 otherwise. A time runs from
+// posting the click; peak_ws_kb is the program's peak working set before it ends.
 // tools/bench-checks runs it for several programs in turn.
+//
+// The looks at the program take from the CPU it runs on, so they are few and cheap while it
+// works: a look at the page shown or at its thread's windows every millisecond, and while it
+// paints one look each time its thread is between two messages.
 #include "framework/Handle.h"
 #include "framework/StringTable.h"
 #include "res/resource.h"
@@ -35,7 +39,7 @@ namespace {
 // A book of the fixtures other than the installation's, so that Finish has a change to ask
 // about.
 constexpr char kOtherBook[] = "N:\\Adr\\Adr.txt";
-// What is timed is polled for this often.
+// How often the program is looked at while it works.
 constexpr DWORD kPollMs = 1;
 
 bool Fail(const std::string& why) {
@@ -83,10 +87,20 @@ bool Settled(const WizardDriver& wizard, Page page) {
     return true;
 }
 
+// Posts a click on the button of the wizard. Nothing waits for its handler, so that a program
+// whose handler returns only when its work is done and one that goes on answering while the
+// work is done are seen alike, by the same polls.
+bool PostClick(const WizardDriver& wizard, int id) {
+    HWND button = wizard.Control(id);
+    if (button == nullptr)
+        return Fail("no button " + std::to_string(id) + " to click");
+    return PostMessageA(button, BM_CLICK, 0, 0) != FALSE || Fail("the click was not posted");
+}
+
 // Next on the journal page until the address book page is shown and painted.
 bool TimeNext(const WizardDriver& wizard, double& ms) {
     const Stopwatch watch;
-    if (!wizard.Click(IDOK))
+    if (!PostClick(wizard, IDOK))
         return false;
     HWND box = nullptr;
     const bool changed = testing_support::WaitFor(
@@ -102,7 +116,9 @@ bool TimeNext(const WizardDriver& wizard, double& ms) {
     }
     if (!changed)
         return wizard.Shows(Page::AddressBook);
-    if (!testing_support::WaitUntilPainted(wizard.Window(), kStepTimeoutMs, kPollMs))
+    // Each look waits until the wizard's thread is between two messages, so the looks keep
+    // pace with its painting and see its end without a poll's delay.
+    if (!testing_support::WaitUntilPainted(wizard.Window(), kStepTimeoutMs, 0))
         return Fail("the address book page still paints");
     ms = watch.Ms();
     return true;
@@ -111,12 +127,15 @@ bool TimeNext(const WizardDriver& wizard, double& ms) {
 // Finish on the address book page until the question whether to save shows; it is cancelled.
 bool TimeFinish(const WizardDriver& wizard, double& ms) {
     const Stopwatch watch;
-    if (!wizard.Click(IDOK))
+    if (!PostClick(wizard, IDOK))
         return false;
+    // The box is the wizard thread's: a look at that thread's windows alone takes little from
+    // the program while it works.
+    const DWORD thread = GetWindowThreadProcessId(wizard.Window(), nullptr);
     HWND box = nullptr;
     if (!testing_support::WaitFor(
             [&] {
-                return (box = wizard.Program().FindBox()) != nullptr &&
+                return (box = testing_support::FindMessageBoxOfThread(thread)) != nullptr &&
                        testing_support::IsSetUp(box);
             },
             kStepTimeoutMs, kPollMs))
@@ -158,7 +177,7 @@ bool Run(const std::string& program) {
     const unsigned long peakKb = PeakWorkingSetKb(running.ProcessId());
     if (!wizard.Cancel())
         return false;
-    std::printf("next_ms=%.1f finish_ms=%.1f peak_ws_kb=%lu\n", nextMs, finishMs, peakKb);
+    std::printf("next_ms=%.2f finish_ms=%.2f peak_ws_kb=%lu\n", nextMs, finishMs, peakKb);
     return true;
 }
 
