@@ -23,11 +23,18 @@ HWND IconStatic(HWND box) {
     return nullptr;
 }
 
+bool HasMessageText(HWND dialog) {
+    return GetDlgItem(dialog, kMessageTextId) != nullptr;
+}
+
 } // namespace
 
 HWND FindMessageBox(DWORD processId) {
-    return FindDialogOf(processId,
-                        [](HWND dialog) { return GetDlgItem(dialog, kMessageTextId) != nullptr; });
+    return FindDialogOf(processId, HasMessageText);
+}
+
+HWND FindMessageBoxOfThread(DWORD threadId) {
+    return FindDialogOfThread(threadId, HasMessageText);
 }
 
 bool IsSetUp(HWND box) {

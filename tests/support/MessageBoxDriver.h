@@ -39,6 +39,9 @@ private:
 
 // A visible message box (dialog class with the message text static) of the process, or nullptr.
 HWND FindMessageBox(DWORD processId = GetCurrentProcessId());
+// A visible message box of the thread, or nullptr; cheap enough to be looked for every
+// millisecond while the thread works.
+HWND FindMessageBoxOfThread(DWORD threadId);
 // True once the box shows one of its buttons, so that what it shows can be read.
 bool IsSetUp(HWND box);
 // Reads title, text, owner, buttons and icon of a message box.

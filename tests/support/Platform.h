@@ -4,13 +4,14 @@
 
 namespace testing_support {
 
-// Polls every 20 ms until the predicate holds or the time is up.
-template <typename F> bool WaitFor(F predicate, DWORD timeoutMs = 10000) {
+// Polls every pollMs until the predicate holds or the time is up. A benchmark, which times
+// what it waits for, polls every millisecond.
+template <typename F> bool WaitFor(F predicate, DWORD timeoutMs = 10000, DWORD pollMs = 20) {
     DWORD start = GetTickCount();
     while (!predicate()) {
         if (GetTickCount() - start > timeoutMs)
             return false;
-        Sleep(20);
+        Sleep(pollMs);
     }
     return true;
 }

@@ -193,7 +193,7 @@ bool SyncWith(HWND window, DWORD timeoutMs) {
     return true;
 }
 
-bool WaitUntilPainted(HWND window, DWORD timeoutMs) {
+bool WaitUntilPainted(HWND window, DWORD timeoutMs, DWORD pollMs) {
     // A window of this thread paints only while the thread runs its messages, and Wine shows
     // what it painted once the thread finds its queue empty.
     if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
@@ -203,7 +203,8 @@ bool WaitUntilPainted(HWND window, DWORD timeoutMs) {
     }
     // BeginPaint empties the update region before the handler paints: the round trip after the
     // region is seen empty comes back once the handler has returned.
-    return WaitFor([&] { return SyncWith(window, timeoutMs) && !NeedsPaint(window); }, timeoutMs) &&
+    return WaitFor([&] { return SyncWith(window, timeoutMs) && !NeedsPaint(window); }, timeoutMs,
+                   pollMs) &&
            SyncWith(window, timeoutMs);
 }
 

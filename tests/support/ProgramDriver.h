@@ -75,8 +75,9 @@ bool SyncWith(HWND window, DWORD timeoutMs = 10000);
 
 // Returns once neither the window nor any of its visible children has a part left to paint and
 // its thread has come back from painting, so that the screen shows what they painted. For a
-// window of this thread, runs the thread's messages meanwhile.
-bool WaitUntilPainted(HWND window, DWORD timeoutMs = 10000);
+// window of this thread, runs the thread's messages meanwhile; a window of another thread is
+// looked at every pollMs.
+bool WaitUntilPainted(HWND window, DWORD timeoutMs = 10000, DWORD pollMs = 20);
 
 // The page dialog of the wizard that is visible, or nullptr.
 HWND VisiblePage(HWND wizard);
