@@ -62,6 +62,19 @@ public:
         return out;
     }
 
+    unsigned SuperscriptDigitAt(const std::string& text, std::size_t pos) const override {
+        switch (static_cast<unsigned char>(text[pos])) {
+        case 0xB9:
+            return 1;
+        case 0xB2:
+            return 2;
+        case 0xB3:
+            return 3;
+        default:
+            return 0;
+        }
+    }
+
 private:
     static unsigned char Upper(unsigned char c) {
         if (c >= 'a' && c <= 'z')
@@ -107,6 +120,8 @@ public:
         }
         return out;
     }
+    // Shift JIS has no superscript digits.
+    unsigned SuperscriptDigitAt(const std::string&, std::size_t) const override { return 0; }
 };
 
 } // namespace

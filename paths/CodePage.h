@@ -15,6 +15,8 @@ public:
     virtual bool IsLeadByte(unsigned char b) const = 0;
     // The text upper-cased character by character; its length in bytes is unchanged.
     virtual std::string ToUpper(const std::string& text) const = 0;
+    // 1, 2 or 3 when the character at pos is the superscript digit of that value, else 0.
+    virtual unsigned SuperscriptDigitAt(const std::string& text, std::size_t pos) const = 0;
 
     // Bytes taken by the character at pos: 2 for a lead byte that has a byte after it,
     // else 1 (a lone lead byte at the end counts as one character of its own).

@@ -107,8 +107,13 @@ bool NamesDevice(const std::string& path, const CodePage& cp) {
         if (base == device)
             return true;
     }
-    return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
-           base[3] >= '1' && base[3] <= '9';
+    if (base.size() < 4 || (base.compare(0, 3, "COM") != 0 && base.compare(0, 3, "LPT") != 0))
+        return false;
+    // COM1 to COM9, and the superscripts COM¹ to COM³ that Windows takes as the same ports
+    // (Wine does not): a name read as a port on one PC of the network is none on any.
+    if (base.size() == 4 && base[3] >= '1' && base[3] <= '9')
+        return true;
+    return cp.CharLength(base, 3) == base.size() - 3 && cp.SuperscriptDigitAt(base, 3) != 0;
 }
 
 bool HasValidPathChars(const std::string& text, const std::string& pathSet, const CodePage& cp) {

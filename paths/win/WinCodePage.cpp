@@ -26,4 +26,21 @@ std::string WinCodePage::ToUpper(const std::string& text) const {
     return out;
 }
 
+unsigned WinCodePage::SuperscriptDigitAt(const std::string& text, std::size_t pos) const {
+    wchar_t character = 0;
+    if (::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, &text[pos],
+                              static_cast<int>(CharLength(text, pos)), &character, 1) != 1)
+        return 0;
+    switch (character) {
+    case 0x00B9:
+        return 1;
+    case 0x00B2:
+        return 2;
+    case 0x00B3:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
 } // namespace paths

@@ -11,6 +11,7 @@ public:
     unsigned Id() const override { return m_id; }
     bool IsLeadByte(unsigned char b) const override { return m_leadBytes[b]; }
     std::string ToUpper(const std::string& text) const override;
+    unsigned SuperscriptDigitAt(const std::string& text, std::size_t pos) const override;
 
 private:
     unsigned m_id;

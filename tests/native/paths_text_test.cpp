@@ -49,6 +49,9 @@ public:
                 ch = 'I';
         return out;
     }
+    unsigned SuperscriptDigitAt(const std::string& text, std::size_t pos) const override {
+        return CodePage1252().SuperscriptDigitAt(text, pos);
+    }
 };
 
 } // namespace

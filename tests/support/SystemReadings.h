@@ -15,7 +15,14 @@ struct Reading {
     std::string read;
     // The system opens a device for it.
     bool device;
+    // Where Wine reads the path otherwise than Windows: the row is Windows's reading, as its
+    // source documents it.
+    const char* windowsReading = nullptr;
 };
+
+// Microsoft's "Naming Files, Paths, and Namespaces" (learn.microsoft.com): the superscript
+// digits are taken as digits in the names of the COM and LPT ports.
+constexpr const char kSuperscriptPorts[] = "Naming Files, Paths, and Namespaces";
 
 inline std::vector<Reading> Readings() {
     return {
@@ -77,10 +84,18 @@ inline std::vector<Reading> Readings() {
         {"an empty extension", false, "N:\\NUL..dbf", "N:\\NUL..dbf", true},
         {"this folder after it", false, "N:\\NUL.dbf\\.", "N:\\NUL.dbf", true},
         {"a drive's folder", false, "N:NUL", "N:NUL", true},
+        {"COM with a superscript one", false, "N:\\COM\xB9.dbf", "N:\\COM\xB9.dbf", true,
+         kSuperscriptPorts},
+        {"LPT with a superscript two", false, "N:\\LPT\xB2", "N:\\LPT\xB2", true,
+         kSuperscriptPorts},
+        {"com with a superscript three", false, "N:\\com\xB3 .txt", "N:\\com\xB3 .txt", true,
+         kSuperscriptPorts},
         // Names that only look like one.
         {"NULL", false, "N:\\NULL", "N:\\NULL", false},
         {"COM0", false, "N:\\COM0", "N:\\COM0", false},
         {"COM10", false, "N:\\COM10", "N:\\COM10", false},
+        {"two superscripts are no port", false, "N:\\COM\xB9\xB9", "N:\\COM\xB9\xB9", false},
+        {"the byte of a superscript one in 932", true, "N:\\COM\xB9", "N:\\COM\xB9", false},
         {"a blank first", false, "N:\\ NUL", "N:\\ NUL", false},
         {"a folder NUL", false, "N:\\NUL\\x", "N:\\NUL\\x", false},
         {"the name after the extension", false, "N:\\Adr.NUL", "N:\\Adr.NUL", false},

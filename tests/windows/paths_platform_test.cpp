@@ -99,7 +99,11 @@ TEST(SystemReadingsOnWine, TheProgramReadsTheLastNameAsTheSystemDoes) {
         // What the program keeps is what it opens later: a device there is refused, even where
         // the path as written still names something else ("NUL.dbf\.").
         const std::string read = FullPathOf(r.read);
-        EXPECT_EQ(IsDevicePath(read), r.device) << read;
+        // The program reads the row with the system's code page as the table does.
+        EXPECT_EQ(paths::NamesDevice(r.path, cp), r.device);
+        // Wine's own reading differs there; the row holds the model to Windows's.
+        if (r.windowsReading == nullptr || !testing_support::IsWine())
+            EXPECT_EQ(IsDevicePath(read), r.device) << read;
         if (r.device)
             continue;
         const std::string full = FullPathOf(r.path);
