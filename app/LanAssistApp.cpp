@@ -35,6 +35,7 @@ public:
     std::string DefaultAddressBook() const override { return m_app.GetDefaultAddressBook(); }
     const paths::CodePage& CodePage() const override { return m_app.GetCodePage(); }
     const paths::FileSystem& Files() const override { return m_files; }
+    void PrepareFiles() override { m_files.Prepare(); }
     bool Save(const flow::SaveArgs& args) override {
         return m_app.SaveSettings(args.addressBook, args.journalDir, args.changed, args.role,
                                   args.both);

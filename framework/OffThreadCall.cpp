@@ -1,4 +1,5 @@
 #include "framework/OffThreadCall.h"
+#include <deque>
 
 namespace fw {
 
@@ -15,21 +16,6 @@ bool IsInput(UINT msg) {
     return (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) ||
            (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) ||
            (msg >= WM_NCMOUSEMOVE && msg <= WM_NCXBUTTONDBLCLK);
-}
-
-VOID CALLBACK RunWork(PTP_CALLBACK_INSTANCE, PVOID context) {
-    const std::unique_ptr<std::shared_ptr<OffThreadWork>> work(
-        static_cast<std::shared_ptr<OffThreadWork>*>(context));
-    (*work)->Execute();
-}
-
-// Hands the work to a thread of the pool, which keeps it alive until it is done.
-bool Submit(const std::shared_ptr<OffThreadWork>& work) {
-    auto owned = std::make_unique<std::shared_ptr<OffThreadWork>>(work);
-    if (!TrySubmitThreadpoolCallback(RunWork, owned.get(), nullptr))
-        return false;
-    owned.release();
-    return true;
 }
 
 // Runs every message that is queued, but input the host does not take now; throws CallLeft
@@ -67,7 +53,73 @@ private:
 
 } // namespace
 
-OffThreadWork::OffThreadWork() : m_done(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+// What the worker's thread and its owner share; the thread keeps it for as long as it runs.
+struct CWorker::Queue {
+    SRWLOCK lock = SRWLOCK_INIT;
+    CONDITION_VARIABLE changed = CONDITION_VARIABLE_INIT;
+    std::deque<std::shared_ptr<OffThreadWork>> waiting;
+    bool busy = false;
+    bool ending = false;
+};
+
+CWorker::CWorker() : m_queue(std::make_shared<Queue>()) {}
+
+CWorker::~CWorker() {
+    if (!m_thread)
+        return;
+    AcquireSRWLockExclusive(&m_queue->lock);
+    m_queue->ending = true;
+    const bool busy = m_queue->busy || !m_queue->waiting.empty();
+    ReleaseSRWLockExclusive(&m_queue->lock);
+    WakeAllConditionVariable(&m_queue->changed);
+    // An idle thread ends at once; one still in a call is not waited for.
+    if (!busy)
+        WaitForSingleObject(m_thread.Get(), INFINITE);
+}
+
+bool CWorker::Start() {
+    if (m_thread)
+        return true;
+    auto queue = std::make_unique<std::shared_ptr<Queue>>(m_queue);
+    m_thread.Reset(CreateThread(nullptr, 0, Main, queue.get(), 0, nullptr));
+    if (!m_thread)
+        return false;
+    queue.release();
+    return true;
+}
+
+bool CWorker::Post(const std::shared_ptr<OffThreadWork>& work) {
+    if (!Start())
+        return false;
+    AcquireSRWLockExclusive(&m_queue->lock);
+    m_queue->waiting.push_back(work);
+    ReleaseSRWLockExclusive(&m_queue->lock);
+    WakeConditionVariable(&m_queue->changed);
+    return true;
+}
+
+DWORD WINAPI CWorker::Main(void* context) {
+    const std::unique_ptr<std::shared_ptr<Queue>> owned(
+        static_cast<std::shared_ptr<Queue>*>(context));
+    Queue& queue = **owned;
+    AcquireSRWLockExclusive(&queue.lock);
+    for (;;) {
+        while (queue.waiting.empty() && !queue.ending)
+            SleepConditionVariableSRW(&queue.changed, &queue.lock, INFINITE, 0);
+        if (queue.waiting.empty())
+            break;
+        std::shared_ptr<OffThreadWork> work = std::move(queue.waiting.front());
+        queue.waiting.pop_front();
+        queue.busy = true;
+        ReleaseSRWLockExclusive(&queue.lock);
+        work->Execute();
+        work.reset();
+        AcquireSRWLockExclusive(&queue.lock);
+        queue.busy = false;
+    }
+    ReleaseSRWLockExclusive(&queue.lock);
+    return 0;
+}
 
 void OffThreadWork::Execute() noexcept {
     try {
@@ -75,7 +127,35 @@ void OffThreadWork::Execute() noexcept {
     } catch (...) {
         m_failure = std::current_exception();
     }
-    SetEvent(m_done.Get());
+    AcquireSRWLockExclusive(&m_lock);
+    m_done = true;
+    if (m_event)
+        SetEvent(m_event.Get());
+    ReleaseSRWLockExclusive(&m_lock);
+    WakeAllConditionVariable(&m_ended);
+}
+
+bool OffThreadWork::WaitDone(DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    AcquireSRWLockExclusive(&m_lock);
+    while (!m_done) {
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= timeoutMs)
+            break;
+        SleepConditionVariableSRW(&m_ended, &m_lock, timeoutMs - elapsed, 0);
+    }
+    const bool done = m_done;
+    ReleaseSRWLockExclusive(&m_lock);
+    return done;
+}
+
+HANDLE OffThreadWork::DoneEvent() {
+    AcquireSRWLockExclusive(&m_lock);
+    if (!m_event)
+        m_event.Reset(CreateEventA(nullptr, TRUE, m_done, nullptr));
+    const HANDLE event = m_event.Get();
+    ReleaseSRWLockExclusive(&m_lock);
+    return event;
 }
 
 void OffThreadWork::RethrowFailure() const {
@@ -83,16 +163,22 @@ void OffThreadWork::RethrowFailure() const {
         std::rethrow_exception(m_failure);
 }
 
-void WaitOffThread(const std::shared_ptr<OffThreadWork>& work, WaitHost* host,
+void WaitOffThread(CWorker& worker, const std::shared_ptr<OffThreadWork>& work, WaitHost* host,
                    const std::string& subject) {
-    const HANDLE done = work->Done();
-    if (host == nullptr || done == nullptr || !Submit(work)) {
+    if (host == nullptr || !worker.Post(work)) {
         work->Execute();
         work->RethrowFailure();
         return;
     }
     const DWORD start = GetTickCount();
-    if (WaitForSingleObject(done, kQuietMs) != WAIT_OBJECT_0) {
+    if (!work->WaitDone(kQuietMs)) {
+        const HANDLE done = work->DoneEvent();
+        // Without an event to wait on beside the messages, the call is waited for as before.
+        if (done == nullptr) {
+            work->WaitDone(INFINITE);
+            work->RethrowFailure();
+            return;
+        }
         const HostWaiting waiting(*host);
         bool said = false;
         for (;;) {

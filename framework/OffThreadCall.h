@@ -30,37 +30,70 @@ public:
     virtual bool Left() const = 0;
 };
 
-// One call handed to a worker: made there, and answered through the event.
+// One call handed to a worker: made there, and its end told to the thread that waits. A call
+// that answers at once is waited for without the system's kernel objects, which under Wine
+// each cost a round trip to its server.
 class OffThreadWork {
 public:
-    OffThreadWork();
+    OffThreadWork() = default;
     virtual ~OffThreadWork() = default;
     OffThreadWork(const OffThreadWork&) = delete;
     OffThreadWork& operator=(const OffThreadWork&) = delete;
 
-    // On the worker: makes the call and sets the event.
+    // On the worker: makes the call and tells its end.
     void Execute() noexcept;
-    HANDLE Done() const { return m_done.Get(); }
+    // True once the call has ended, waiting up to the time for it.
+    bool WaitDone(DWORD timeoutMs);
+    // An event set once the call has ended, for a wait on it beside this thread's messages;
+    // nullptr when the system has none to give.
+    HANDLE DoneEvent();
     // On the waiting thread, once done: what the call threw, thrown here.
     void RethrowFailure() const;
 
 private:
     virtual void Run() = 0;
 
-    OwnedKernelObject m_done;
+    SRWLOCK m_lock = SRWLOCK_INIT;
+    CONDITION_VARIABLE m_ended = CONDITION_VARIABLE_INIT;
+    bool m_done = false;
+    OwnedKernelObject m_event;
     std::exception_ptr m_failure;
 };
 
-// Makes the work on a thread of the system's pool and returns once it is done, answering this
-// thread's messages meanwhile through the host; throws CallLeft when the user leaves first.
-// Without a host, or when no worker takes it, the work is made here.
-void WaitOffThread(const std::shared_ptr<OffThreadWork>& work, WaitHost* host,
+// One thread that makes the work handed to it, one piece after the other. Made once and kept:
+// under Wine a thread costs a millisecond and a megabyte to make. A piece still running when
+// the worker goes (the user left while it waited) ends on its own, and its thread with it.
+class CWorker {
+public:
+    CWorker();
+    ~CWorker();
+    CWorker(const CWorker&) = delete;
+    CWorker& operator=(const CWorker&) = delete;
+
+    // Makes the thread now, where that costs the user nothing; false when there is none.
+    bool Start();
+    // Hands the work to the thread, made first if need be; false when no thread takes it.
+    bool Post(const std::shared_ptr<OffThreadWork>& work);
+
+private:
+    struct Queue;
+    static DWORD WINAPI Main(void* queue);
+
+    std::shared_ptr<Queue> m_queue;
+    OwnedKernelObject m_thread;
+};
+
+// Makes the work on the worker and returns once it is done, answering this thread's messages
+// meanwhile through the host; throws CallLeft when the user leaves first. Without a host, or
+// when the worker takes nothing, the work is made here.
+void WaitOffThread(CWorker& worker, const std::shared_ptr<OffThreadWork>& work, WaitHost* host,
                    const std::string& subject);
 
 // The call's answer, made off this thread as WaitOffThread makes it. The call owns what it
 // uses: once the user has left, it may go on after the caller's objects are gone.
 template <class Result>
-Result CallOffThread(std::function<Result()> call, WaitHost* host, const std::string& subject) {
+Result CallOffThread(CWorker& worker, std::function<Result()> call, WaitHost* host,
+                     const std::string& subject) {
     class Call final : public OffThreadWork {
     public:
         explicit Call(std::function<Result()> call) : m_call(std::move(call)) {}
@@ -71,7 +104,7 @@ Result CallOffThread(std::function<Result()> call, WaitHost* host, const std::st
         std::function<Result()> m_call;
     };
     const auto work = std::make_shared<Call>(std::move(call));
-    WaitOffThread(work, host, subject);
+    WaitOffThread(worker, work, host, subject);
     return work->m_result;
 }
 

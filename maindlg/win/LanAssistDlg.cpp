@@ -13,6 +13,10 @@
 
 namespace {
 
+// The file system gets ready once the page that checks a path is shown and drawn: a timer's
+// message comes only once nothing is left to paint.
+constexpr UINT_PTR kPrepareFilesTimer = 0x4C46;
+
 // A closed box counts as Cancel: nothing is saved and the wizard stays.
 flow::Answer AnswerOf(int button) {
     if (button == base::kIdYes)
@@ -92,6 +96,13 @@ bool CLanAssistDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         return true;
     case WM_QUERYDRAGICON:
         result = reinterpret_cast<LRESULT>(m_icon);
+        return true;
+    case WM_TIMER:
+        if (wp != kPrepareFilesTimer)
+            break;
+        KillTimer(m_hWnd, kPrepareFilesTimer);
+        m_app.PrepareFiles();
+        result = 0;
         return true;
     default:
         break;
@@ -181,8 +192,10 @@ void CLanAssistDlg::OnOK() {
     if (!AcceptShownEntry())
         return;
     CWizardDlg::OnOK();
-    if (m_current == flow::kJournalPage)
+    if (m_current == flow::kJournalPage) {
         ShowRolePair();
+        SetTimer(m_hWnd, kPrepareFilesTimer, 0, nullptr);
+    }
     if (m_current >= flow::kAddressBookPage)
         StoreRolePair();
     if (m_current == GetPageCount())

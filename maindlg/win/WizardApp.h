@@ -20,6 +20,8 @@ public:
     virtual const paths::CodePage& CodePage() const = 0;
     // The file system that the checks and the address book page ask, one for the whole run.
     virtual const paths::FileSystem& Files() const = 0;
+    // Gets the file system ready for the checks while the user reads a page that has one.
+    virtual void PrepareFiles() = 0;
     // True when every value was written.
     virtual bool Save(const flow::SaveArgs& args) = 0;
 };

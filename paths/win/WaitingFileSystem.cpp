@@ -10,17 +10,18 @@ WaitingFileSystem::WaitingFileSystem(std::shared_ptr<const FileSystem> system)
 // still run when the caller's objects are gone.
 std::uint32_t WaitingFileSystem::AttributesOf(const std::string& path) const {
     return fw::CallOffThread<std::uint32_t>(
-        [system = m_system, path] { return system->AttributesOf(path); }, m_host, path);
+        m_worker, [system = m_system, path] { return system->AttributesOf(path); }, m_host, path);
 }
 
 unsigned WaitingFileSystem::DriveTypeOf(const std::string& path) const {
     return fw::CallOffThread<unsigned>(
-        [system = m_system, path] { return system->DriveTypeOf(path); }, m_host, path);
+        m_worker, [system = m_system, path] { return system->DriveTypeOf(path); }, m_host, path);
 }
 
 bool WaitingFileSystem::CreateEmptyFile(const std::string& path) const {
     return fw::CallOffThread<bool>(
-        [system = m_system, path] { return system->CreateEmptyFile(path); }, m_host, path);
+        m_worker, [system = m_system, path] { return system->CreateEmptyFile(path); }, m_host,
+        path);
 }
 
 } // namespace paths

@@ -6,7 +6,7 @@
 namespace paths {
 
 // The file system of the wizard's run: every call is made on a worker thread and waited for
-// there, so that a share that does not answer never takes the window from the user. A call the
+// here, so that a share that does not answer never takes the window from the user. A call the
 // user leaves (Cancel while it waits) throws fw::CallLeft out of the check or page that made it.
 class WaitingFileSystem final : public FileSystem {
 public:
@@ -16,6 +16,8 @@ public:
     // The window that stays the user's while a call waits; without one, calls are made on the
     // calling thread.
     void WaitIn(fw::WaitHost* host) { m_host = host; }
+    // Makes the worker now, while the user reads, so that the first call finds it ready.
+    void Prepare() { m_worker.Start(); }
 
     std::uint32_t AttributesOf(const std::string& path) const override;
     unsigned DriveTypeOf(const std::string& path) const override;
@@ -24,6 +26,8 @@ public:
 private:
     std::shared_ptr<const FileSystem> m_system;
     fw::WaitHost* m_host = nullptr;
+    // Asking the system changes nothing of this object that a caller sees.
+    mutable fw::CWorker m_worker;
 };
 
 } // namespace paths

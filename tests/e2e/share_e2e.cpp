@@ -207,9 +207,8 @@ protected:
         m_seeded = TakeSnapshot(kUser, kSandboxedKey);
         m_program = std::make_unique<RunningProgram>(ProgramPath());
         ASSERT_TRUE(m_program->Started()) << m_program->WhyNotRunning();
-        m_wizard = std::make_unique<WizardDriver>(*m_program, [](const std::string& why) {
-            ADD_FAILURE() << why;
-        });
+        m_wizard = std::make_unique<WizardDriver>(
+            *m_program, [](const std::string& why) { ADD_FAILURE() << why; });
         ASSERT_TRUE(m_wizard->Show());
         SetForegroundWindow(m_wizard->Window());
     }
@@ -320,8 +319,7 @@ TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {
     }
     HWND question = nullptr;
     EXPECT_TRUE(WaitFor(
-        [&] { return (question = FindBoxOf(*m_program, IDS_ASK_CANCEL)) != nullptr; },
-        kQuestionMs))
+        [&] { return (question = FindBoxOf(*m_program, IDS_ASK_CANCEL)) != nullptr; }, kQuestionMs))
         << "question 1023 did not come within a second of leaving";
     if (question == nullptr)
         question = FindBoxOf(*m_program, IDS_ASK_CANCEL);
@@ -346,8 +344,8 @@ TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {
         return;
     }
     // No: the wizard goes on waiting, and the check ends as it would have.
-    ASSERT_TRUE(WaitFor([&] { return FindBoxOf(*m_program, IDS_ASK_CANCEL) == nullptr; },
-                        kStepTimeoutMs));
+    ASSERT_TRUE(
+        WaitFor([&] { return FindBoxOf(*m_program, IDS_ASK_CANCEL) == nullptr; }, kStepTimeoutMs));
     EXPECT_TRUE(IsWindowVisible(Status())) << "the wizard stopped waiting after No";
     ASSERT_TRUE(m_share.Release());
     if (c.step == Step::JournalNext) {
@@ -383,6 +381,8 @@ const Case kCases[] = {
     {"BookInFolderCloseNo", Step::BookInFolder, Leave::Close, IDNO},
 };
 INSTANTIATE_TEST_SUITE_P(Share, SlowShareTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

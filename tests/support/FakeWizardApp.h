@@ -28,6 +28,7 @@ public:
     std::string DefaultAddressBook() const override { return m_defaultAddressBook; }
     const paths::CodePage& CodePage() const override { return m_codePage; }
     const paths::FileSystem& Files() const override { return m_files; }
+    void PrepareFiles() override {}
     bool Save(const flow::SaveArgs& args) override {
         m_saved.push_back(args);
         return m_saveSucceeds;

@@ -86,30 +86,60 @@ struct GatedCall {
 };
 
 TEST(OffThreadCall, AnAnswerAtOnceComesBackAndTheHostIsNeverTold) {
+    fw::CWorker worker;
     RecordingHost host;
     GatedCall call;
     call.Open();
-    EXPECT_EQ(fw::CallOffThread<int>(call.Call(), &host, kSubject), 7);
+    EXPECT_EQ(fw::CallOffThread<int>(worker, call.Call(), &host, kSubject), 7);
     EXPECT_TRUE(host.m_events.empty());
 }
 
 TEST(OffThreadCall, WithoutAHostTheCallIsMadeOnTheCallingThread) {
+    fw::CWorker worker;
     const DWORD caller = GetCurrentThreadId();
-    EXPECT_EQ(fw::CallOffThread<DWORD>([] { return GetCurrentThreadId(); }, nullptr, kSubject),
+    EXPECT_EQ(fw::CallOffThread<DWORD>(
+                  worker, [] { return GetCurrentThreadId(); }, nullptr, kSubject),
               caller);
     RecordingHost host;
-    EXPECT_NE(fw::CallOffThread<DWORD>([] { return GetCurrentThreadId(); }, &host, kSubject),
-              caller);
+    const DWORD first = fw::CallOffThread<DWORD>(
+        worker, [] { return GetCurrentThreadId(); }, &host, kSubject);
+    EXPECT_NE(first, caller);
+    EXPECT_EQ(fw::CallOffThread<DWORD>(
+                  worker, [] { return GetCurrentThreadId(); }, &host, kSubject),
+              first)
+        << "every call is made by the one worker";
+}
+
+TEST(OffThreadCall, AWorkerStillInACallIsNotWaitedForWhenItGoes) {
+    class Gated final : public fw::OffThreadWork {
+    public:
+        explicit Gated(std::function<int()> call) : m_call(std::move(call)) {}
+
+    private:
+        void Run() override { m_call(); }
+        std::function<int()> m_call;
+    };
+    GatedCall call;
+    auto work = std::make_shared<Gated>(call.Call());
+    {
+        fw::CWorker worker;
+        ASSERT_TRUE(worker.Post(work));
+    }
+    EXPECT_FALSE(work->WaitDone(0));
+    call.Open();
+    EXPECT_TRUE(work->WaitDone(10000));
 }
 
 TEST(OffThreadCall, WhatTheCallThrowsIsThrownToTheCaller) {
+    fw::CWorker worker;
     RecordingHost host;
-    EXPECT_THROW(
-        fw::CallOffThread<int>([]() -> int { throw std::runtime_error("gone"); }, &host, kSubject),
-        std::runtime_error);
+    EXPECT_THROW(fw::CallOffThread<int>(
+                     worker, []() -> int { throw std::runtime_error("gone"); }, &host, kSubject),
+                 std::runtime_error);
 }
 
 TEST(OffThreadCall, AWaitRunsTheMessagesButTheInputTheHostDoesNotTake) {
+    fw::CWorker worker;
     TestWindow taken;
     TestWindow other;
     RecordingHost host;
@@ -121,22 +151,24 @@ TEST(OffThreadCall, AWaitRunsTheMessagesButTheInputTheHostDoesNotTake) {
     taken.m_act = [&] { call.Open(); };
     PostMessageA(taken.m_hwnd, kAct, 0, 0);
 
-    EXPECT_EQ(fw::CallOffThread<int>(call.Call(), &host, kSubject), 7);
+    EXPECT_EQ(fw::CallOffThread<int>(worker, call.Call(), &host, kSubject), 7);
     EXPECT_EQ(taken.m_keys, 1) << "the host's window takes its input";
     EXPECT_EQ(other.m_keys, 0) << "input for other windows is dropped while the call waits";
     EXPECT_EQ(host.m_events, (std::vector<std::string>{"begin", "end"}));
 }
 
 TEST(OffThreadCall, AfterASecondTheHostSaysWhatIsWaitedFor) {
+    fw::CWorker worker;
     RecordingHost host;
     GatedCall call;
     host.m_onSay = [&] { call.Open(); };
-    EXPECT_EQ(fw::CallOffThread<int>(call.Call(), &host, kSubject), 7);
+    EXPECT_EQ(fw::CallOffThread<int>(worker, call.Call(), &host, kSubject), 7);
     EXPECT_EQ(host.m_events,
               (std::vector<std::string>{"begin", std::string("say ") + kSubject, "end"}));
 }
 
 TEST(OffThreadCall, LeavingEndsTheWaitAtOnceAndTheCallEndsOnItsOwn) {
+    fw::CWorker worker;
     TestWindow window;
     RecordingHost host;
     host.m_taken = window.m_hwnd;
@@ -144,7 +176,7 @@ TEST(OffThreadCall, LeavingEndsTheWaitAtOnceAndTheCallEndsOnItsOwn) {
     window.m_act = [&] { host.m_left = true; };
     PostMessageA(window.m_hwnd, kAct, 0, 0);
 
-    EXPECT_THROW(fw::CallOffThread<int>(call.Call(), &host, kSubject), fw::CallLeft);
+    EXPECT_THROW(fw::CallOffThread<int>(worker, call.Call(), &host, kSubject), fw::CallLeft);
     EXPECT_EQ(host.m_events, (std::vector<std::string>{"begin", "end"}));
     EXPECT_EQ(WaitForSingleObject(call.ended.Get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
         << "the call is still waiting";
@@ -154,10 +186,11 @@ TEST(OffThreadCall, LeavingEndsTheWaitAtOnceAndTheCallEndsOnItsOwn) {
 }
 
 TEST(OffThreadCall, TheQuitMessageEndsTheWaitAndStaysForTheLoopsAround) {
+    fw::CWorker worker;
     RecordingHost host;
     GatedCall call;
     PostQuitMessage(3);
-    EXPECT_THROW(fw::CallOffThread<int>(call.Call(), &host, kSubject), fw::CallLeft);
+    EXPECT_THROW(fw::CallOffThread<int>(worker, call.Call(), &host, kSubject), fw::CallLeft);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 3u);
