@@ -1,5 +1,5 @@
 #include "framework/OffThreadCall.h"
-#include <deque>
+#include <new>
 
 namespace fw {
 
@@ -57,7 +57,8 @@ private:
 struct CWorker::Queue {
     SRWLOCK lock = SRWLOCK_INIT;
     CONDITION_VARIABLE changed = CONDITION_VARIABLE_INIT;
-    std::deque<std::shared_ptr<OffThreadWork>> waiting;
+    // The piece to make next; the thread may still be making one that its caller has left.
+    std::shared_ptr<OffThreadWork> waiting;
     bool busy = false;
     bool ending = false;
 };
@@ -69,7 +70,7 @@ CWorker::~CWorker() {
         return;
     AcquireSRWLockExclusive(&m_queue->lock);
     m_queue->ending = true;
-    const bool busy = m_queue->busy || !m_queue->waiting.empty();
+    const bool busy = m_queue->busy || m_queue->waiting;
     ReleaseSRWLockExclusive(&m_queue->lock);
     WakeAllConditionVariable(&m_queue->changed);
     // An idle thread ends at once; one still in a call is not waited for.
@@ -92,10 +93,12 @@ bool CWorker::Post(const std::shared_ptr<OffThreadWork>& work) {
     if (!Start())
         return false;
     AcquireSRWLockExclusive(&m_queue->lock);
-    m_queue->waiting.push_back(work);
+    const bool taken = !m_queue->waiting;
+    if (taken)
+        m_queue->waiting = work;
     ReleaseSRWLockExclusive(&m_queue->lock);
     WakeConditionVariable(&m_queue->changed);
-    return true;
+    return taken;
 }
 
 DWORD WINAPI CWorker::Main(void* context) {
@@ -104,12 +107,11 @@ DWORD WINAPI CWorker::Main(void* context) {
     Queue& queue = **owned;
     AcquireSRWLockExclusive(&queue.lock);
     for (;;) {
-        while (queue.waiting.empty() && !queue.ending)
+        while (!queue.waiting && !queue.ending)
             SleepConditionVariableSRW(&queue.changed, &queue.lock, INFINITE, 0);
-        if (queue.waiting.empty())
+        if (!queue.waiting)
             break;
-        std::shared_ptr<OffThreadWork> work = std::move(queue.waiting.front());
-        queue.waiting.pop_front();
+        std::shared_ptr<OffThreadWork> work = std::move(queue.waiting);
         queue.busy = true;
         ReleaseSRWLockExclusive(&queue.lock);
         work->Execute();
@@ -125,7 +127,7 @@ void OffThreadWork::Execute() noexcept {
     try {
         Run();
     } catch (...) {
-        m_failure = std::current_exception();
+        m_failed = true;
     }
     AcquireSRWLockExclusive(&m_lock);
     m_done = true;
@@ -159,8 +161,8 @@ HANDLE OffThreadWork::DoneEvent() {
 }
 
 void OffThreadWork::RethrowFailure() const {
-    if (m_failure)
-        std::rethrow_exception(m_failure);
+    if (m_failed)
+        throw std::bad_alloc();
 }
 
 void WaitOffThread(CWorker& worker, const std::shared_ptr<OffThreadWork>& work, WaitHost* host,

@@ -1,10 +1,7 @@
 #pragma once
 #include <windows.h>
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include "framework/Handle.h"
 #include "framework/RunGuard.h"
 
@@ -47,7 +44,8 @@ public:
     // An event set once the call has ended, for a wait on it beside this thread's messages;
     // nullptr when the system has none to give.
     HANDLE DoneEvent();
-    // On the waiting thread, once done: what the call threw, thrown here.
+    // On the waiting thread, once done: a call that failed fails here. It asks the system and
+    // copies texts, so only memory can fail it, and that is what is thrown.
     void RethrowFailure() const;
 
 private:
@@ -57,12 +55,12 @@ private:
     CONDITION_VARIABLE m_ended = CONDITION_VARIABLE_INIT;
     bool m_done = false;
     OwnedKernelObject m_event;
-    std::exception_ptr m_failure;
+    bool m_failed = false;
 };
 
-// One thread that makes the work handed to it, one piece after the other. Made once and kept:
-// under Wine a thread costs a millisecond and a megabyte to make. A piece still running when
-// the worker goes (the user left while it waited) ends on its own, and its thread with it.
+// One thread that makes the work handed to it, made once and kept: under Wine a thread costs a
+// millisecond and a megabyte to make. A piece still running when the worker goes (the user left
+// while it waited) ends on its own, and its thread with it.
 class CWorker {
 public:
     CWorker();
@@ -72,7 +70,8 @@ public:
 
     // Makes the thread now, where that costs the user nothing; false when there is none.
     bool Start();
-    // Hands the work to the thread, made first if need be; false when no thread takes it.
+    // Hands the work to the thread, made first if need be; false when no thread takes it, or
+    // when another piece still waits to be made.
     bool Post(const std::shared_ptr<OffThreadWork>& work);
 
 private:
@@ -88,24 +87,5 @@ private:
 // when the worker takes nothing, the work is made here.
 void WaitOffThread(CWorker& worker, const std::shared_ptr<OffThreadWork>& work, WaitHost* host,
                    const std::string& subject);
-
-// The call's answer, made off this thread as WaitOffThread makes it. The call owns what it
-// uses: once the user has left, it may go on after the caller's objects are gone.
-template <class Result>
-Result CallOffThread(CWorker& worker, std::function<Result()> call, WaitHost* host,
-                     const std::string& subject) {
-    class Call final : public OffThreadWork {
-    public:
-        explicit Call(std::function<Result()> call) : m_call(std::move(call)) {}
-        Result m_result{};
-
-    private:
-        void Run() override { m_result = m_call(); }
-        std::function<Result()> m_call;
-    };
-    const auto work = std::make_shared<Call>(std::move(call));
-    WaitOffThread(worker, work, host, subject);
-    return work->m_result;
-}
 
 } // namespace fw

@@ -3,25 +3,60 @@
 
 namespace paths {
 
+namespace {
+
+// One question to the system, made on the worker. It owns a copy of the path and a share of
+// the system: a call the user has left may still run when the caller's objects are gone.
+class SystemCall final : public fw::OffThreadWork {
+public:
+    enum class Kind { Attributes, DriveType, CreateEmptyFile };
+
+    SystemCall(Kind kind, std::shared_ptr<const FileSystem> system, std::string path)
+        : m_kind(kind), m_system(std::move(system)), m_path(std::move(path)) {}
+    std::uint32_t m_answer = 0;
+
+private:
+    void Run() override {
+        switch (m_kind) {
+        case Kind::Attributes:
+            m_answer = m_system->AttributesOf(m_path);
+            break;
+        case Kind::DriveType:
+            m_answer = m_system->DriveTypeOf(m_path);
+            break;
+        case Kind::CreateEmptyFile:
+            m_answer = m_system->CreateEmptyFile(m_path) ? 1 : 0;
+            break;
+        }
+    }
+
+    Kind m_kind;
+    std::shared_ptr<const FileSystem> m_system;
+    std::string m_path;
+};
+
+} // namespace
+
 WaitingFileSystem::WaitingFileSystem(std::shared_ptr<const FileSystem> system)
     : m_system(std::move(system)) {}
 
-// Each call owns a copy of the path and a share of the system: a call the user has left may
-// still run when the caller's objects are gone.
+std::uint32_t WaitingFileSystem::Ask(int kind, const std::string& path) const {
+    const auto call =
+        std::make_shared<SystemCall>(static_cast<SystemCall::Kind>(kind), m_system, path);
+    fw::WaitOffThread(m_worker, call, m_host, path);
+    return call->m_answer;
+}
+
 std::uint32_t WaitingFileSystem::AttributesOf(const std::string& path) const {
-    return fw::CallOffThread<std::uint32_t>(
-        m_worker, [system = m_system, path] { return system->AttributesOf(path); }, m_host, path);
+    return Ask(static_cast<int>(SystemCall::Kind::Attributes), path);
 }
 
 unsigned WaitingFileSystem::DriveTypeOf(const std::string& path) const {
-    return fw::CallOffThread<unsigned>(
-        m_worker, [system = m_system, path] { return system->DriveTypeOf(path); }, m_host, path);
+    return Ask(static_cast<int>(SystemCall::Kind::DriveType), path);
 }
 
 bool WaitingFileSystem::CreateEmptyFile(const std::string& path) const {
-    return fw::CallOffThread<bool>(
-        m_worker, [system = m_system, path] { return system->CreateEmptyFile(path); }, m_host,
-        path);
+    return Ask(static_cast<int>(SystemCall::Kind::CreateEmptyFile), path) != 0;
 }
 
 } // namespace paths

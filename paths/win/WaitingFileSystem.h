@@ -24,6 +24,9 @@ public:
     bool CreateEmptyFile(const std::string& path) const override;
 
 private:
+    // The system's answer to the question of that kind, asked on the worker.
+    std::uint32_t Ask(int kind, const std::string& path) const;
+
     std::shared_ptr<const FileSystem> m_system;
     fw::WaitHost* m_host = nullptr;
     // Asking the system changes nothing of this object that a caller sees.

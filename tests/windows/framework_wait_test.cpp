@@ -6,13 +6,32 @@
 #include "framework/RunGuard.h"
 #include <gtest/gtest.h>
 #include <functional>
-#include <stdexcept>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr char kSubject[] = "N:\\Langsam\\Journal";
+
+// The call's answer, made on the worker and waited for as the program's calls are.
+template <class Result>
+Result CallOffThread(fw::CWorker& worker, std::function<Result()> call, fw::WaitHost* host,
+                     const std::string& subject) {
+    class Call final : public fw::OffThreadWork {
+    public:
+        explicit Call(std::function<Result()> call) : m_call(std::move(call)) {}
+        Result m_result{};
+
+    private:
+        void Run() override { m_result = m_call(); }
+        std::function<Result()> m_call;
+    };
+    const auto work = std::make_shared<Call>(std::move(call));
+    fw::WaitOffThread(worker, work, host, subject);
+    return work->m_result;
+}
 // Posted to a test window: what it does then is the test's.
 constexpr UINT kAct = WM_APP + 1;
 
@@ -90,21 +109,21 @@ TEST(OffThreadCall, AnAnswerAtOnceComesBackAndTheHostIsNeverTold) {
     RecordingHost host;
     GatedCall call;
     call.Open();
-    EXPECT_EQ(fw::CallOffThread<int>(worker, call.Call(), &host, kSubject), 7);
+    EXPECT_EQ(CallOffThread<int>(worker, call.Call(), &host, kSubject), 7);
     EXPECT_TRUE(host.m_events.empty());
 }
 
 TEST(OffThreadCall, WithoutAHostTheCallIsMadeOnTheCallingThread) {
     fw::CWorker worker;
     const DWORD caller = GetCurrentThreadId();
-    EXPECT_EQ(fw::CallOffThread<DWORD>(
+    EXPECT_EQ(CallOffThread<DWORD>(
                   worker, [] { return GetCurrentThreadId(); }, nullptr, kSubject),
               caller);
     RecordingHost host;
-    const DWORD first = fw::CallOffThread<DWORD>(
+    const DWORD first = CallOffThread<DWORD>(
         worker, [] { return GetCurrentThreadId(); }, &host, kSubject);
     EXPECT_NE(first, caller);
-    EXPECT_EQ(fw::CallOffThread<DWORD>(
+    EXPECT_EQ(CallOffThread<DWORD>(
                   worker, [] { return GetCurrentThreadId(); }, &host, kSubject),
               first)
         << "every call is made by the one worker";
@@ -130,12 +149,12 @@ TEST(OffThreadCall, AWorkerStillInACallIsNotWaitedForWhenItGoes) {
     EXPECT_TRUE(work->WaitDone(10000));
 }
 
-TEST(OffThreadCall, WhatTheCallThrowsIsThrownToTheCaller) {
+TEST(OffThreadCall, ACallThatFailsFailsTheCaller) {
     fw::CWorker worker;
     RecordingHost host;
-    EXPECT_THROW(fw::CallOffThread<int>(
-                     worker, []() -> int { throw std::runtime_error("gone"); }, &host, kSubject),
-                 std::runtime_error);
+    EXPECT_THROW(CallOffThread<int>(
+                     worker, []() -> int { throw std::bad_alloc(); }, &host, kSubject),
+                 std::bad_alloc);
 }
 
 TEST(OffThreadCall, AWaitRunsTheMessagesButTheInputTheHostDoesNotTake) {
@@ -151,7 +170,7 @@ TEST(OffThreadCall, AWaitRunsTheMessagesButTheInputTheHostDoesNotTake) {
     taken.m_act = [&] { call.Open(); };
     PostMessageA(taken.m_hwnd, kAct, 0, 0);
 
-    EXPECT_EQ(fw::CallOffThread<int>(worker, call.Call(), &host, kSubject), 7);
+    EXPECT_EQ(CallOffThread<int>(worker, call.Call(), &host, kSubject), 7);
     EXPECT_EQ(taken.m_keys, 1) << "the host's window takes its input";
     EXPECT_EQ(other.m_keys, 0) << "input for other windows is dropped while the call waits";
     EXPECT_EQ(host.m_events, (std::vector<std::string>{"begin", "end"}));
@@ -162,7 +181,7 @@ TEST(OffThreadCall, AfterASecondTheHostSaysWhatIsWaitedFor) {
     RecordingHost host;
     GatedCall call;
     host.m_onSay = [&] { call.Open(); };
-    EXPECT_EQ(fw::CallOffThread<int>(worker, call.Call(), &host, kSubject), 7);
+    EXPECT_EQ(CallOffThread<int>(worker, call.Call(), &host, kSubject), 7);
     EXPECT_EQ(host.m_events,
               (std::vector<std::string>{"begin", std::string("say ") + kSubject, "end"}));
 }
@@ -176,7 +195,7 @@ TEST(OffThreadCall, LeavingEndsTheWaitAtOnceAndTheCallEndsOnItsOwn) {
     window.m_act = [&] { host.m_left = true; };
     PostMessageA(window.m_hwnd, kAct, 0, 0);
 
-    EXPECT_THROW(fw::CallOffThread<int>(worker, call.Call(), &host, kSubject), fw::CallLeft);
+    EXPECT_THROW(CallOffThread<int>(worker, call.Call(), &host, kSubject), fw::CallLeft);
     EXPECT_EQ(host.m_events, (std::vector<std::string>{"begin", "end"}));
     EXPECT_EQ(WaitForSingleObject(call.ended.Get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
         << "the call is still waiting";
@@ -190,7 +209,7 @@ TEST(OffThreadCall, TheQuitMessageEndsTheWaitAndStaysForTheLoopsAround) {
     RecordingHost host;
     GatedCall call;
     PostQuitMessage(3);
-    EXPECT_THROW(fw::CallOffThread<int>(worker, call.Call(), &host, kSubject), fw::CallLeft);
+    EXPECT_THROW(CallOffThread<int>(worker, call.Call(), &host, kSubject), fw::CallLeft);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 3u);
