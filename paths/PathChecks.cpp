@@ -41,9 +41,14 @@ bool TextPasses(const std::string& entry, EntryPage& page, const CheckServices& 
     return true;
 }
 
-// A drive letter and a colon followed by anything but a backslash; a bare drive is its root.
-bool IsDriveRelative(const std::string& entry, const CodePage& cp) {
-    return entry.size() > 2 && !GetDrivePart(entry, cp).empty() && entry[2] != '\\';
+// A drive letter and a colon followed by anything but a backslash, or by nothing where a bare
+// drive is the drive's current folder.
+bool IsDriveRelative(const std::string& entry, const CodePage& cp, BareDrive bareDrive) {
+    if (entry.size() < 2 || GetDrivePart(entry, cp).empty())
+        return false;
+    if (entry.size() == 2)
+        return bareDrive == BareDrive::CurrentFolder;
+    return entry[2] != '\\';
 }
 
 bool EndsWithBackslash(const std::string& text, const CodePage& cp) {
@@ -67,7 +72,9 @@ Verdict JournalRules(const std::string& path, const CheckServices& services,
     std::uint32_t attributes = services.files.AttributesOf(path);
     if (attributes == kInvalidAttributes)
         return RefusedWith(services, IDS_JOURNAL_NOT_FOUND);
-    if (!driveKnown && !DriveRuleHolds(path, services.files, services.codePage))
+    // The journal keeps the entry as it is, and "n:" alone is the drive's current folder.
+    if (!driveKnown &&
+        !DriveRuleHolds(path, services.files, services.codePage, BareDrive::CurrentFolder))
         return RefusedWith(services, IDS_JOURNAL_NO_DRIVE);
     if (attributes & kAttrConcealed)
         return RefusedWith(services, IDS_JOURNAL_ATTRIBUTES);
@@ -90,11 +97,12 @@ Verdict BookAttributeRules(std::uint32_t attributes, const CheckServices& servic
 
 } // namespace
 
-bool DriveRuleHolds(const std::string& entry, const FileSystem& files, const CodePage& cp) {
+bool DriveRuleHolds(const std::string& entry, const FileSystem& files, const CodePage& cp,
+                    BareDrive bareDrive) {
     // Every PC reaches the shared files through a drive letter, so share names and
     // relative paths are refused; a drive whose type the system cannot tell is let through.
     // "N:Fax" is relative too: to the drive's current folder, which differs from PC to PC.
-    if (IsDriveRelative(entry, cp))
+    if (IsDriveRelative(entry, cp, bareDrive))
         return false;
     if (files.DriveTypeOf(entry) == kDriveUnknown)
         return true;
@@ -191,7 +199,8 @@ bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServ
             return AcceptAs(page, entry, typed);
         return Refuse(services, IDS_BOOK_NOT_FOUND);
     }
-    if (!DriveRuleHolds(entry, services.files, cp))
+    // A folder named by its bare drive gets the book in its root.
+    if (!DriveRuleHolds(entry, services.files, cp, BareDrive::Root))
         return Refuse(services, IDS_BOOK_NO_DRIVE);
     switch (BookAttributeRules(attributes, services)) {
     case Verdict::Refused:

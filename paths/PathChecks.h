@@ -10,8 +10,13 @@ namespace paths {
 constexpr const char* kBookExt = ".dbf";
 constexpr const char* kBookFileName = "KaploAdr.dbf";
 
+// What a bare drive ("n:") names to a check: its root, where the check makes that of it (the
+// address book in a folder), or the drive's current folder, which differs from PC to PC.
+enum class BareDrive { Root, CurrentFolder };
+
 // True when the entry is reached through a drive letter, or the drive type is unknown.
-bool DriveRuleHolds(const std::string& entry, const FileSystem& files, const CodePage& cp);
+bool DriveRuleHolds(const std::string& entry, const FileSystem& files, const CodePage& cp,
+                    BareDrive bareDrive);
 
 // The character rules of the two entries, with the two sets as loaded for this check.
 bool CheckJournalChars(const std::string& entry, const std::string& pathSet,

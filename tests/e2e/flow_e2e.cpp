@@ -215,13 +215,14 @@ const std::vector<Scenario>& Scenarios() {
                              Text(IDC_JOURNAL_DIR, "N:\\"), Click(IDOK), Shows(Page::AddressBook),
                              Click(IDOK), Box(IDS_ASK_SAVE, IDYES), Exit(0),
                              RegSz(config::kFaxKey, config::kJournalDirValue, "N:\\")}},
-        {"BareLowerDriveUnchanged", "n: is handed to the check as it is, and n: is what is saved",
+        {"BareLowerDriveRefused",
+         "n: is handed to the check as it is and refused: it is the drive's current folder, which "
+         "differs from PC to PC",
          Server1(),
-         ToJournal() + Steps{Type(IDC_JOURNAL_DIR, "n:"), Click(IDOK), Shows(Page::AddressBook),
-                             Click(IDC_WIZARD_BACK), Shows(Page::Journal),
-                             Text(IDC_JOURNAL_DIR, "n:"), Click(IDOK), Shows(Page::AddressBook),
-                             Click(IDOK), Box(IDS_ASK_SAVE, IDYES), Exit(0),
-                             RegSz(config::kFaxKey, config::kJournalDirValue, "n:")}},
+         ToJournal() +
+             Steps{Type(IDC_JOURNAL_DIR, "n:"), Click(IDOK), Box(IDS_JOURNAL_NO_DRIVE, IDOK),
+                   Shows(Page::Journal), Text(IDC_JOURNAL_DIR, "n:")} +
+             CancelledWithoutWriting()},
         {"JournalFileYes", "a journal entry that is a file, Yes: its folder is taken", Server1(),
          ToJournal() +
              Steps{Type(IDC_JOURNAL_DIR, "N:\\Fax\\journal.db"), Click(IDOK),

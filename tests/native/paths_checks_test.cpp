@@ -163,6 +163,7 @@ TEST(DriveRule, NeedsADriveLetterUnlessTheTypeIsUnknown) {
         unsigned driveType;
         bool holds;
         bool asked = true;
+        paths::BareDrive bareDrive = paths::BareDrive::Root;
     } cases[] = {
         {"C:\\Fax", kFixed, true},
         {"X:\\Fax", kRemote, true},
@@ -175,10 +176,14 @@ TEST(DriveRule, NeedsADriveLetterUnlessTheTypeIsUnknown) {
         {"\\Fax", kFixed, false},
         {"1:\\Fax", kFixed, false},
         {"Fax", kUnknown, true},
-        // A bare drive is its root; anything else after the colon is relative to the drive's
-        // current folder, whatever the drive's type.
+        // A bare drive is its root where the check makes that of it, else the drive's current
+        // folder; anything else after the colon is relative to that folder, whatever the
+        // drive's type.
         {"N:", kRemote, true},
         {"n:", kRemote, true},
+        {"n:", kRemote, false, false, paths::BareDrive::CurrentFolder},
+        {"N:", kUnknown, false, false, paths::BareDrive::CurrentFolder},
+        {"N:\\", kRemote, true, true, paths::BareDrive::CurrentFolder},
         {"N:KAPLO\\Journal", kRemote, false, false},
         {"N:KAPLO\\Journal", kUnknown, false, false},
         {"n:Adressen.dbf", kRemote, false, false},
@@ -188,7 +193,7 @@ TEST(DriveRule, NeedsADriveLetterUnlessTheTypeIsUnknown) {
         SCOPED_TRACE(c.entry + " type " + std::to_string(c.driveType));
         FakeFileSystem files;
         files.driveType = c.driveType;
-        EXPECT_EQ(paths::DriveRuleHolds(c.entry, files, CodePage1252()), c.holds);
+        EXPECT_EQ(paths::DriveRuleHolds(c.entry, files, CodePage1252(), c.bareDrive), c.holds);
         // The type is asked for the whole entry, not its root.
         EXPECT_EQ(files.driveCalls, c.asked ? Calls(c.entry) : Calls());
     }
@@ -399,7 +404,9 @@ TEST(JournalCheck, TakesTheFolderAsTheSystemReadsIt) {
          Shown(IDS_JOURNAL_NO_DRIVE), nullptr},
         {"relative to a drive of unknown type", "N:KAPLO", kDir, kUnknown, kYes, false,
          Shown(IDS_JOURNAL_NO_DRIVE), nullptr},
-        {"a lower-case bare drive", "n:", kDir, kRemote, kYes, true, Shown(), nullptr},
+        // The flow completes only "N:"; "n:" is the drive's current folder on each PC.
+        {"a lower-case bare drive", "n:", kDir, kRemote, kYes, false, Shown(IDS_JOURNAL_NO_DRIVE),
+         nullptr},
     };
     ExpectCases(paths::CheckJournalDir, cases);
 }
