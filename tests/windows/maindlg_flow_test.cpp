@@ -538,7 +538,7 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
          kStillOpen,
          {},
          {}},
-        {"a bare lower-case drive goes to the check as typed",
+        {"a bare lower-case drive goes to the check as typed, which refuses it",
          kServer,
          {},
          true,
@@ -550,7 +550,7 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
              EXPECT_EQ(w.Field(kJournalPage, IDC_JOURNAL_DIR), "n:");
          },
          kStillOpen,
-         {},
+         {{IDS_JOURNAL_NO_DRIVE, base::kMbIconError}},
          {}},
         {"a refused journal keeps the wizard on its page",
          kServer,
