@@ -1,4 +1,5 @@
 #include "paths/PickedPath.h"
+#include "base/Limits.h"
 #include "paths/FileSystem.h"
 #include "paths/PathText.h"
 
@@ -15,6 +16,9 @@ PickedPath ReadPickedPath(const std::string& chosen, bool held, const std::strin
     // Cut to what the system opens it would name another file; a device holds no file at all.
     if (path.size() > kMaxPathBytes || NamesDevice(path, cp))
         return {std::string(), messages.unreachable};
+    // Refused before anything is made of it: saving would refuse it later.
+    if (path.size() > base::kMaxStringBytes)
+        return {std::string(), messages.unsaved};
     return {path, 0};
 }
 

@@ -6,10 +6,12 @@
 // the folder browser answer with names the system may read otherwise or not at all.
 namespace paths {
 
-// The page's messages for a name the code page cannot hold and for one that cannot be reached.
+// The page's messages for a name the code page cannot hold, for one that cannot be reached,
+// and for one too long to be saved.
 struct PickMessages {
     unsigned notHeld;
     unsigned unreachable;
+    unsigned unsaved;
 };
 
 // The path to take, or the message that refuses the choice (0: take it).

@@ -86,7 +86,7 @@ void CAddressBookPage::OnBrowse() {
     // the page could not keep as it is, or that names no file, is refused before it is made.
     const paths::PickedPath picked =
         paths::ReadPickedPath(chooser.GetFolder() + chooser.GetFileName(), chooser.NameHeld(),
-                              paths::kBookExt, {IDS_BOOK_BAD_CHARS, IDS_BOOK_NOT_FOUND}, codePage);
+                              paths::kBookExt, {IDS_BOOK_BAD_CHARS, IDS_BOOK_NOT_FOUND, IDS_NOT_SAVED}, codePage);
     if (picked.refusal != 0) {
         m_messages.ShowMessage(picked.refusal, base::kMbIconError);
         return;

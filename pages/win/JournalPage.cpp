@@ -59,7 +59,7 @@ void CJournalPage::OnBrowse() {
     // Only a folder the system opens under the name the page would keep.
     const paths::PickedPath picked =
         paths::ReadPickedPath(browser.GetPath(), browser.NameHeld(), std::string(),
-                              {IDS_JOURNAL_BAD_CHARS, IDS_JOURNAL_NOT_FOUND}, m_codePage);
+                              {IDS_JOURNAL_BAD_CHARS, IDS_JOURNAL_NOT_FOUND, IDS_NOT_SAVED}, m_codePage);
     if (picked.refusal != 0) {
         m_messages.ShowMessage(picked.refusal, base::kMbIconError);
         return;

@@ -36,6 +36,13 @@ std::string TooLongJournal() {
     return path;
 }
 
+// A new book's name in the fixtures' folder N:\Lang, 255 bytes with no extension: as long as
+// saving takes, and four bytes too long once the page gives it ".dbf".
+std::string LongNewBook() {
+    const std::string folder = "N:\\Lang\\";
+    return folder + std::string(255 - folder.size(), 'K');
+}
+
 std::vector<Entry> Server2() {
     return Installed(kJournal, kBook, 1, 1, 1, 1);
 }
@@ -421,6 +428,38 @@ const std::vector<Scenario>& Scenarios() {
                    Box(IDS_BOOK_BAD_CHARS, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
                    Text(IDC_ADDRESSBOOK_FILE, kBook), NoFile("N:\\E2e\\Kunden-o.dbf")} +
              CancelledWithoutWriting() + Steps{NoFile("N:\\E2e\\Kunden-o.dbf")}},
+        {"ChooserPortName",
+         "COM\xC2\xB9.dbf given in the chooser: Windows opens the port COM1 under that name, so "
+         "it is refused as unreachable and nothing is made",
+         Server1(),
+         ToAddressBook() +
+             Steps{Click(IDC_ADDRESSBOOK_BROWSE),
+                   Choose("Adressen.dbf", "N:\\E2e\\COM\xC2\xB9.dbf", true),
+                   Box(IDS_BOOK_NOT_FOUND, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
+                   Text(IDC_ADDRESSBOOK_FILE, kBook), NoFile("N:\\E2e\\COM\xB9.dbf")} +
+             CancelledWithoutWriting()},
+        {"ChooserPortNameCompleted",
+         "LPT\xC2\xB2 given in the chooser: completed with .dbf it is still the port LPT2 to "
+         "Windows, refused, nothing made",
+         Server1(),
+         ToAddressBook() +
+             Steps{Click(IDC_ADDRESSBOOK_BROWSE),
+                   Choose("Adressen.dbf", "N:\\E2e\\LPT\xC2\xB2", true),
+                   Box(IDS_BOOK_NOT_FOUND, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
+                   Text(IDC_ADDRESSBOOK_FILE, kBook), NoFile("N:\\E2e\\LPT\xB2.dbf"),
+                   NoFile("N:\\E2e\\LPT\xB2")} +
+             CancelledWithoutWriting()},
+        {"ChooserNameTooLongOnceCompleted",
+         "a new name of 255 bytes given in the chooser: completed with .dbf it is longer than "
+         "saving takes, so it is refused at once with the save's message, nothing is made and "
+         "the field keeps the book",
+         Server1(),
+         ToAddressBook() +
+             Steps{Click(IDC_ADDRESSBOOK_BROWSE), Choose("Adressen.dbf", LongNewBook(), true),
+                   Box(IDS_NOT_SAVED, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
+                   Text(IDC_ADDRESSBOOK_FILE, kBook), NoFile(LongNewBook() + ".dbf"),
+                   NoFile(LongNewBook())} +
+             CancelledWithoutWriting()},
         {"SaveFails",
          "a journal directory longer than the registry takes, Yes to the question: the save "
          "fails with its message, the address book page stays with Beenden, nothing written",

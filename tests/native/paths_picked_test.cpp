@@ -10,7 +10,8 @@ using paths::CodePage932;
 
 constexpr unsigned kNotHeld = 1120;
 constexpr unsigned kUnreachable = 1121;
-const paths::PickMessages kMessages = {kNotHeld, kUnreachable};
+constexpr unsigned kUnsaved = 1022;
+const paths::PickMessages kMessages = {kNotHeld, kUnreachable, kUnsaved};
 
 // A path of the given length in bytes, in a folder of the drive N:.
 std::string PathOfLength(std::size_t bytes, const std::string& end = std::string()) {
@@ -48,14 +49,18 @@ TEST(PickedPath, TakesOnlyWhatTheSystemOpensUnderThatName) {
         {"a device with an extension", "N:\\KAPLO\\COM1.dbf", true, ".dbf", "", kUnreachable},
         {"a device folder", "N:\\KAPLO\\LPT1.", true, "", "", kUnreachable},
         // Cut to what the system opens, it would name another file or folder.
-        {"as long as the system opens", PathOfLength(259), true, "", PathOfLength(259), 0},
-        {"one byte more", PathOfLength(260), true, "", "", kUnreachable},
+        {"one byte more than the system opens", PathOfLength(260), true, "", "", kUnreachable},
         {"two bytes more", PathOfLength(261), true, "", "", kUnreachable},
-        {"too long once completed", PathOfLength(256), true, ".dbf", "", kUnreachable},
-        {"long enough once completed", PathOfLength(255), true, ".dbf", PathOfLength(255) + ".dbf",
-         0},
-        {"too long before its final full stops", PathOfLength(261, ".dbf.."), true, ".dbf",
-         PathOfLength(259, ".dbf"), 0},
+        {"too long to open once completed", PathOfLength(256), true, ".dbf", "", kUnreachable},
+        // Longer than saving takes, it would be made and never saved.
+        {"as long as saving takes", PathOfLength(255), true, "", PathOfLength(255), 0},
+        {"one byte more than saving takes", PathOfLength(256), true, "", "", kUnsaved},
+        {"as long as the system opens", PathOfLength(259), true, "", "", kUnsaved},
+        {"as long as saving takes once completed", PathOfLength(251), true, ".dbf",
+         PathOfLength(251) + ".dbf", 0},
+        {"too long to save once completed", PathOfLength(255), true, ".dbf", "", kUnsaved},
+        {"long enough before its final full stops", PathOfLength(257, ".dbf.."), true, ".dbf",
+         PathOfLength(255, ".dbf"), 0},
         // The rule steps by characters: 0x95 0x5C is one of them in 932.
         {"a double-byte name", "N:\\\x95\x5C", true, ".dbf", "N:\\\x95\x5C.dbf", 0, CodePage932()},
         {"a double-byte name and NUL", "N:\\\x95\x5CNUL", true, ".dbf", "N:\\\x95\x5CNUL.dbf", 0,
