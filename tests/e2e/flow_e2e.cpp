@@ -106,6 +106,22 @@ Scenario BookTypedAsTheBook(const char* name, const char* what, const std::strin
                       NoFile(notMade), FileSize(kBook, kFixtureSize)}};
 }
 
+// A name given in the chooser that the page refuses with its message: the field keeps the
+// book, nothing is made under the paths, nothing is written.
+Scenario ChooserRefuses(const char* name, const char* what, const std::string& typed,
+                        bool asksToCreate, UINT id, const std::vector<std::string>& notMade) {
+    Steps steps = ToAddressBook() +
+                  Steps{Click(IDC_ADDRESSBOOK_BROWSE), Choose("Adressen.dbf", typed, asksToCreate),
+                        Box(id, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
+                        Text(IDC_ADDRESSBOOK_FILE, kBook)};
+    for (const std::string& path : notMade)
+        steps.push_back(NoFile(path));
+    steps = steps + CancelledWithoutWriting();
+    for (const std::string& path : notMade)
+        steps.push_back(NoFile(path));
+    return {name, what, Server1(), steps};
+}
+
 // The server role's journal text and the client role's begin with these headings.
 const char* const kServerHeading = "Verzeichnis f\xFCr das KAPLO! Faxjournals";
 const char* const kClientHeading = "W\xE4hlen Sie das Verzeichnis f\xFCr das KAPLO! Faxjournals";
@@ -418,48 +434,27 @@ const std::vector<Scenario>& Scenarios() {
                    Box(IDS_BOOK_IS_DIRECTORY, IDYES), Box(IDS_ASK_SAVE, IDYES), Exit(0),
                    RegSz(config::kAddressBookKey, config::kAddressBookValue, kE2eFolderBook),
                    FileSize(kE2eFolderBook, 0), Removed(kE2eFolderBook)}},
-        {"ChooserNameOutsideTheCodePage",
-         "a book whose name has a character the code page lacks, chosen in the chooser: refused "
-         "with the character message, the field keeps the book, no stand-in file is made",
-         Server1(),
-         ToAddressBook() +
-             Steps{Click(IDC_ADDRESSBOOK_BROWSE),
-                   Choose("Adressen.dbf", "N:\\E2e\\Kunden-\xC5\x91.dbf", false),
-                   Box(IDS_BOOK_BAD_CHARS, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
-                   Text(IDC_ADDRESSBOOK_FILE, kBook), NoFile("N:\\E2e\\Kunden-o.dbf")} +
-             CancelledWithoutWriting() + Steps{NoFile("N:\\E2e\\Kunden-o.dbf")}},
-        {"ChooserPortName",
-         "COM\xC2\xB9.dbf given in the chooser: Windows opens the port COM1 under that name, so "
-         "it is refused as unreachable and nothing is made",
-         Server1(),
-         ToAddressBook() +
-             Steps{Click(IDC_ADDRESSBOOK_BROWSE),
-                   Choose("Adressen.dbf", "N:\\E2e\\COM\xC2\xB9.dbf", true),
-                   Box(IDS_BOOK_NOT_FOUND, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
-                   Text(IDC_ADDRESSBOOK_FILE, kBook), NoFile("N:\\E2e\\COM\xB9.dbf")} +
-             CancelledWithoutWriting()},
-        {"ChooserPortNameCompleted",
-         "LPT\xC2\xB2 given in the chooser: completed with .dbf it is still the port LPT2 to "
-         "Windows, refused, nothing made",
-         Server1(),
-         ToAddressBook() +
-             Steps{Click(IDC_ADDRESSBOOK_BROWSE),
-                   Choose("Adressen.dbf", "N:\\E2e\\LPT\xC2\xB2", true),
-                   Box(IDS_BOOK_NOT_FOUND, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
-                   Text(IDC_ADDRESSBOOK_FILE, kBook), NoFile("N:\\E2e\\LPT\xB2.dbf"),
-                   NoFile("N:\\E2e\\LPT\xB2")} +
-             CancelledWithoutWriting()},
-        {"ChooserNameTooLongOnceCompleted",
-         "a new name of 255 bytes given in the chooser: completed with .dbf it is longer than "
-         "saving takes, so it is refused at once with the save's message, nothing is made and "
-         "the field keeps the book",
-         Server1(),
-         ToAddressBook() +
-             Steps{Click(IDC_ADDRESSBOOK_BROWSE), Choose("Adressen.dbf", LongNewBook(), true),
-                   Box(IDS_NOT_SAVED, IDOK, MB_OK | MB_ICONERROR), Shows(Page::AddressBook),
-                   Text(IDC_ADDRESSBOOK_FILE, kBook), NoFile(LongNewBook() + ".dbf"),
-                   NoFile(LongNewBook())} +
-             CancelledWithoutWriting()},
+        ChooserRefuses("ChooserNameOutsideTheCodePage",
+                       "a book whose name has a character the code page lacks, chosen in the "
+                       "chooser: refused with the character message, the field keeps the book, "
+                       "no stand-in file is made",
+                       "N:\\E2e\\Kunden-\xC5\x91.dbf", false, IDS_BOOK_BAD_CHARS,
+                       {"N:\\E2e\\Kunden-o.dbf"}),
+        ChooserRefuses("ChooserPortName",
+                       "COM\xC2\xB9.dbf given in the chooser: Windows opens the port COM1 under "
+                       "that name, so it is refused as unreachable and nothing is made",
+                       "N:\\E2e\\COM\xC2\xB9.dbf", true, IDS_BOOK_NOT_FOUND,
+                       {"N:\\E2e\\COM\xB9.dbf"}),
+        ChooserRefuses("ChooserPortNameCompleted",
+                       "LPT\xC2\xB2 given in the chooser: completed with .dbf it is still the "
+                       "port LPT2 to Windows, refused, nothing made",
+                       "N:\\E2e\\LPT\xC2\xB2", true, IDS_BOOK_NOT_FOUND,
+                       {"N:\\E2e\\LPT\xB2.dbf", "N:\\E2e\\LPT\xB2"}),
+        ChooserRefuses("ChooserNameTooLongOnceCompleted",
+                       "a new name of 255 bytes given in the chooser: completed with .dbf it is "
+                       "longer than saving takes, so it is refused at once with the save's "
+                       "message, nothing is made and the field keeps the book",
+                       LongNewBook(), true, IDS_NOT_SAVED, {LongNewBook() + ".dbf", LongNewBook()}),
         {"SaveFails",
          "a journal directory longer than the registry takes, Yes to the question: the save "
          "fails with its message, the address book page stays with Beenden, nothing written",
