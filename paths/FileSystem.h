@@ -34,6 +34,12 @@ public:
     // Makes an empty file where none is; true when a file is there afterwards, made now or by
     // another PC since it was looked for (whose content stays as it is).
     virtual bool CreateEmptyFile(const std::string& path) const = 0;
+    // Whether the user may make files in the existing folder; false only where the system
+    // refuses the right, not where it fails otherwise. Nothing is left behind.
+    virtual bool MayCreateIn(const std::string& folder) const = 0;
+    // Whether the user may open the existing file for writing; false only where the system
+    // refuses the right, not where another PC holds the file open. Nothing is written.
+    virtual bool MayWrite(const std::string& file) const = 0;
 };
 
 } // namespace paths

@@ -80,7 +80,8 @@ Verdict JournalRules(const std::string& path, const CheckServices& services,
         return RefusedWith(services, IDS_JOURNAL_ATTRIBUTES);
     if (!(attributes & kAttrDirectory))
         return Verdict::File;
-    if (attributes & kAttrReadOnly)
+    // The attribute does not protect a folder on Windows: the share's rights decide.
+    if ((attributes & kAttrReadOnly) || !services.files.MayCreateIn(path))
         return RefusedWith(services, IDS_JOURNAL_READ_ONLY);
     return Verdict::Directory;
 }
@@ -93,6 +94,16 @@ Verdict BookAttributeRules(std::uint32_t attributes, const CheckServices& servic
     if (attributes & kAttrReadOnly)
         return RefusedWith(services, IDS_BOOK_READ_ONLY);
     return (attributes & kAttrDirectory) ? Verdict::Directory : Verdict::File;
+}
+
+// The address book's rules for an existing path of those attributes: those of its attributes,
+// then, for a file, the share's right to write it.
+Verdict BookRules(const std::string& path, std::uint32_t attributes,
+                  const CheckServices& services) {
+    const Verdict verdict = BookAttributeRules(attributes, services);
+    if (verdict == Verdict::File && !services.files.MayWrite(path))
+        return RefusedWith(services, IDS_BOOK_READ_ONLY);
+    return verdict;
 }
 
 } // namespace
@@ -202,7 +213,7 @@ bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServ
     // A folder named by its bare drive gets the book in its root.
     if (!DriveRuleHolds(entry, services.files, cp, BareDrive::Root))
         return Refuse(services, IDS_BOOK_NO_DRIVE);
-    switch (BookAttributeRules(attributes, services)) {
+    switch (BookRules(examined, attributes, services)) {
     case Verdict::Refused:
         return false;
     case Verdict::File:
@@ -224,7 +235,7 @@ bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServ
     // a missing one is made at once, so that the book the wizard names exists.
     std::uint32_t found = services.files.AttributesOf(file);
     if (found != kInvalidAttributes) {
-        switch (BookAttributeRules(found, services)) {
+        switch (BookRules(file, found, services)) {
         case Verdict::Refused:
             return false;
         case Verdict::Directory:

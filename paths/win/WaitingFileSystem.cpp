@@ -9,7 +9,7 @@ namespace {
 // the system: a call the user has left may still run when the caller's objects are gone.
 class SystemCall final : public fw::OffThreadWork {
 public:
-    enum class Kind { Attributes, DriveType, CreateEmptyFile };
+    enum class Kind { Attributes, DriveType, CreateEmptyFile, MayCreateIn, MayWrite };
 
     SystemCall(Kind kind, std::shared_ptr<const FileSystem> system, std::string path)
         : m_kind(kind), m_system(std::move(system)), m_path(std::move(path)) {}
@@ -26,6 +26,12 @@ private:
             break;
         case Kind::CreateEmptyFile:
             m_answer = m_system->CreateEmptyFile(m_path) ? 1 : 0;
+            break;
+        case Kind::MayCreateIn:
+            m_answer = m_system->MayCreateIn(m_path) ? 1 : 0;
+            break;
+        case Kind::MayWrite:
+            m_answer = m_system->MayWrite(m_path) ? 1 : 0;
             break;
         }
     }
@@ -57,6 +63,14 @@ unsigned WaitingFileSystem::DriveTypeOf(const std::string& path) const {
 
 bool WaitingFileSystem::CreateEmptyFile(const std::string& path) const {
     return Ask(static_cast<int>(SystemCall::Kind::CreateEmptyFile), path) != 0;
+}
+
+bool WaitingFileSystem::MayCreateIn(const std::string& folder) const {
+    return Ask(static_cast<int>(SystemCall::Kind::MayCreateIn), folder) != 0;
+}
+
+bool WaitingFileSystem::MayWrite(const std::string& file) const {
+    return Ask(static_cast<int>(SystemCall::Kind::MayWrite), file) != 0;
 }
 
 } // namespace paths

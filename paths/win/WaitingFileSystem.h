@@ -22,6 +22,8 @@ public:
     std::uint32_t AttributesOf(const std::string& path) const override;
     unsigned DriveTypeOf(const std::string& path) const override;
     bool CreateEmptyFile(const std::string& path) const override;
+    bool MayCreateIn(const std::string& folder) const override;
+    bool MayWrite(const std::string& file) const override;
 
 private:
     // The system's answer to the question of that kind, asked on the worker.

@@ -1,8 +1,28 @@
 #include "paths/win/WinFileSystem.h"
 #include <windows.h>
+#include <string>
 #include "framework/Handle.h"
 
 namespace paths {
+
+namespace {
+
+// The system's answers that say a right is missing: any other failure is no sign of one.
+bool RefusesTheRight(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT ||
+           error == ERROR_NETWORK_ACCESS_DENIED;
+}
+
+// The folder's path with one backslash at its end, read by the system's own characters.
+std::string WithBackslash(const std::string& folder) {
+    const char* start = folder.c_str();
+    const char* last = CharPrevA(start, start + folder.size());
+    if (!folder.empty() && last == start + folder.size() - 1 && *last == '\\')
+        return folder;
+    return folder + '\\';
+}
+
+} // namespace
 
 // The values that the checks' interface restates from the system.
 static_assert(kInvalidAttributes == INVALID_FILE_ATTRIBUTES, "no attributes");
@@ -35,6 +55,35 @@ bool WinFileSystem::CreateEmptyFile(const std::string& path) const {
     // Made meanwhile by someone else; the system answers the same for a folder of that name.
     const DWORD attributes = AttributesOf(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool WinFileSystem::MayCreateIn(const std::string& folder) const {
+    // A file of a name no other has, made new, hidden and temporary, and gone once closed:
+    // another PC sees it for a moment at most, and nothing of the folder's own changes.
+    const std::string stem = WithBackslash(folder) + "~LanAssist-" +
+                             std::to_string(GetCurrentProcessId()) + "-" +
+                             std::to_string(GetTickCount()) + "-";
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const std::string name = stem + std::to_string(attempt) + ".tmp";
+        const fw::OwnedFile file(::CreateFileA(
+            name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+        if (file)
+            return true;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            return !RefusesTheRight(error);
+    }
+    // Every name taken: no sign of a missing right.
+    return true;
+}
+
+bool WinFileSystem::MayWrite(const std::string& file) const {
+    // Others keep every kind of access while it is open, and nothing is written.
+    const fw::OwnedFile opened(::CreateFileA(
+        file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return opened || !RefusesTheRight(::GetLastError());
 }
 
 } // namespace paths

@@ -3,7 +3,8 @@
 // address book page and after Yes to making the book in a folder, the wizard answers the system
 // throughout, repaints, says what it waits for and takes no input but Cancel and the window's
 // close, which ask question 1023 at once. Yes ends it with nothing saved or made, whatever the
-// share does later; No lets the check go on to its normal outcome once the share answers.
+// share does later; No lets the check go on to its normal outcome once the share answers. On a
+// share that lets the user read only, the journal folder and the book are refused.
 #include "config/RegistryLayout.h"
 #include "res/resource.h"
 #include "support/DemoInstallation.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -67,6 +69,9 @@ public:
     std::string Path(const std::string& name) const { return m_root + "\\" + name; }
     bool Hold() const { return Command("hold"); }
     bool Release() const { return m_root.empty() || Command("release"); }
+    // The user may read the share but not write it, as its permissions say.
+    bool ReadOnly() const { return Command("readonly"); }
+    bool Writable() const { return m_root.empty() || Command("writable"); }
     // How many lookups wait now.
     DWORD Held() const {
         WIN32_FILE_ATTRIBUTE_DATA data = {};
@@ -188,13 +193,16 @@ void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
 
-class SlowShareTest : public ::testing::TestWithParam<Case> {
+// The wizard started on the seeded installation, with the share's folders and book made while
+// it answers and lets the user write.
+class ShareTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
         if (!m_share.Missing().empty())
             GTEST_SKIP() << "no share that waits: " << m_share.Missing();
-        ASSERT_TRUE(m_share.Release()) << "the share's control file cannot be written";
+        ASSERT_TRUE(m_share.Release() && m_share.Writable())
+            << "the share's control file cannot be written";
         // What the steps ask for, made while the share answers.
         CreateDirectoryA(m_share.Path("Journal").c_str(), nullptr);
         CreateDirectoryA(m_share.Path("Books").c_str(), nullptr);
@@ -214,6 +222,7 @@ protected:
     }
     void TearDown() override {
         m_share.Release();
+        m_share.Writable();
         if (m_wizard && !m_program->HasEnded())
             m_wizard->Cancel();
     }
@@ -221,6 +230,68 @@ protected:
     HWND Window() const { return m_wizard->Window(); }
     HWND Status() const { return GetDlgItem(Window(), IDC_WIZARD_STATUS); }
 
+    SlowShare m_share;
+    RegistrySandbox m_sandbox;
+    Snapshot m_seeded;
+    std::unique_ptr<RunningProgram> m_program;
+    std::unique_ptr<WizardDriver> m_wizard;
+};
+
+// The names in a folder of the share.
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    WIN32_FIND_DATAA found = {};
+    const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.insert(found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// A share whose permissions let the user read but not write, with no read-only attribute to
+// say so: the journal folder and the book there are refused for want of the right, nothing is
+// saved; where the share lets the user write, asking leaves nothing behind.
+TEST_F(ShareTest, WriteRightsAreThoseTheShareGrants) {
+    const WizardDriver& w = *m_wizard;
+    const std::string journal = m_share.Path("Journal");
+    const std::set<std::string> before = NamesIn(journal);
+    ASSERT_TRUE(m_share.ReadOnly());
+    ASSERT_TRUE(w.Next(2) && w.Shows(Page::Journal));
+    ASSERT_TRUE(w.Type(IDC_JOURNAL_DIR, journal));
+    ASSERT_TRUE(w.Click(IDOK));
+    HWND box = nullptr;
+    ASSERT_TRUE(
+        WaitFor([&] { return (box = FindBoxOf(*m_program, IDS_JOURNAL_READ_ONLY)) != nullptr; },
+                kStepTimeoutMs))
+        << "a journal folder nobody may write in was not refused with 1103";
+    ASSERT_TRUE(w.Dismiss(box, IDOK));
+    EXPECT_TRUE(w.Shows(Page::Journal));
+
+    // Writable again: the folder is accepted, and asking left nothing in it.
+    ASSERT_TRUE(m_share.Writable());
+    ASSERT_TRUE(w.Click(IDOK));
+    ASSERT_TRUE(w.Shows(Page::AddressBook));
+    EXPECT_EQ(NamesIn(journal), before) << "asking for the right left something behind";
+
+    ASSERT_TRUE(m_share.ReadOnly());
+    ASSERT_TRUE(w.Type(IDC_ADDRESSBOOK_FILE, m_share.Path("Adr.dbf")));
+    ASSERT_TRUE(w.Click(IDOK));
+    ASSERT_TRUE(
+        WaitFor([&] { return (box = FindBoxOf(*m_program, IDS_BOOK_READ_ONLY)) != nullptr; },
+                kStepTimeoutMs))
+        << "a book nobody may write was not refused with 1125";
+    ASSERT_TRUE(w.Dismiss(box, IDOK));
+    EXPECT_TRUE(w.Shows(Page::AddressBook));
+    ASSERT_TRUE(m_share.Writable());
+    ASSERT_TRUE(w.Cancel());
+    EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_seeded) << "something was saved";
+}
+
+class SlowShareTest : public ShareTest, public ::testing::WithParamInterface<Case> {
+protected:
     // Up to the step, the share still answering; the path the step waits for.
     std::string GoTo(Step step) {
         const WizardDriver& w = *m_wizard;
@@ -262,12 +333,6 @@ protected:
     static Page PageOf(Step step) {
         return step == Step::JournalNext ? Page::Journal : Page::AddressBook;
     }
-
-    SlowShare m_share;
-    RegistrySandbox m_sandbox;
-    Snapshot m_seeded;
-    std::unique_ptr<RunningProgram> m_program;
-    std::unique_ptr<WizardDriver> m_wizard;
 };
 
 TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {

@@ -60,9 +60,12 @@ public:
     Drives driveTypes;
     unsigned driveType = kNoRoot;
     bool creationFails = false;
+    // Existing paths the share grants no write right on.
+    std::set<std::string> unwritable;
     mutable std::vector<std::string> attributeCalls;
     mutable std::vector<std::string> driveCalls;
     mutable std::vector<std::string> created;
+    mutable std::vector<std::string> rightCalls;
 
     std::uint32_t AttributesOf(const std::string& path) const override {
         attributeCalls.push_back(path);
@@ -77,6 +80,14 @@ public:
     bool CreateEmptyFile(const std::string& path) const override {
         created.push_back(path);
         return !creationFails;
+    }
+    bool MayCreateIn(const std::string& folder) const override {
+        rightCalls.push_back(folder);
+        return unwritable.count(folder) == 0;
+    }
+    bool MayWrite(const std::string& file) const override {
+        rightCalls.push_back(file);
+        return unwritable.count(file) == 0;
     }
 };
 
@@ -106,6 +117,7 @@ struct CheckCase {
     const char* pageAfter;
     Paths others = {};
     Drives driveTypes = {};
+    std::set<std::string> unwritable = {};
 };
 
 struct CheckRun {
@@ -122,6 +134,7 @@ struct CheckRun {
             files.attributes[c.entry] = c.attributes;
         files.driveType = c.driveType;
         files.driveTypes = c.driveTypes;
+        files.unwritable = c.unwritable;
         accepted = check(c.entry, page, {files, messages, texts, cp});
     }
 };
@@ -152,6 +165,7 @@ void ExpectCases(Check check, const std::vector<CheckCase>& cases,
         EXPECT_EQ(run.page.field, run.page.stored) << "the page shows what it stores";
         EXPECT_TRUE(NoneTwice(run.files.attributeCalls)) << "attributes asked twice";
         EXPECT_TRUE(NoneTwice(run.files.driveCalls)) << "drive type asked twice";
+        EXPECT_LE(run.files.rightCalls.size(), 1u) << "the write right asked more than once";
     }
 }
 
@@ -316,6 +330,30 @@ TEST(JournalCheck, RulesMessagesAndQuestion) {
          nullptr},
         {"hidden and read-only folder", "X:\\Fax", 0x13, kRemote, kYes, false,
          Shown(IDS_JOURNAL_ATTRIBUTES), nullptr},
+        // A share's rights refuse writes without the attribute, which Windows sets on folders
+        // for its own reasons.
+        {"a folder the share lets nobody write",
+         "X:\\Fax",
+         kDir,
+         kRemote,
+         kYes,
+         false,
+         Shown(IDS_JOURNAL_READ_ONLY),
+         nullptr,
+         {},
+         {},
+         {"X:\\Fax"}},
+        {"a file's folder the share lets nobody write",
+         "X:\\Fax\\journal.db",
+         kFile,
+         kRemote,
+         kYes,
+         false,
+         Shown(IDS_JOURNAL_IS_FILE, IDS_JOURNAL_READ_ONLY),
+         nullptr,
+         Also("X:\\Fax", kDir),
+         {},
+         {"X:\\Fax"}},
         {"file, Yes", "X:\\Fax\\journal.db", kFile, kRemote, kYes, true, question, "X:\\Fax",
          Also("X:\\Fax", kDir)},
         {"file, No", "X:\\Fax\\journal.db", kFile, kRemote, kNo, false, question, nullptr,
@@ -500,6 +538,28 @@ TEST(AddressBookCheck, RulesMessagesAndCompletions) {
          nullptr},
         {"hidden folder", "X:\\Daten", 0x12, kRemote, kYes, false, Shown(IDS_BOOK_ATTRIBUTES),
          nullptr},
+        {"a book the share lets nobody write",
+         "X:\\Adr.dbf",
+         kFile,
+         kRemote,
+         kYes,
+         false,
+         Shown(IDS_BOOK_READ_ONLY),
+         nullptr,
+         {},
+         {},
+         {"X:\\Adr.dbf"}},
+        {"the book found with .dbf, which nobody may write",
+         "X:\\D\\Adressen",
+         kMissing,
+         kRemote,
+         kYes,
+         false,
+         Shown(IDS_BOOK_READ_ONLY),
+         nullptr,
+         Also("X:\\D\\Adressen.dbf", kFile),
+         {},
+         {"X:\\D\\Adressen.dbf"}},
         {"read-only file", "X:\\Adr.dbf", 0x21, kRemote, kYes, false, Shown(IDS_BOOK_READ_ONLY),
          nullptr},
         {"read-only folder", "X:\\Daten", 0x11, kRemote, kYes, false, Shown(IDS_BOOK_READ_ONLY),
@@ -544,6 +604,17 @@ TEST(AddressBookCheck, FileBuiltInAFolderMeetsTheFileRules) {
          with(0x120)},
         {"read-only file", folder, kDir, kRemote, kYes, false, then(IDS_BOOK_READ_ONLY), nullptr,
          with(0x21)},
+        {"a file the share lets nobody write",
+         folder,
+         kDir,
+         kRemote,
+         kYes,
+         false,
+         then(IDS_BOOK_READ_ONLY),
+         nullptr,
+         with(kFile),
+         {},
+         {built}},
         {"hidden and read-only file", folder, kDir, kRemote, kYes, false, then(IDS_BOOK_ATTRIBUTES),
          nullptr, with(0x23)},
         {"a folder of that name", folder, kDir, kRemote, kYes, false, then(IDS_BOOK_NOT_FOUND),

@@ -90,6 +90,10 @@ public:
         return g_files.DriveTypeOf(path);
     }
     bool CreateEmptyFile(const std::string& path) const override { return m_create(path); }
+    bool MayCreateIn(const std::string& folder) const override {
+        return g_files.MayCreateIn(folder);
+    }
+    bool MayWrite(const std::string& file) const override { return g_files.MayWrite(file); }
 
 private:
     Create m_create;

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
+#include <set>
 #include <string>
 #include "paths/PathText.h"
 #include "paths/win/WinCheckTexts.h"
 #include "paths/win/WinCodePage.h"
+#include "paths/win/WinFileSystem.h"
+#include "framework/Handle.h"
 #include "support/Platform.h"
 #include "support/SystemReadings.h"
 #include "support/CharacterSets.h"
@@ -53,6 +56,45 @@ TEST(WinCheckTextsOnWine, AsksForTheDefaultAddressBookEachTime) {
     EXPECT_EQ(texts.DefaultAddressBook(), "N:\\Adr\\KaploAdr.dbf");
     current = "C:\\Daten\\KaploAdr.dbf";
     EXPECT_EQ(texts.DefaultAddressBook(), "C:\\Daten\\KaploAdr.dbf");
+}
+
+// The names in the folder.
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    WIN32_FIND_DATAA found = {};
+    const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names.insert(found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// The write rights as the system grants them: asking leaves the folder and the book as they
+// were, and a book held open by another without sharing writes is not refused for that. (The
+// tests run as root, where unix modes refuse nothing: a share that refuses is the end-to-end
+// tests' own.)
+TEST(WinFileSystemOnWine, AsksForWriteRightsLeavingNothingBehind) {
+    const paths::WinFileSystem files;
+    const std::set<std::string> before = NamesIn("N:\\Fax");
+    EXPECT_TRUE(files.MayCreateIn("N:\\Fax"));
+    EXPECT_TRUE(files.MayCreateIn("N:\\"));
+    EXPECT_EQ(NamesIn("N:\\Fax"), before) << "asking left a file in the folder";
+
+    EXPECT_TRUE(files.MayWrite("N:\\Adr\\Adressen.dbf"));
+    {
+        // Another program holds the book and lets others only read it.
+        const fw::OwnedFile held(CreateFileA("N:\\Adr\\Adressen.dbf", GENERIC_READ | GENERIC_WRITE,
+                                             FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(files.MayWrite("N:\\Adr\\Adressen.dbf"));
+    }
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    ASSERT_TRUE(GetFileAttributesExA("N:\\Adr\\Adressen.dbf", GetFileExInfoStandard, &data));
+    EXPECT_EQ(data.nFileSizeLow, 9u) << "asking wrote to the book";
 }
 
 // The path as the system reads it, without the backslash that ends a folder other than a root.

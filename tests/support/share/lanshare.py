@@ -9,11 +9,15 @@
 # Usage: lanshare.py BACKING MOUNTPOINT
 #   runs in the foreground until unmounted, signalled, or the process that started it is gone.
 #
-# The control file (mode 0666) takes the words hold and release, in any case, with white space
-# around them (as "echo hold> N:\SLOW\.control" writes); any other word is refused (EINVAL):
+# The control file (mode 0666) takes these words, in any case, with white space around them
+# (as "echo hold> N:\SLOW\.control" writes); any other word is refused (EINVAL):
 #   hold      from then on every lookup (getattr, opendir, readdir, access) of any path but the
 #             root and the control file waits without an answer;
 #   release   every waiting lookup goes on, and holding ends;
+#   readonly  from then on every request that would make, change or remove anything but the
+#             control file is refused (EACCES) while the modes still say writable: a share
+#             whose permissions let the user read only;
+#   writable  that ends;
 #   its size  is the number of lookups waiting at that moment. Reading it gives that number as
 #             text, as far as the size lets the kernel read: nothing while none waits.
 # The Wine server's own requests are never held: it opens files for the Wine programs, and a
@@ -89,6 +93,18 @@ class Share(fusepy.Operations):
         self.backing = os.path.realpath(backing)
         self.gate = Gate()
         self.started = time.time_ns()
+        self.readonly = False
+
+    def command(self, word):
+        if word in ("readonly", "writable"):
+            self.readonly = word == "readonly"
+        else:
+            self.gate.command(word)
+
+    def change(self, path):
+        """Refuses a change of anything but the control file while the share is read-only."""
+        if self.readonly and path != CONTROL:
+            raise fusepy.FuseOSError(errno.EACCES)
 
     def real(self, path):
         return self.backing + path
@@ -132,6 +148,8 @@ class Share(fusepy.Operations):
     def open(self, path, flags):
         if path == CONTROL:
             return 0
+        if flags & (os.O_WRONLY | os.O_RDWR | os.O_TRUNC | os.O_APPEND):
+            self.change(path)
         return os.open(self.real(path), flags)
 
     def read(self, path, size, offset, fh):
@@ -143,15 +161,18 @@ class Share(fusepy.Operations):
         if path == CONTROL:
             # A command may come in pieces, with its line end in a write of its own.
             for word in data.decode(errors="replace").lower().split():
-                self.gate.command(word)
+                self.command(word)
             return len(data)
+        self.change(path)
         return os.pwrite(fh, data, offset)
 
     def truncate(self, path, length, fh=None):
+        self.change(path)
         if path != CONTROL:
             os.truncate(fh if fh is not None else self.real(path), length)
 
     def chmod(self, path, mode):
+        self.change(path)
         if path != CONTROL:
             os.chmod(self.real(path), mode)
 
@@ -178,22 +199,27 @@ class Share(fusepy.Operations):
     def create(self, path, mode, fi=None):
         if path == CONTROL:
             raise fusepy.FuseOSError(errno.EEXIST)
+        self.change(path)
         return os.open(self.real(path), os.O_RDWR | os.O_CREAT, mode)
 
     def unlink(self, path):
         if path == CONTROL:
             raise fusepy.FuseOSError(errno.EPERM)
+        self.change(path)
         os.unlink(self.real(path))
 
     def mkdir(self, path, mode):
+        self.change(path)
         os.mkdir(self.real(path), mode)
 
     def rmdir(self, path):
+        self.change(path)
         os.rmdir(self.real(path))
 
     def rename(self, old, new):
         if CONTROL in (old, new):
             raise fusepy.FuseOSError(errno.EPERM)
+        self.change(old)
         os.rename(self.real(old), self.real(new))
 
     def statfs(self, path):
