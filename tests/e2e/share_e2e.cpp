@@ -237,27 +237,13 @@ protected:
     std::unique_ptr<WizardDriver> m_wizard;
 };
 
-// The names in a folder of the share.
-std::set<std::string> NamesIn(const std::string& folder) {
-    std::set<std::string> names;
-    WIN32_FIND_DATAA found = {};
-    const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do
-        names.insert(found.cFileName);
-    while (FindNextFileA(search, &found));
-    FindClose(search);
-    return names;
-}
-
 // A share whose permissions let the user read but not write, with no read-only attribute to
 // say so: the journal folder and the book there are refused for want of the right, nothing is
 // saved; where the share lets the user write, asking leaves nothing behind.
 TEST_F(ShareTest, WriteRightsAreThoseTheShareGrants) {
     const WizardDriver& w = *m_wizard;
     const std::string journal = m_share.Path("Journal");
-    const std::set<std::string> before = NamesIn(journal);
+    const std::set<std::string> before = testing_support::NamesIn(journal);
     ASSERT_TRUE(m_share.ReadOnly());
     ASSERT_TRUE(w.Next(2) && w.Shows(Page::Journal));
     ASSERT_TRUE(w.Type(IDC_JOURNAL_DIR, journal));
@@ -274,7 +260,8 @@ TEST_F(ShareTest, WriteRightsAreThoseTheShareGrants) {
     ASSERT_TRUE(m_share.Writable());
     ASSERT_TRUE(w.Click(IDOK));
     ASSERT_TRUE(w.Shows(Page::AddressBook));
-    EXPECT_EQ(NamesIn(journal), before) << "asking for the right left something behind";
+    EXPECT_EQ(testing_support::NamesIn(journal), before)
+        << "asking for the right left something behind";
 
     ASSERT_TRUE(m_share.ReadOnly());
     ASSERT_TRUE(w.Type(IDC_ADDRESSBOOK_FILE, m_share.Path("Adr.dbf")));

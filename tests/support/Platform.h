@@ -1,5 +1,6 @@
 #pragma once
 #include <windows.h>
+#include <set>
 #include <string>
 
 namespace testing_support {
@@ -18,6 +19,9 @@ template <typename F> bool WaitFor(F predicate, DWORD timeoutMs = 10000, DWORD p
 
 // True when the program runs under Wine (some answers of the platform differ there).
 bool IsWine();
+
+// The names in the folder, "." and ".." among them; none when it cannot be read.
+std::set<std::string> NamesIn(const std::string& folder);
 
 // The ctest entries of code page 932 start a program under a Japanese locale from LOCPATH;
 // Wine takes the code page from the locale's name alone, but needs the locale itself to map

@@ -58,30 +58,16 @@ TEST(WinCheckTextsOnWine, AsksForTheDefaultAddressBookEachTime) {
     EXPECT_EQ(texts.DefaultAddressBook(), "C:\\Daten\\KaploAdr.dbf");
 }
 
-// The names in the folder.
-std::set<std::string> NamesIn(const std::string& folder) {
-    std::set<std::string> names;
-    WIN32_FIND_DATAA found = {};
-    const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do
-        names.insert(found.cFileName);
-    while (FindNextFileA(search, &found));
-    FindClose(search);
-    return names;
-}
-
 // The write rights as the system grants them: asking leaves the folder and the book as they
 // were, and a book held open by another without sharing writes is not refused for that. (The
 // tests run as root, where unix modes refuse nothing: a share that refuses is the end-to-end
 // tests' own.)
 TEST(WinFileSystemOnWine, AsksForWriteRightsLeavingNothingBehind) {
     const paths::WinFileSystem files;
-    const std::set<std::string> before = NamesIn("N:\\Fax");
+    const std::set<std::string> before = testing_support::NamesIn("N:\\Fax");
     EXPECT_TRUE(files.MayCreateIn("N:\\Fax"));
     EXPECT_TRUE(files.MayCreateIn("N:\\"));
-    EXPECT_EQ(NamesIn("N:\\Fax"), before) << "asking left a file in the folder";
+    EXPECT_EQ(testing_support::NamesIn("N:\\Fax"), before) << "asking left a file in the folder";
 
     EXPECT_TRUE(files.MayWrite("N:\\Adr\\Adressen.dbf"));
     {
