@@ -76,21 +76,117 @@ bool RegistryAccess::WriteValue(const std::string& keyPath, const std::string& v
     return key && key->SetValue(valueName, type, data, size) == kErrorSuccess;
 }
 
-bool RegistryAccess::WriteStringValue(const std::string& keyPath, const std::string& valueName,
-                                      const std::string& text) const {
+RegistryAccess::Pending RegistryAccess::StringToWrite(const std::string& keyPath,
+                                                      const std::string& valueName,
+                                                      const std::string& text) const {
     // The text ends at its first zero byte, and a cut never leaves half a character behind.
-    std::string stored =
+    const std::string stored =
         m_codePage.CutToBytes(text.substr(0, text.find('\0')), base::kMaxStringBytes);
     const unsigned char* data = reinterpret_cast<const unsigned char*>(stored.c_str());
-    return WriteValue(keyPath, valueName, kRegSz, data,
-                      static_cast<std::uint32_t>(stored.size() + 1));
+    return {keyPath, valueName, kRegSz, {data, data + stored.size() + 1}};
+}
+
+RegistryAccess::Pending RegistryAccess::DwordToWrite(const std::string& keyPath,
+                                                     const std::string& valueName,
+                                                     std::uint32_t number) {
+    const std::array<unsigned char, 4> bytes = DwordBytes(number);
+    return {keyPath, valueName, kRegDword, {bytes.begin(), bytes.end()}};
+}
+
+bool RegistryAccess::WriteStringValue(const std::string& keyPath, const std::string& valueName,
+                                      const std::string& text) const {
+    const Pending value = StringToWrite(keyPath, valueName, text);
+    return WriteValue(keyPath, valueName, value.type, value.data.data(),
+                      static_cast<std::uint32_t>(value.data.size()));
 }
 
 bool RegistryAccess::WriteDwordValue(const std::string& keyPath, const std::string& valueName,
                                      std::uint32_t number) const {
-    std::array<unsigned char, 4> bytes = DwordBytes(number);
-    return WriteValue(keyPath, valueName, kRegDword, bytes.data(),
-                      static_cast<std::uint32_t>(bytes.size()));
+    const Pending value = DwordToWrite(keyPath, valueName, number);
+    return WriteValue(keyPath, valueName, value.type, value.data.data(),
+                      static_cast<std::uint32_t>(value.data.size()));
+}
+
+namespace {
+
+// A value's content before the save: its type and bytes, or that there was none.
+struct Earlier {
+    bool present = false;
+    std::uint32_t type = 0;
+    std::vector<unsigned char> data;
+};
+
+// Reads the value's present content; false when it cannot be read.
+bool ReadEarlier(RegistryStore& store, const std::string& keyPath, const std::string& valueName,
+                 Earlier& earlier) {
+    const std::unique_ptr<RegistryKey> key = store.OpenForQuery(Hive::CurrentUser, keyPath);
+    if (!key)
+        return false;
+    // Another program may change the value between the two questions.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::uint32_t type = 0;
+        std::uint32_t size = 0;
+        int code = key->QueryValue(valueName, type, nullptr, size);
+        if (code == kErrorFileNotFound)
+            return true;
+        if (code != kErrorSuccess)
+            return false;
+        std::vector<unsigned char> data(size);
+        code = key->QueryValue(valueName, type, data.data(), size);
+        if (code == kErrorMoreData)
+            continue;
+        if (code == kErrorFileNotFound)
+            return true;
+        if (code != kErrorSuccess)
+            return false;
+        data.resize(size);
+        earlier = {true, type, std::move(data)};
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool RegistryAccess::WriteAll(const std::vector<Pending>& values) const {
+    // Every key open first: the writes then follow each other with nothing between them.
+    std::vector<std::pair<std::string, std::unique_ptr<RegistryKey>>> keys;
+    std::vector<RegistryKey*> keyOf;
+    for (const Pending& value : values) {
+        RegistryKey* found = nullptr;
+        for (const auto& open : keys)
+            if (open.first == value.keyPath)
+                found = open.second.get();
+        if (found == nullptr) {
+            std::unique_ptr<RegistryKey> key =
+                m_store.CreateForWrite(Hive::CurrentUser, value.keyPath);
+            if (!key)
+                return false;
+            found = key.get();
+            keys.emplace_back(value.keyPath, std::move(key));
+        }
+        keyOf.push_back(found);
+    }
+    std::vector<Earlier> earlier(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!ReadEarlier(m_store, values[i].keyPath, values[i].valueName, earlier[i]))
+            return false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const Pending& value = values[i];
+        if (keyOf[i]->SetValue(value.valueName, value.type, value.data.data(),
+                               static_cast<std::uint32_t>(value.data.size())) == kErrorSuccess)
+            continue;
+        // Back as they were, the last written first.
+        for (std::size_t j = i; j-- > 0;) {
+            if (earlier[j].present)
+                keyOf[j]->SetValue(values[j].valueName, earlier[j].type, earlier[j].data.data(),
+                                   static_cast<std::uint32_t>(earlier[j].data.size()));
+            else
+                keyOf[j]->DeleteValue(values[j].valueName);
+        }
+        return false;
+    }
+    return true;
 }
 
 std::string RegistryAccess::ReadString(const std::string& keyPath, const std::string& valueName,

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 #include "config/RegistryStore.h"
 #include "paths/CodePage.h"
 
@@ -37,6 +38,23 @@ public:
                      const std::string& text) const;
     bool WriteDword(const std::string& keyPath, const std::string& valueName,
                     std::uint32_t number) const;
+
+    // One value to write under the current user: its key, its name, its type and bytes.
+    struct Pending {
+        std::string keyPath;
+        std::string valueName;
+        std::uint32_t type;
+        std::vector<unsigned char> data;
+    };
+    // A text as WriteStringValue stores it, and a number.
+    Pending StringToWrite(const std::string& keyPath, const std::string& valueName,
+                          const std::string& text) const;
+    static Pending DwordToWrite(const std::string& keyPath, const std::string& valueName,
+                                std::uint32_t number);
+    // Writes every value or none. Every key is open for writing, and every value's content
+    // read, before the first is written; when a write fails, each value written before it gets
+    // its earlier content back, or goes where there was none. True when all were written.
+    bool WriteAll(const std::vector<Pending>& values) const;
 
 private:
     // -1 (recording IDS_ERR_NO_INSTALLATION) when the key cannot be opened, else the code of

@@ -44,6 +44,8 @@ public:
     // Behaves like RegSetValueExA: stores size bytes of data under the given type.
     virtual int SetValue(const std::string& name, std::uint32_t type, const unsigned char* data,
                          std::uint32_t size) = 0;
+    // Behaves like RegDeleteValueA: 0 when the value is gone, 2 when there was none.
+    virtual int DeleteValue(const std::string& name) = 0;
 };
 
 // The registry as the settings code sees it: backslash-separated key paths below a hive,

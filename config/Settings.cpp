@@ -36,18 +36,21 @@ bool SaveSettings(const RegistryAccess& registry, const std::string& addressBook
     // A path cut short would point the whole suite at another file or folder.
     if (addressBook.size() > base::kMaxStringBytes || journalDir.size() > base::kMaxStringBytes)
         return false;
-    if (!registry.WriteString(kAddressBookKey, kAddressBookValue, addressBook))
-        return false;
-    if (!registry.WriteString(kFaxKey, kJournalDirValue, journalDir))
-        return false;
-    if (!writeChannels)
-        return true;
-    std::uint32_t first = static_cast<std::uint32_t>(role);
-    std::uint32_t second = role == base::kRoleClient ? 0 : static_cast<std::uint32_t>(both);
-    return registry.WriteDword(kFaxKey, kReceive1Value, first) &&
-           registry.WriteDword(kFaxKey, kSend1Value, first) &&
-           registry.WriteDword(kFaxKey, kReceive2Value, second) &&
-           registry.WriteDword(kFaxKey, kSend2Value, second);
+    // All or nothing: the suite's PCs must never find a book and a journal that no PC was set
+    // up for together.
+    std::vector<RegistryAccess::Pending> values = {
+        registry.StringToWrite(kAddressBookKey, kAddressBookValue, addressBook),
+        registry.StringToWrite(kFaxKey, kJournalDirValue, journalDir)};
+    if (writeChannels) {
+        const std::uint32_t first = static_cast<std::uint32_t>(role);
+        const std::uint32_t second =
+            role == base::kRoleClient ? 0 : static_cast<std::uint32_t>(both);
+        values.push_back(RegistryAccess::DwordToWrite(kFaxKey, kReceive1Value, first));
+        values.push_back(RegistryAccess::DwordToWrite(kFaxKey, kSend1Value, first));
+        values.push_back(RegistryAccess::DwordToWrite(kFaxKey, kReceive2Value, second));
+        values.push_back(RegistryAccess::DwordToWrite(kFaxKey, kSend2Value, second));
+    }
+    return registry.WriteAll(values);
 }
 
 } // namespace config

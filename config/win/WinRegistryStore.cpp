@@ -46,6 +46,10 @@ public:
         return static_cast<int>(RegSetValueExA(m_key.Get(), name.c_str(), 0, type, data, size));
     }
 
+    int DeleteValue(const std::string& name) override {
+        return static_cast<int>(RegDeleteValueA(m_key.Get(), name.c_str()));
+    }
+
 private:
     fw::OwnedKey m_key;
 };

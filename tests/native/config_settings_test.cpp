@@ -253,7 +253,9 @@ TEST_F(SettingsTest, SaveWithChannelsUnchangedWritesOnlyThePaths) {
 }
 
 // A failed write ends the save at once; what was written before it stays.
-TEST(SettingsSave, StopsAtTheFirstFailedWrite) {
+// A save that fails leaves the settings exactly as they were, whichever write fails: the values
+// written before it get their earlier content back, or go where there was none.
+TEST(SettingsSave, IsAllOrNothing) {
     const std::vector<std::pair<std::string, std::string>> order = {
         {config::kAddressBookKey, config::kAddressBookValue},
         {config::kFaxKey, config::kJournalDirValue},
@@ -262,24 +264,53 @@ TEST(SettingsSave, StopsAtTheFirstFailedWrite) {
         {config::kFaxKey, config::kReceive2Value},
         {config::kFaxKey, config::kSend2Value},
     };
-    for (std::size_t failing = 0; failing < order.size(); ++failing) {
-        MemoryRegistryStore store;
-        store.FailSet(Hive::CurrentUser, order[failing].first, order[failing].second);
-        config::RegistryAccess registry(store, paths::CodePage1252());
-        EXPECT_FALSE(config::SaveSettings(registry, "X:\\A.dbf", "X:\\Fax", true, 1, 1))
-            << order[failing].second;
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            EXPECT_EQ(store.Find(Hive::CurrentUser, order[i].first, order[i].second) != nullptr,
-                      i < failing)
-                << order[i].second << " when " << order[failing].second << " fails";
+    // The settings as they were: nothing stored yet, or the pair of an earlier set-up.
+    const std::vector<std::function<void(MemoryRegistryStore&)>> before = {
+        [](MemoryRegistryStore&) {},
+        [](MemoryRegistryStore& store) {
+            store.PutString(Hive::CurrentUser, config::kAddressBookKey, config::kAddressBookValue,
+                            "N:\\Alt\\Adr.dbf");
+            store.PutString(Hive::CurrentUser, config::kFaxKey, config::kJournalDirValue,
+                            "N:\\Alt\\Fax");
+            store.PutDword(Hive::CurrentUser, config::kFaxKey, config::kReceive1Value, 0);
+        },
+    };
+    const auto valuesOf = [&order](const MemoryRegistryStore& store) {
+        std::vector<std::optional<std::vector<unsigned char>>> values;
+        for (const auto& value : order) {
+            const MemoryRegistryStore::Value* found =
+                store.Find(Hive::CurrentUser, value.first, value.second);
+            values.push_back(found ? std::make_optional(found->data) : std::nullopt);
         }
+        return values;
+    };
+    for (std::size_t start = 0; start < before.size(); ++start) {
+        for (std::size_t failing = 0; failing < order.size(); ++failing) {
+            SCOPED_TRACE("start " + std::to_string(start) + ", " + order[failing].second +
+                         " fails");
+            MemoryRegistryStore store;
+            before[start](store);
+            const auto earlier = valuesOf(store);
+            store.FailSet(Hive::CurrentUser, order[failing].first, order[failing].second);
+            config::RegistryAccess registry(store, paths::CodePage1252());
+            EXPECT_FALSE(config::SaveSettings(registry, "X:\\A.dbf", "X:\\Fax", true, 1, 1));
+            EXPECT_EQ(valuesOf(store), earlier);
+            EXPECT_EQ(store.OpenKeys(), 0);
+        }
+    }
+    // A key that cannot be opened for writing, or whose values cannot be read first: nothing is
+    // written at all.
+    for (const bool failOpen : {false, true}) {
+        MemoryRegistryStore store;
+        if (failOpen)
+            store.FailOpen(Hive::CurrentUser, config::kFaxKey);
+        else
+            store.FailCreate(Hive::CurrentUser, config::kFaxKey);
+        config::RegistryAccess registry(store, paths::CodePage1252());
+        EXPECT_FALSE(config::SaveSettings(registry, "X:\\A.dbf", "X:\\Fax", true, 1, 1));
+        EXPECT_EQ(store.ValueCount(), 0u) << (failOpen ? "unreadable" : "not writable");
         EXPECT_EQ(store.OpenKeys(), 0);
     }
-    MemoryRegistryStore store;
-    store.FailCreate(Hive::CurrentUser, config::kFaxKey);
-    config::RegistryAccess registry(store, paths::CodePage1252());
-    EXPECT_FALSE(config::SaveSettings(registry, "X:\\A.dbf", "X:\\Fax", true, 1, 1));
-    EXPECT_EQ(store.ValueCount(), 1u) << "only the address book was written";
 }
 
 // A path that cannot be stored whole is not stored cut short: nothing is written at all.

@@ -81,6 +81,12 @@ public:
         return kErrorSuccess;
     }
 
+    int DeleteValue(const std::string& name) override {
+        if (!m_writable)
+            return kErrorAccessDenied;
+        return m_store.m_keys[m_id].erase(Fold(name)) != 0 ? kErrorSuccess : kErrorFileNotFound;
+    }
+
 private:
     MemoryRegistryStore& m_store;
     KeyId m_id;

@@ -276,6 +276,7 @@ private:
                      std::uint32_t size) override {
             return m_key->SetValue(name, type, data, size);
         }
+        int DeleteValue(const std::string& name) override { return m_key->DeleteValue(name); }
 
     private:
         std::unique_ptr<config::RegistryKey> m_key;
