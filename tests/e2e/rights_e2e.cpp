@@ -1,0 +1,147 @@
+// The real LanAssist.exe where what it writes belongs to others too: a book that another PC
+// holds open is no book the user may not write, and a save that the settings' rights refuse
+// halfway leaves the settings exactly as they were.
+#include "config/RegistryLayout.h"
+#include "framework/Handle.h"
+#include "res/resource.h"
+#include "support/DemoInstallation.h"
+#include "support/MessageBoxDriver.h"
+#include "support/Platform.h"
+#include "support/ProgramDriver.h"
+#include "support/RegistrySandbox.h"
+#include "support/WizardDriver.h"
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+using namespace registry_sandbox;
+using namespace demo_installation;
+using testing_support::FindBoxOf;
+using testing_support::kStepTimeoutMs;
+using testing_support::Page;
+using testing_support::ProgramPath;
+using testing_support::RunningProgram;
+using testing_support::WaitFor;
+using testing_support::WizardDriver;
+
+namespace {
+
+// A book of the fixtures other than the one the installation names.
+constexpr char kOtherBook[] = "N:\\Adr\\Adr.txt";
+constexpr char kOtherJournal[] = "N:\\Books";
+
+// The current user's key with a security that refuses setting values, for as long as the
+// object lives; then every right again, so that the sandbox can put the key back.
+class ValuesRefused {
+public:
+    explicit ValuesRefused(const std::string& path) : m_path(path) { m_set = Apply(true); }
+    ~ValuesRefused() { Apply(false); }
+    ValuesRefused(const ValuesRefused&) = delete;
+    ValuesRefused& operator=(const ValuesRefused&) = delete;
+
+    bool Set() const { return m_set; }
+
+private:
+    bool Apply(bool refuse) const {
+        const fw::OwnedKey key = OpenKey(kUser, m_path, WRITE_DAC | READ_CONTROL);
+        if (!key)
+            return false;
+        BYTE sid[SECURITY_MAX_SID_SIZE];
+        DWORD sidSize = sizeof sid;
+        if (!CreateWellKnownSid(WinWorldSid, nullptr, sid, &sidSize))
+            return false;
+        BYTE buffer[256];
+        auto* acl = reinterpret_cast<PACL>(buffer);
+        if (!InitializeAcl(acl, sizeof buffer, ACL_REVISION) ||
+            (refuse && !AddAccessDeniedAce(acl, ACL_REVISION, KEY_SET_VALUE, sid)) ||
+            !AddAccessAllowedAce(acl, ACL_REVISION, KEY_ALL_ACCESS, sid))
+            return false;
+        SECURITY_DESCRIPTOR security;
+        if (!InitializeSecurityDescriptor(&security, SECURITY_DESCRIPTOR_REVISION) ||
+            !SetSecurityDescriptorDacl(&security, TRUE, acl, FALSE))
+            return false;
+        return RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, &security) == ERROR_SUCCESS;
+    }
+
+    std::string m_path;
+    bool m_set = false;
+};
+
+class Rights : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
+        ASSERT_TRUE(m_sandbox.Ready());
+        ASSERT_TRUE(PutAll(Server1()));
+        m_seeded = TakeSnapshot(kUser, kSandboxedKey);
+    }
+    // Starts the program and goes to the address book page with the journal given.
+    void StartToTheBook(const std::string& journal) {
+        m_program = std::make_unique<RunningProgram>(ProgramPath());
+        ASSERT_TRUE(m_program->Started()) << m_program->WhyNotRunning();
+        m_wizard = std::make_unique<WizardDriver>(
+            *m_program, [](const std::string& why) { ADD_FAILURE() << why; });
+        ASSERT_TRUE(m_wizard->Show());
+        ASSERT_TRUE(m_wizard->Next(2) && m_wizard->Shows(Page::Journal));
+        ASSERT_TRUE(m_wizard->Type(IDC_JOURNAL_DIR, journal));
+        ASSERT_TRUE(m_wizard->Next(1) && m_wizard->Shows(Page::AddressBook));
+    }
+    // Finish with the book: the box that then shows, nullptr when none does.
+    HWND FinishWith(const std::string& book, UINT expected) {
+        if (!m_wizard->Type(IDC_ADDRESSBOOK_FILE, book) || !m_wizard->Click(IDOK))
+            return nullptr;
+        HWND box = nullptr;
+        WaitFor(
+            [&] {
+                return (box = m_program->FindBox()) != nullptr && testing_support::IsSetUp(box);
+            },
+            kStepTimeoutMs);
+        EXPECT_EQ(box, FindBoxOf(*m_program, expected))
+            << "another box than " << expected << ": "
+            << (box ? testing_support::ReadMessageBox(box).text : std::string("none"));
+        return box;
+    }
+    void TearDown() override {
+        if (m_wizard && !m_program->HasEnded())
+            m_wizard->Cancel();
+    }
+
+    RegistrySandbox m_sandbox;
+    Snapshot m_seeded;
+    std::unique_ptr<RunningProgram> m_program;
+    std::unique_ptr<WizardDriver> m_wizard;
+};
+
+// Another PC has the book open and lets others only read it: that is no missing right, the
+// book is accepted and Finish asks to save.
+TEST_F(Rights, ABookAnotherPcHoldsOpenIsAccepted) {
+    const fw::OwnedFile held(CreateFileA(kOtherBook, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held) << "cannot hold the book open, error " << GetLastError();
+    StartToTheBook(kJournal);
+    const HWND box = FinishWith(kOtherBook, IDS_ASK_SAVE);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(m_wizard->Dismiss(box, IDNO));
+    EXPECT_TRUE(m_wizard->EndsWithZero());
+}
+
+// The journal's key refuses new values: Yes to saving fails with 1022 before anything is
+// written, and after Cancel the settings hold the pair they held at start.
+TEST_F(Rights, ASaveRefusedHalfwayLeavesTheSettingsAsTheyWere) {
+    const ValuesRefused refused(config::kFaxKey);
+    ASSERT_TRUE(refused.Set()) << "cannot refuse setting values in the journal's key";
+    StartToTheBook(kOtherJournal);
+    HWND box = FinishWith(kOtherBook, IDS_ASK_SAVE);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(m_wizard->Dismiss(box, IDYES));
+    ASSERT_TRUE(WaitFor([&] { return (box = FindBoxOf(*m_program, IDS_NOT_SAVED)) != nullptr; },
+                        kStepTimeoutMs))
+        << "the refused save did not say so";
+    ASSERT_TRUE(m_wizard->Dismiss(box, IDOK));
+    EXPECT_TRUE(m_wizard->Shows(Page::AddressBook));
+    ASSERT_TRUE(m_wizard->Cancel());
+    EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_seeded) << "half a pair was saved";
+}
+
+} // namespace
