@@ -431,6 +431,9 @@ TEST(JournalCheck, TakesTheFolderAsTheSystemReadsIt) {
          nullptr},
         {"a device with an extension", "N:\\KAPLO\\com1.txt", kFile, kRemote, kYes, false,
          Shown(IDS_JOURNAL_NOT_FOUND), nullptr},
+        // Windows opens the port COM1 for COM and a superscript one.
+        {"a port with a superscript digit", "N:\\KAPLO\\COM\xB9", kDir, kRemote, kYes, false,
+         Shown(IDS_JOURNAL_NOT_FOUND), nullptr},
         {"a device and a full stop", "N:\\KAPLO\\CON.", kFile, kRemote, kYes, false,
          Shown(IDS_JOURNAL_NOT_FOUND), nullptr},
         {"a bare device", "NUL", kFile, kRemote, kYes, false, Shown(IDS_JOURNAL_NOT_FOUND),
@@ -463,6 +466,8 @@ TEST(AddressBookCheck, NeverADeviceNorAPathRelativeToADrive) {
         {"AUX in lower case", "N:\\KAPLO\\aux.dbf", kFile, kRemote, kYes, false,
          Shown(IDS_BOOK_NOT_FOUND), nullptr},
         {"CON", "N:\\CON", kFile, kRemote, kYes, false, Shown(IDS_BOOK_NOT_FOUND), nullptr},
+        {"LPT and a superscript two", "N:\\KAPLO\\LPT\xB2.dbf", kFile, kRemote, kYes, false,
+         Shown(IDS_BOOK_NOT_FOUND), nullptr},
         {"CONIN$", "N:\\CONIN$", kFile, kRemote, kYes, false, Shown(IDS_BOOK_NOT_FOUND), nullptr},
         {"a blank and a full stop after it", "N:\\LPT1 .dbf .", kFile, kRemote, kYes, false,
          Shown(IDS_BOOK_NOT_FOUND), nullptr},
