@@ -1,6 +1,5 @@
 #include "paths/win/WinFileSystem.h"
 #include <windows.h>
-#include <string>
 #include "framework/Handle.h"
 
 namespace paths {
@@ -60,11 +59,12 @@ bool WinFileSystem::CreateEmptyFile(const std::string& path) const {
 bool WinFileSystem::MayCreateIn(const std::string& folder) const {
     // A file of a name no other has, made new, hidden and temporary, and gone once closed:
     // another PC sees it for a moment at most, and nothing of the folder's own changes.
-    const std::string stem = WithBackslash(folder) + "~LanAssist-" +
-                             std::to_string(GetCurrentProcessId()) + "-" +
-                             std::to_string(GetTickCount()) + "-";
+    const std::string inFolder = WithBackslash(folder);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const std::string name = stem + std::to_string(attempt) + ".tmp";
+        char unique[64];
+        wsprintfA(unique, "~LanAssist-%lu-%lu-%d.tmp", GetCurrentProcessId(), GetTickCount(),
+                  attempt);
+        const std::string name = inFolder + unique;
         const fw::OwnedFile file(::CreateFileA(
             name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
             FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
