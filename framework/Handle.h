@@ -68,6 +68,9 @@ struct ImageListTraits {
 struct MemoryDcTraits {
     static void Close(HDC h) { DeleteDC(h); }
 };
+struct GlobalMemoryTraits {
+    static void Close(HGLOBAL h) { GlobalFree(h); }
+};
 
 using OwnedFile = OwnedHandle<HANDLE, KernelFileTraits>;
 // Threads, processes and events: null when there is none.
@@ -78,6 +81,8 @@ using OwnedPalette = OwnedHandle<HPALETTE, GdiObjectTraits>;
 using OwnedModule = OwnedHandle<HMODULE, ModuleTraits>;
 using OwnedKey = OwnedHandle<HKEY, RegKeyTraits>;
 using OwnedMemoryDc = OwnedHandle<HDC, MemoryDcTraits>;
+// A movable memory block; Release it where the system takes it over.
+using OwnedGlobalMemory = OwnedHandle<HGLOBAL, GlobalMemoryTraits>;
 using OwnedImageList = OwnedHandle<HIMAGELIST, ImageListTraits>;
 
 // Selects an object into a DC for the lifetime of this object and selects the
@@ -97,6 +102,41 @@ public:
 private:
     HDC m_dc;
     HGDIOBJ m_old;
+};
+
+// A palette selected into a DC for the lifetime of this object, as a background palette, with
+// the previous one selected back.
+class SelectedPalette {
+public:
+    SelectedPalette(HDC dc, HPALETTE palette) : m_dc(dc), m_old(SelectPalette(dc, palette, TRUE)) {}
+    ~SelectedPalette() {
+        if (m_old)
+            SelectPalette(m_dc, m_old, TRUE);
+    }
+    SelectedPalette(const SelectedPalette&) = delete;
+    SelectedPalette& operator=(const SelectedPalette&) = delete;
+
+private:
+    HDC m_dc;
+    HPALETTE m_old;
+};
+
+// The DC of a window's client area, or of the screen for none, for the lifetime of this object.
+class WindowDc {
+public:
+    explicit WindowDc(HWND window) : m_window(window), m_dc(GetDC(window)) {}
+    ~WindowDc() {
+        if (m_dc)
+            ReleaseDC(m_window, m_dc);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC Get() const { return m_dc; }
+    explicit operator bool() const { return m_dc != nullptr; }
+
+private:
+    HWND m_window;
+    HDC m_dc;
 };
 
 } // namespace fw

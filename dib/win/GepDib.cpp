@@ -1,9 +1,11 @@
 #include "dib/win/GepDib.h"
+#include "framework/Handle.h"
 #include "framework/Resource.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -119,14 +121,12 @@ void CGepDib::DrawTo(HDC dc, int x, int y, int width, int height) {
     const std::uint8_t* info = GetInfo();
     if (!info)
         return;
-    HPALETTE previous = nullptr;
+    std::optional<fw::SelectedPalette> selected;
     if (m_pPalette && *m_pPalette) {
-        previous = SelectPalette(dc, m_pPalette->Get(), TRUE);
+        selected.emplace(dc, m_pPalette->Get());
         RealizePalette(dc);
     }
     // A top-down picture has a negative height; the source is as many rows either way.
     StretchDIBits(dc, x, y, width, height, 0, 0, GetWidth(), std::abs(GetHeight()), GetBits(),
                   reinterpret_cast<const BITMAPINFO*>(info), DIB_RGB_COLORS, SRCCOPY);
-    if (previous)
-        SelectPalette(dc, previous, TRUE);
 }

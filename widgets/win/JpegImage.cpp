@@ -2,6 +2,7 @@
 #include <olectl.h>
 #include <cstring>
 #include <utility>
+#include "framework/Handle.h"
 #include "framework/Resource.h"
 #include "widgets/JpegMarkers.h"
 #include "widgets/win/DrawInBands.h"
@@ -16,21 +17,19 @@ bool CJpegImage::LoadFromResource(WORD id, LPCSTR type) {
 bool CJpegImage::LoadFromMemory(const void* bytes, DWORD size) {
     if (bytes == nullptr || !widgets::IsWholeJpeg(static_cast<const BYTE*>(bytes), size))
         return false;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (block == nullptr)
+    fw::OwnedGlobalMemory block(GlobalAlloc(GMEM_MOVEABLE, size));
+    if (!block)
         return false;
-    void* copy = GlobalLock(block);
-    if (copy == nullptr) {
-        GlobalFree(block);
+    void* copy = GlobalLock(block.Get());
+    if (copy == nullptr)
         return false;
-    }
     std::memcpy(copy, bytes, size);
-    GlobalUnlock(block);
+    GlobalUnlock(block.Get());
     fw::ComPtr<IStream> stream;
-    if (CreateStreamOnHGlobal(block, TRUE, stream.Receive()) != S_OK) {
-        GlobalFree(block);
+    if (CreateStreamOnHGlobal(block.Get(), TRUE, stream.Receive()) != S_OK)
         return false;
-    }
+    // The stream frees the block when it goes.
+    block.Release();
     fw::ComPtr<IPicture> picture;
     const HRESULT hr = OleLoadPicture(stream.Get(), static_cast<LONG>(size), FALSE, IID_IPicture,
                                       reinterpret_cast<void**>(picture.Receive()));

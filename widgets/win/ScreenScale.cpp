@@ -1,4 +1,5 @@
 #include "widgets/win/ScreenScale.h"
+#include "framework/Handle.h"
 
 namespace widgets {
 
@@ -7,10 +8,9 @@ namespace {
 // Across and up and down.
 SIZE ScreenDpi() {
     SIZE dpi = {USER_DEFAULT_SCREEN_DPI, USER_DEFAULT_SCREEN_DPI};
-    if (HDC screen = GetDC(nullptr)) {
-        dpi = {GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
-        ReleaseDC(nullptr, screen);
-    }
+    const fw::WindowDc screen(nullptr);
+    if (screen)
+        dpi = {GetDeviceCaps(screen.Get(), LOGPIXELSX), GetDeviceCaps(screen.Get(), LOGPIXELSY)};
     return dpi;
 }
 
