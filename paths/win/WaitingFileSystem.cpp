@@ -1,4 +1,5 @@
 #include "paths/win/WaitingFileSystem.h"
+#include <windows.h>
 #include <utility>
 
 namespace paths {
@@ -45,6 +46,18 @@ private:
 
 WaitingFileSystem::WaitingFileSystem(std::shared_ptr<const FileSystem> system)
     : m_system(std::move(system)) {}
+
+void WaitingFileSystem::Prepare() {
+    char program[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) {
+        m_worker.Start();
+        return;
+    }
+    // Nobody waits for its answer.
+    m_worker.Post(std::make_shared<SystemCall>(SystemCall::Kind::Attributes, m_system,
+                                               std::string(program, length)));
+}
 
 std::uint32_t WaitingFileSystem::Ask(int kind, const std::string& path) const {
     const auto call =

@@ -16,8 +16,10 @@ public:
     // The window that stays the user's while a call waits; without one, calls are made on the
     // calling thread.
     void WaitIn(fw::WaitHost* host) { m_host = host; }
-    // Makes the worker now, while the user reads, so that the first call finds it ready.
-    void Prepare() { m_worker.Start(); }
+    // Makes the worker now, while the user reads, and has it ask the system once about the
+    // program's own file, so that the first call finds it ready: a thread's first question
+    // costs several times its next ones.
+    void Prepare();
 
     std::uint32_t AttributesOf(const std::string& path) const override;
     unsigned DriveTypeOf(const std::string& path) const override;
