@@ -1,16 +1,13 @@
 #include "app/LanAssistApp.h"
+#include "app/AppForWizard.h"
 #include "config/Settings.h"
+#include "framework/OleScope.h"
 #include "framework/StringTable.h"
 #include "framework/Wnd.h"
 #include "maindlg/win/LanAssistDlg.h"
 #include "maindlg/win/LanAssistPages.h"
-#include "maindlg/win/WizardApp.h"
-#include "paths/win/WaitingFileSystem.h"
-#include "paths/win/WinFileSystem.h"
 #include "res/resource.h"
 #include <commctrl.h>
-#include <memory>
-#include <ole2.h>
 
 namespace {
 
@@ -24,46 +21,6 @@ static_assert(base::kIdOk == IDOK && base::kIdCancel == IDCANCEL && base::kIdYes
                   base::kIdNo == IDNO,
               "message box answers");
 
-// The application as the wizard's flow sees it; owns the file system of the run.
-class CAppForWizard final : public CWizardApp {
-public:
-    explicit CAppForWizard(CLanAssistApp& app)
-        : m_app(app), m_files(std::make_shared<paths::WinFileSystem>()) {}
-    config::LanSettings& Settings() override { return m_app; }
-    base::Messages& Messages() override { return m_app; }
-    std::string DefaultJournalDir() const override { return m_app.GetDefaultJournalDir(); }
-    std::string DefaultAddressBook() const override { return m_app.GetDefaultAddressBook(); }
-    const paths::CodePage& CodePage() const override { return m_app.GetCodePage(); }
-    const paths::FileSystem& Files() const override { return m_files; }
-    void PrepareFiles() override { m_files.Prepare(); }
-    bool Save(const flow::SaveArgs& args) override {
-        return m_app.SaveSettings(args.addressBook, args.journalDir, args.changed, args.role,
-                                  args.both);
-    }
-    // The window that stays the user's while a call on a share waits.
-    void WaitIn(fw::WaitHost* host) { m_files.WaitIn(host); }
-
-private:
-    CLanAssistApp& m_app;
-    paths::WaitingFileSystem m_files;
-};
-
-// COM on this thread for as long as the wizard may run: the folder browser's new dialog style
-// and the picture decoder need it on Windows.
-class COleScope {
-public:
-    COleScope() : m_bInitialized(SUCCEEDED(OleInitialize(nullptr))) {}
-    ~COleScope() {
-        if (m_bInitialized)
-            OleUninitialize();
-    }
-    COleScope(const COleScope&) = delete;
-    COleScope& operator=(const COleScope&) = delete;
-
-private:
-    bool m_bInitialized;
-};
-
 } // namespace
 
 CLanAssistApp::CLanAssistApp() : CInstanceApp(INSTANCE_CLASS_NAME) {}
@@ -71,7 +28,7 @@ CLanAssistApp::CLanAssistApp() : CInstanceApp(INSTANCE_CLASS_NAME) {}
 BOOL CLanAssistApp::InitInstance() {
     if (!IsFirstInstance())
         return TRUE; // the running wizard has come to the front; nothing else to do
-    COleScope ole;
+    const fw::COleScope ole;
     InitCommonControls();
     if (CInstanceApp::InitInstance() && PrepareWizard())
         RunWizard();

@@ -30,7 +30,7 @@ public:
     // the message that says why, when the program must end (then nothing is changed).
     bool LoadSettings(std::string& addressBook, std::string& journalDir, int& role, int& channels);
     // Writes the paths, and the four channel values when writeChannels is set, under the
-    // current user; false at the first write that fails.
+    // current user: all or nothing; false, with the settings as they were, when one fails.
     bool SaveSettings(const std::string& addressBook, const std::string& journalDir,
                       bool writeChannels, int role, int both);
 

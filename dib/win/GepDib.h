@@ -3,17 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/Handle.h"
 #include "dib/DibImage.h"
-
-class CGepDib;
-
-// A logical palette made from the colour table of a picture; owns its GDI palette.
-class CGepDibPal : public fw::OwnedPalette {
-public:
-    // False, leaving no palette handle, when the picture has no colour table.
-    bool CreateFromDib(const CGepDib& dib);
-};
+#include "dib/win/GepDibPal.h"
 
 // A device-independent bitmap with its palette: loaded from a "DIB" resource or a BMP
 // file, recoloured to the system's 3-D colours and drawn on a device context.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#include "widgets/RtfDocument.h"
 #include "widgets/RtfStreamCookie.h"
 #include "tests/fuzz/Require.h"
 

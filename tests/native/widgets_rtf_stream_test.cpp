@@ -1,6 +1,7 @@
 // The stream of a page document into a text area: the copy step over documents and request
 // sequences (never more than remains, the end told by 0, the bytes exactly the document's), and
 // which bytes count as a whole RTF document.
+#include "widgets/RtfDocument.h"
 #include "widgets/RtfStreamCookie.h"
 #include <gtest/gtest.h>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "widgets/win/RtfText.h"
 #include "framework/Resource.h"
+#include "widgets/RtfDocument.h"
 #include "widgets/RtfStreamCookie.h"
 #include <richedit.h>
 
