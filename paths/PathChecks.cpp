@@ -106,6 +106,50 @@ Verdict BookRules(const std::string& path, std::uint32_t attributes,
     return verdict;
 }
 
+// The path whose attributes decide an address book entry, with them.
+struct Examined {
+    std::string path;
+    std::uint32_t attributes;
+};
+
+// The entry, or the entry completed with the extension when only that one exists.
+Examined ExamineBook(const std::string& entry, bool hasExt, const CheckServices& services) {
+    std::uint32_t attributes = services.files.AttributesOf(entry);
+    if (attributes != kInvalidAttributes || hasExt)
+        return {entry, attributes};
+    const std::string completed = entry + kBookExt;
+    return {completed, services.files.AttributesOf(completed)};
+}
+
+// The book of the default name in the folder the user named, once the user has agreed: one
+// there already is taken only if it passes as a typed one would; a missing one is made at once,
+// so that the book the wizard names exists.
+bool AcceptBookInFolder(const std::string& folder, EntryPage& page, const CheckServices& services) {
+    const CodePage& cp = services.codePage;
+    // A root keeps its backslash ("X:\"), so it must not get a second one.
+    std::string dir = NormalizeDir(folder, cp);
+    if (!EndsWithBackslash(dir, cp))
+        dir += '\\';
+    const std::string file = dir + kBookFileName;
+    // A book that saving would refuse is neither made nor named.
+    if (file.size() > base::kMaxStringBytes)
+        return Refuse(services, IDS_NOT_SAVED);
+    const std::uint32_t found = services.files.AttributesOf(file);
+    if (found != kInvalidAttributes) {
+        switch (BookRules(file, found, services)) {
+        case Verdict::Refused:
+            return false;
+        case Verdict::Directory:
+            return Refuse(services, IDS_BOOK_NOT_FOUND);
+        case Verdict::File:
+            break;
+        }
+    } else if (!services.files.CreateEmptyFile(file)) {
+        return Refuse(services, IDS_BOOK_NOT_CREATED);
+    }
+    return AcceptAs(page, file);
+}
+
 } // namespace
 
 bool DriveRuleHolds(const std::string& entry, const FileSystem& files, const CodePage& cp,
@@ -196,15 +240,8 @@ bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServ
     if (NamesDevice(entry, cp))
         return Refuse(services, IDS_BOOK_NOT_FOUND);
     const bool hasExt = !GetExtPart(entry, cp).empty();
-    // The path whose attributes decide: the entry, or the entry completed with the extension
-    // when only that one exists.
-    std::string examined = entry;
-    std::uint32_t attributes = services.files.AttributesOf(examined);
-    if (attributes == kInvalidAttributes && !hasExt) {
-        examined = entry + kBookExt;
-        attributes = services.files.AttributesOf(examined);
-    }
-    if (attributes == kInvalidAttributes) {
+    const Examined examined = ExamineBook(entry, hasExt, services);
+    if (examined.attributes == kInvalidAttributes) {
         // The default location is offered before anything has created a file there.
         if (entry == services.texts.DefaultAddressBook())
             return AcceptAs(page, entry, typed);
@@ -213,7 +250,7 @@ bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServ
     // A folder named by its bare drive gets the book in its root.
     if (!DriveRuleHolds(entry, services.files, cp, BareDrive::Root))
         return Refuse(services, IDS_BOOK_NO_DRIVE);
-    switch (BookRules(examined, attributes, services)) {
+    switch (BookRules(examined.path, examined.attributes, services)) {
     case Verdict::Refused:
         return false;
     case Verdict::File:
@@ -221,32 +258,8 @@ bool CheckAddressBook(const std::string& typed, EntryPage& page, const CheckServ
     case Verdict::Directory:
         break;
     }
-    if (!Confirmed(services, IDS_BOOK_IS_DIRECTORY))
-        return false;
-    // A root keeps its backslash ("X:\"), so it must not get a second one.
-    std::string dir = NormalizeDir(examined, cp);
-    if (!EndsWithBackslash(dir, cp))
-        dir += '\\';
-    const std::string file = dir + kBookFileName;
-    // A book that saving would refuse is neither made nor named.
-    if (file.size() > base::kMaxStringBytes)
-        return Refuse(services, IDS_NOT_SAVED);
-    // A file of that name that is there already is used only if it passes as a typed one would;
-    // a missing one is made at once, so that the book the wizard names exists.
-    std::uint32_t found = services.files.AttributesOf(file);
-    if (found != kInvalidAttributes) {
-        switch (BookRules(file, found, services)) {
-        case Verdict::Refused:
-            return false;
-        case Verdict::Directory:
-            return Refuse(services, IDS_BOOK_NOT_FOUND);
-        case Verdict::File:
-            break;
-        }
-    } else if (!services.files.CreateEmptyFile(file)) {
-        return Refuse(services, IDS_BOOK_NOT_CREATED);
-    }
-    return AcceptAs(page, file);
+    return Confirmed(services, IDS_BOOK_IS_DIRECTORY) &&
+           AcceptBookInFolder(examined.path, page, services);
 }
 
 } // namespace paths
