@@ -25,6 +25,57 @@ std::unique_ptr<HeaderBuffer> NewHeaderBuffer() {
     return std::unique_ptr<HeaderBuffer>(new (std::nothrow) HeaderBuffer{});
 }
 
+// The bitmap's own header as an info header, whichever of the two the file holds, with the
+// size it has in the file and its colour table's entries.
+struct BitmapHeader {
+    InfoHeader info;
+    std::uint32_t sizeInFile = 0;
+    std::uint32_t colors = 0;
+    std::size_t entrySize = 0;
+};
+
+// Reads the info or the core header that follows the file header.
+std::optional<BitmapHeader> ReadBitmapHeader(ByteSource& file) {
+    // Both headers begin with their size and are at least 12 bytes long, so a short
+    // core-header file is read without asking for bytes it does not have.
+    std::uint8_t headerBytes[kInfoHeaderSize];
+    if (!ReadFull(file, headerBytes, kCoreHeaderSize))
+        return std::nullopt;
+    const CoreHeader core = ReadCoreHeader(headerBytes);
+    BitmapHeader header;
+    header.sizeInFile = core.size;
+    if (core.size == kInfoHeaderSize) {
+        if (!ReadFull(file, headerBytes + kCoreHeaderSize, kInfoHeaderSize - kCoreHeaderSize))
+            return std::nullopt;
+        header.info = ReadInfoHeader(headerBytes);
+        header.colors = NumColors(header.info);
+        header.entrySize = kColorEntrySize;
+    } else if (core.size == kCoreHeaderSize) {
+        header.info = ToInfoHeader(core);
+        header.colors = NumColors(core);
+        header.entrySize = kCoreColorEntrySize;
+    } else {
+        return std::nullopt;
+    }
+    return header;
+}
+
+// Reads the masks of a bit-field picture and the colour table into the buffer after the info
+// header, each colour as an info header's entry.
+bool ReadColorTable(ByteSource& file, const BitmapHeader& header, std::size_t masks,
+                    std::uint8_t* table) {
+    if (header.entrySize == kColorEntrySize) {
+        // Masks and colour table lie in the file as in the buffer, one after the other.
+        return ReadFull(file, table, masks + header.colors * kColorEntrySize);
+    }
+    for (std::uint32_t i = 0; i < header.colors; ++i) {
+        // Blue, green, red; the reserved byte stays 0.
+        if (!ReadFull(file, table + i * kColorEntrySize, kCoreColorEntrySize))
+            return false;
+    }
+    return true;
+}
+
 // Reads the file header, the info or core header, the masks of a bit-field picture and the
 // colour table from the start of the file onwards. The pixel data is only checked against
 // the header here: it must begin after the colour table and be large enough for what the
@@ -36,58 +87,27 @@ std::optional<ParsedHeaders> ReadHeaders(ByteSource& file) {
     const FileHeader fileHeader = ReadFileHeader(fileBytes);
     if (fileHeader.type != kBmpSignature)
         return std::nullopt;
-
-    // Both headers begin with their size and are at least 12 bytes long, so a short
-    // core-header file is read without asking for bytes it does not have.
-    std::uint8_t headerBytes[kInfoHeaderSize];
-    if (!ReadFull(file, headerBytes, kCoreHeaderSize))
-        return std::nullopt;
-    const CoreHeader core = ReadCoreHeader(headerBytes);
-    InfoHeader info;
-    std::uint32_t colors = 0;
-    std::size_t entrySize = 0;
-    if (core.size == kInfoHeaderSize) {
-        if (!ReadFull(file, headerBytes + kCoreHeaderSize, kInfoHeaderSize - kCoreHeaderSize))
-            return std::nullopt;
-        info = ReadInfoHeader(headerBytes);
-        colors = NumColors(info);
-        entrySize = kColorEntrySize;
-    } else if (core.size == kCoreHeaderSize) {
-        info = ToInfoHeader(core);
-        colors = NumColors(core);
-        entrySize = kCoreColorEntrySize;
-    } else {
-        return std::nullopt;
-    }
-    if (!IsDrawableFormat(info) || colors > ColorTableCapacity(info))
+    const std::optional<BitmapHeader> header = ReadBitmapHeader(file);
+    if (!header || !IsDrawableFormat(header->info) ||
+        header->colors > ColorTableCapacity(header->info))
         return std::nullopt;
 
-    const std::size_t masks = ColorTableOffset(info) - kInfoHeaderSize;
-    const std::uint64_t tableEnd =
-        kFileHeaderSize + core.size + masks + std::uint64_t{colors} * entrySize;
+    const std::size_t masks = ColorTableOffset(header->info) - kInfoHeaderSize;
+    const std::uint64_t tableEnd = kFileHeaderSize + header->sizeInFile + masks +
+                                   std::uint64_t{header->colors} * header->entrySize;
     if (fileHeader.pixelOffset < tableEnd || fileHeader.pixelOffset > fileHeader.fileSize)
         return std::nullopt;
     const std::uint32_t pixelSize = fileHeader.fileSize - fileHeader.pixelOffset;
-    if (!PixelDataFits(info, pixelSize))
+    if (!PixelDataFits(header->info, pixelSize))
         return std::nullopt;
 
     ParsedHeaders parsed;
     parsed.info = NewHeaderBuffer();
     if (!parsed.info)
         return std::nullopt;
-    WriteInfoHeader(info, parsed.info->data());
-    std::uint8_t* table = parsed.info->data() + kInfoHeaderSize;
-    if (entrySize == kColorEntrySize) {
-        // Masks and colour table lie in the file as in the buffer, one after the other.
-        if (!ReadFull(file, table, masks + colors * kColorEntrySize))
-            return std::nullopt;
-    } else {
-        for (std::uint32_t i = 0; i < colors; ++i) {
-            // Blue, green, red; the reserved byte stays 0.
-            if (!ReadFull(file, table + i * kColorEntrySize, kCoreColorEntrySize))
-                return std::nullopt;
-        }
-    }
+    WriteInfoHeader(header->info, parsed.info->data());
+    if (!ReadColorTable(file, *header, masks, parsed.info->data() + kInfoHeaderSize))
+        return std::nullopt;
     parsed.pixelOffset = fileHeader.pixelOffset;
     parsed.pixelSize = pixelSize;
     return parsed;
