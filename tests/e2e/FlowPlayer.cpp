@@ -8,8 +8,10 @@
 #include <dlgs.h>
 #include <shlobj.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <variant>
 
 using namespace registry_sandbox;
 using testing_support::Page;
@@ -114,18 +116,14 @@ private:
                     Quoted(testing_support::ReadMessageBox(box).text));
     }
 
-    std::string Expected(const Step& step) const {
-        return step.stringId != 0 ? fw::LoadStr(step.stringId) : Expand(step.text);
-    }
-
     // Polls a condition on a control of the shown page; prints what it saw last.
-    template <typename Look> bool Poll(const Step& step, const std::string& what, Look look) const {
+    template <typename Look> bool Poll(int id, const std::string& what, Look look) const {
         std::string seen;
         bool ok = testing_support::WaitFor(
             [&] {
-                HWND control = m_wizard.Control(step.id);
+                HWND control = m_wizard.Control(id);
                 if (control == nullptr) {
-                    seen = "no control " + std::to_string(step.id) + " on the shown page";
+                    seen = "no control " + std::to_string(id) + " on the shown page";
                     return false;
                 }
                 return look(control, seen);
@@ -134,170 +132,213 @@ private:
         return ok || Fail(what + ", but " + seen);
     }
 
+    // Steps that look at what the program left after its end.
+    static bool IsAfterEnd(const Step& step) {
+        return std::holds_alternative<step::Unchanged>(step) ||
+               std::holds_alternative<step::RegSz>(step) ||
+               std::holds_alternative<step::RegDword>(step) ||
+               std::holds_alternative<step::FileSize>(step) ||
+               std::holds_alternative<step::NoFile>(step) ||
+               std::holds_alternative<step::Removed>(step);
+    }
+
     bool Run(const Step& step) {
-        const bool afterEnd = step.act == Act::Unchanged || step.act == Act::RegSz ||
-                              step.act == Act::RegDword || step.act == Act::FileSize ||
-                              step.act == Act::NoFile || step.act == Act::Removed;
-        if (step.act != Act::Box && step.act != Act::Exit && !afterEnd) {
+        const bool expectsBoxOrEnd = std::holds_alternative<step::Box>(step) ||
+                                     std::holds_alternative<step::Exit>(step) || IsAfterEnd(step);
+        if (!expectsBoxOrEnd) {
             if (!NoUnexpectedBox())
                 return false;
             if (m_wizard.Program().HasEnded())
                 return Fail("the program has ended");
         }
-        switch (step.act) {
-        case Act::Click:
-            return m_wizard.Click(step.id);
-        case Act::Type:
-            return m_wizard.Type(step.id, Expand(step.text));
-        case Act::Box:
-            return AnswerBox(step);
-        case Act::Choose:
-            return Choose(step);
-        case Act::Text: {
-            const std::string expected = Expected(step);
-            return Poll(step,
-                        "control " + std::to_string(step.id) + " should read " + Quoted(expected),
+        return std::visit([this](const auto& kind) { return Do(kind); }, step);
+    }
+
+    bool Do(const step::Click& s) { return m_wizard.Click(s.control); }
+    bool Do(const step::Type& s) { return m_wizard.Type(s.control, Expand(s.text)); }
+
+    bool Do(const step::Text& s) {
+        const std::string expected = s.stringId != 0 ? fw::LoadStr(s.stringId) : Expand(s.literal);
+        if (!s.startOnly)
+            return Poll(s.control,
+                        "control " + std::to_string(s.control) + " should read " + Quoted(expected),
                         [&](HWND control, std::string& seen) {
                             seen = "it reads " + Quoted(TextOf(control));
                             return TextOf(control) == expected;
                         });
-        }
-        case Act::TextStarts: {
-            const std::string expected = Expected(step);
-            return Poll(step,
-                        "control " + std::to_string(step.id) + " should begin with " +
-                            Quoted(expected),
-                        [&](HWND control, std::string& seen) {
-                            const std::string text = TextOf(control);
-                            seen = "it reads " + Quoted(text.substr(0, 120));
-                            return text.compare(0, expected.size(), expected) == 0;
-                        });
-        }
-        case Act::Enabled:
-            return Poll(step,
-                        "control " + std::to_string(step.id) +
-                            (step.number ? " should be enabled" : " should be disabled"),
-                        [&](HWND control, std::string& seen) {
-                            seen = "it is not";
-                            return (IsWindowEnabled(control) != FALSE) == (step.number != 0);
-                        });
-        case Act::Checked:
-            return Poll(step,
-                        "button " + std::to_string(step.id) + " should have check state " +
-                            std::to_string(step.number),
-                        [&](HWND control, std::string& seen) {
-                            DWORD_PTR state = 0;
-                            SendMessageTimeoutA(control, BM_GETCHECK, 0, 0, SMTO_NORMAL,
-                                                kStepTimeoutMs, &state);
-                            seen = "it has " + std::to_string(state);
-                            return static_cast<int>(state) == step.number;
-                        });
-        case Act::ShowsPage:
-            return m_wizard.Shows(static_cast<Page>(step.number));
-        case Act::Shot:
-            EXPECT_TRUE(testing_support::SaveScreenshot(m_wizard.Window(), step.name)) << Where();
-            return true;
-        case Act::Keys: {
-            HWND control = m_wizard.Control(step.id);
-            if (control == nullptr)
-                return Fail("no field " + std::to_string(step.id) + " to type into");
-            DWORD_PTR ignored = 0;
-            SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""), SMTO_NORMAL,
-                                kStepTimeoutMs, &ignored);
-            for (char c : step.text)
-                PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
-            return testing_support::WaitFor([&] { return TextOf(control) == step.text; },
-                                            kStepTimeoutMs) ||
-                   Fail("the field should read " + Quoted(step.text) + ", but reads " +
-                        Quoted(TextOf(control)));
-        }
-        case Act::KeyIn: {
-            HWND control = m_wizard.Control(step.id);
-            if (control == nullptr)
-                return Fail("no control " + std::to_string(step.id) + " to press a key in");
-            // The click gives the control the focus, which another process cannot set.
-            PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-            PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-            if (!m_wizard.Handled("a click into control " + std::to_string(step.id)))
-                return false;
-            const WPARAM key = static_cast<WPARAM>(step.number);
-            PostMessageA(control, WM_KEYDOWN, key, 1);
-            PostMessageA(control, WM_CHAR, key, 1);
-            PostMessageA(control, WM_KEYUP, key, 0xC0000001);
-            return m_wizard.Handled("key " + std::to_string(key) + " in control " +
-                                    std::to_string(step.id));
-        }
-        case Act::Close:
-            SendNotifyMessageA(m_wizard.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
-            return m_wizard.Handled("the close command");
-        case Act::Minimize:
-            return Minimizes();
-        case Act::SecondStart:
-            return SecondStartEnds();
-        case Act::Exit:
-            if (m_wizard.EndsWith(static_cast<DWORD>(step.number)))
-                return true;
-            if (!m_wizard.Program().HasEnded())
-                NoUnexpectedBox();
-            return false;
-        case Act::Unchanged:
-            EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_seeded) << Where() << "written";
-            return true;
-        case Act::RegSz:
-        case Act::RegDword:
-            return CheckValue(step);
-        case Act::FileSize: {
-            WIN32_FILE_ATTRIBUTE_DATA data = {};
-            const std::string path = Expand(step.text);
-            if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
-                return Fail(path + " does not exist");
-            EXPECT_EQ(data.nFileSizeLow, static_cast<DWORD>(step.number)) << Where() << path;
-            return true;
-        }
-        case Act::NoFile: {
-            const std::string path = Expand(step.text);
-            EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES)
-                << Where() << path << " exists";
-            return true;
-        }
-        case Act::Removed: {
-            const std::string path = Expand(step.text);
-            if (!DeleteFileA(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
-                return Fail("could not delete " + path);
-            return true;
-        }
-        }
-        return Fail("unknown step");
+        return Poll(s.control,
+                    "control " + std::to_string(s.control) + " should begin with " +
+                        Quoted(expected),
+                    [&](HWND control, std::string& seen) {
+                        const std::string text = TextOf(control);
+                        seen = "it reads " + Quoted(text.substr(0, 120));
+                        return text.compare(0, expected.size(), expected) == 0;
+                    });
     }
 
-    bool AnswerBox(const Step& step) {
+    bool Do(const step::Enabled& s) {
+        return Poll(s.control,
+                    "control " + std::to_string(s.control) +
+                        (s.enabled ? " should be enabled" : " should be disabled"),
+                    [&](HWND control, std::string& seen) {
+                        seen = "it is not";
+                        return (IsWindowEnabled(control) != FALSE) == s.enabled;
+                    });
+    }
+
+    bool Do(const step::Checked& s) {
+        return Poll(s.control,
+                    "button " + std::to_string(s.control) + " should have check state " +
+                        std::to_string(s.state),
+                    [&](HWND control, std::string& seen) {
+                        DWORD_PTR state = 0;
+                        SendMessageTimeoutA(control, BM_GETCHECK, 0, 0, SMTO_NORMAL, kStepTimeoutMs,
+                                            &state);
+                        seen = "it has " + std::to_string(state);
+                        return static_cast<int>(state) == s.state;
+                    });
+    }
+
+    bool Do(const step::ShowsPage& s) { return m_wizard.Shows(s.page); }
+
+    bool Do(const step::Shot& s) {
+        EXPECT_TRUE(testing_support::SaveScreenshot(m_wizard.Window(), s.name)) << Where();
+        return true;
+    }
+
+    bool Do(const step::Keys& s) {
+        HWND control = m_wizard.Control(s.control);
+        if (control == nullptr)
+            return Fail("no field " + std::to_string(s.control) + " to type into");
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""), SMTO_NORMAL,
+                            kStepTimeoutMs, &ignored);
+        for (char c : s.text)
+            PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+        return testing_support::WaitFor([&] { return TextOf(control) == s.text; },
+                                        kStepTimeoutMs) ||
+               Fail("the field should read " + Quoted(s.text) + ", but reads " +
+                    Quoted(TextOf(control)));
+    }
+
+    bool Do(const step::KeyIn& s) {
+        HWND control = m_wizard.Control(s.control);
+        if (control == nullptr)
+            return Fail("no control " + std::to_string(s.control) + " to press a key in");
+        // The click gives the control the focus, which another process cannot set.
+        PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+        if (!m_wizard.Handled("a click into control " + std::to_string(s.control)))
+            return false;
+        PostMessageA(control, WM_KEYDOWN, s.key, 1);
+        PostMessageA(control, WM_CHAR, s.key, 1);
+        PostMessageA(control, WM_KEYUP, s.key, 0xC0000001);
+        return m_wizard.Handled("key " + std::to_string(s.key) + " in control " +
+                                std::to_string(s.control));
+    }
+
+    bool Do(const step::Close&) {
+        SendNotifyMessageA(m_wizard.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return m_wizard.Handled("the close command");
+    }
+    bool Do(const step::Minimize&) { return Minimizes(); }
+    bool Do(const step::SecondStart&) { return SecondStartEnds(); }
+
+    bool Do(const step::Exit& s) {
+        if (m_wizard.EndsWith(s.code))
+            return true;
+        if (!m_wizard.Program().HasEnded())
+            NoUnexpectedBox();
+        return false;
+    }
+
+    bool Do(const step::Unchanged&) {
+        EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_seeded) << Where() << "written";
+        return true;
+    }
+
+    // The stored value of the current user, of the type; nothing, after the failure, when it is
+    // missing.
+    std::optional<std::string> StoredData(const std::string& key, const std::string& name,
+                                          DWORD type) const {
+        const auto stored = ReadRaw(kUser, key, name);
+        if (!stored) {
+            Fail(key + "|" + name + " is missing");
+            return std::nullopt;
+        }
+        EXPECT_EQ(stored->first, type) << Where() << name;
+        return stored->second;
+    }
+
+    bool Do(const step::RegSz& s) {
+        std::optional<std::string> text = StoredData(s.key, s.name, REG_SZ);
+        if (!text)
+            return false;
+        while (!text->empty() && text->back() == '\0')
+            text->pop_back();
+        EXPECT_EQ(*text, Expand(s.text)) << Where() << s.name;
+        return true;
+    }
+
+    bool Do(const step::RegDword& s) {
+        const std::optional<std::string> data = StoredData(s.key, s.name, REG_DWORD);
+        if (!data)
+            return false;
+        EXPECT_EQ(*data, DwordData(s.number)) << Where() << s.name;
+        return true;
+    }
+
+    bool Do(const step::FileSize& s) {
+        WIN32_FILE_ATTRIBUTE_DATA data = {};
+        const std::string path = Expand(s.path);
+        if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+            return Fail(path + " does not exist");
+        EXPECT_EQ(data.nFileSizeLow, s.size) << Where() << path;
+        return true;
+    }
+
+    bool Do(const step::NoFile& s) {
+        const std::string path = Expand(s.path);
+        EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES)
+            << Where() << path << " exists";
+        return true;
+    }
+
+    bool Do(const step::Removed& s) {
+        const std::string path = Expand(s.path);
+        if (!DeleteFileA(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
+            return Fail("could not delete " + path);
+        return true;
+    }
+
+    bool Do(const step::Box& s) {
         HWND box = m_wizard.WaitForBox();
         if (box == nullptr)
-            return Fail("no message box " + std::to_string(step.stringId) + " appeared");
+            return Fail("no message box " + std::to_string(s.text) + " appeared");
         const SeenBox seen = testing_support::ReadMessageBox(box);
-        const std::string expected = fw::LoadStr(step.stringId);
+        const std::string expected = fw::LoadStr(s.text);
         if (seen.text != expected) {
             testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
-            return Fail("message " + std::to_string(step.stringId) + " " + Quoted(expected) +
+            return Fail("message " + std::to_string(s.text) + " " + Quoted(expected) +
                         " expected, seen " + Quoted(seen.text));
         }
         EXPECT_EQ(seen.title, fw::LoadStr(IDS_APP_TITLE)) << Where();
         EXPECT_EQ(seen.owner, m_wizard.Window()) << Where() << "the box belongs to the wizard";
-        const std::string shot = "e2e_box_" + std::to_string(step.stringId);
+        const std::string shot = "e2e_box_" + std::to_string(s.text);
         if (Photographed().insert(shot).second) {
             EXPECT_TRUE(testing_support::SaveScreenshot(box, shot));
         }
-        if (step.id != 0)
-            ExpectStyle(box, seen, static_cast<UINT>(step.id));
-        const bool has =
-            (step.number == IDOK && seen.hasOk) || (step.number == IDCANCEL && seen.hasCancel) ||
-            (step.number == IDYES && seen.hasYes) || (step.number == IDNO && seen.hasNo);
+        if (s.style != 0)
+            ExpectStyle(box, seen, s.style);
+        const bool has = (s.answer == IDOK && seen.hasOk) ||
+                         (s.answer == IDCANCEL && seen.hasCancel) ||
+                         (s.answer == IDYES && seen.hasYes) || (s.answer == IDNO && seen.hasNo);
         if (!has) {
             testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
-            return Fail("message " + std::to_string(step.stringId) + " has no button " +
-                        std::to_string(step.number));
+            return Fail("message " + std::to_string(s.text) + " has no button " +
+                        std::to_string(s.answer));
         }
-        return m_wizard.Dismiss(box, step.number);
+        return m_wizard.Dismiss(box, s.answer);
     }
 
     // The buttons and the icon of a box against the MB_ flags it should have been shown with.
@@ -320,17 +361,17 @@ private:
 
     // The address book chooser of the program: looked at, given the step's name and confirmed.
     // The system asks before a file is made that does not exist; nothing else may come up.
-    bool Choose(const Step& step) {
+    bool Do(const step::Choose& s) {
         HWND chooser = nullptr;
         if (!testing_support::WaitFor(
                 [&] { return (chooser = m_wizard.Program().FindDialogWith(cmb13)) != nullptr; },
                 kStartTimeoutMs))
             return Fail("the address book chooser did not show");
         HWND name = GetDlgItem(chooser, cmb13);
-        if (!testing_support::WaitFor([&] { return TextOf(name) == step.name; }, kStepTimeoutMs))
-            return Fail("the chooser should open with " + Quoted(step.name) + ", but shows " +
+        if (!testing_support::WaitFor([&] { return TextOf(name) == s.opensWith; }, kStepTimeoutMs))
+            return Fail("the chooser should open with " + Quoted(s.opensWith) + ", but shows " +
                         Quoted(TextOf(name)));
-        EXPECT_EQ(TextOf(chooser), fw::LoadStr(step.stringId)) << Where() << "caption";
+        EXPECT_EQ(TextOf(chooser), fw::LoadStr(IDS_CHOOSER_TITLE)) << Where() << "caption";
         EXPECT_EQ(TextOf(GetDlgItem(chooser, IDOK)), fw::LoadStr(IDS_CHOOSER_OK))
             << Where() << "OK button";
         if (Photographed().insert("e2e_chooser").second) {
@@ -338,12 +379,12 @@ private:
         }
         // Typed as the user types, in the dialog's own characters: a name of characters the
         // code page lacks reaches the dialog as it is.
-        const std::wstring typed = Utf16Of(step.text);
+        const std::wstring typed = Utf16Of(s.typed);
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()),
                             SMTO_NORMAL, kStepTimeoutMs, &ignored);
         if (WideTextOf(name) != typed)
-            return Fail("the chooser did not take " + Quoted(step.text));
+            return Fail("the chooser did not take " + Quoted(s.typed));
         PostMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
 
         // Only a box of the chooser's is its question: once it has closed, a box is the page's.
@@ -360,11 +401,11 @@ private:
             kStepTimeoutMs);
         if (box != nullptr) {
             const SeenBox seen = testing_support::ReadMessageBox(box);
-            if (step.number == 0 || seen.owner != chooser || !seen.hasYes)
+            if (!s.asksToCreate || seen.owner != chooser || !seen.hasYes)
                 return Fail("an unexpected message box: " + Quoted(seen.text));
             testing_support::AnswerMessageBox(box, IDYES);
-        } else if (step.number != 0) {
-            return Fail("the chooser did not ask whether to create " + Quoted(step.text));
+        } else if (s.asksToCreate) {
+            return Fail("the chooser did not ask whether to create " + Quoted(s.typed));
         }
         if (!testing_support::WaitFor([&] { return !IsWindow(chooser); }, kStepTimeoutMs))
             return Fail("the chooser stayed open");
@@ -407,27 +448,6 @@ private:
             },
             kStepTimeoutMs);
         EXPECT_TRUE(front) << Where() << "the wizard should be restored and in front";
-        return true;
-    }
-
-    bool CheckValue(const Step& step) {
-        const std::string::size_type bar = step.name.find('|');
-        const std::string name = step.name.substr(0, bar);
-        const std::string key = step.name.substr(bar + 1);
-        const auto stored = ReadRaw(kUser, key, name);
-        if (!stored)
-            return Fail(key + "|" + name + " is missing");
-        if (step.act == Act::RegSz) {
-            EXPECT_EQ(stored->first, static_cast<DWORD>(REG_SZ)) << Where() << name;
-            std::string text = stored->second;
-            while (!text.empty() && text.back() == '\0')
-                text.pop_back();
-            EXPECT_EQ(text, Expand(step.text)) << Where() << name;
-        } else {
-            EXPECT_EQ(stored->first, static_cast<DWORD>(REG_DWORD)) << Where() << name;
-            EXPECT_EQ(stored->second, DwordData(static_cast<DWORD>(step.number)))
-                << Where() << name;
-        }
         return true;
     }
 

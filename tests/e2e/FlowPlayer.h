@@ -10,125 +10,187 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace flow_player {
 
 using testing_support::Page;
 
-enum class Act {
-    Click,       // BM_CLICK to a wizard button or a control of the shown page
-    Type,        // WM_SETTEXT to an edit field of the shown page
-    Box,         // a message box with the text of a string id; press a button of it
-    Choose,      // the address book chooser: a name typed into it and confirmed
-    Text,        // the text of a control (a string id's text, or a literal)
-    TextStarts,  // the text of a control begins with a literal
-    Enabled,     // enabled state of a control
-    Checked,     // check state of a button
-    ShowsPage,   // the page shown
-    Shot,        // screenshot of the wizard
-    Keys,        // characters posted one by one to an emptied edit field, as typing does
-    KeyIn,       // a click into a control of the shown page, then one key pressed there
-    Close,       // the close command of the wizard's window
-    Minimize,    // the wizard minimised, as a user leaves it
-    SecondStart, // a second start ends at once and brings the wizard to the front
-    Exit,        // the program ends with an exit code
-    Unchanged,   // after the end: the registry below Software\GEP as seeded
-    RegSz,       // after the end: a string value of the current user
-    RegDword,    // after the end: a number value of the current user
-    FileSize,    // after the end: a file and its size
-    NoFile,      // after the end: nothing under a path
-    Removed,     // a file that an earlier run left deleted, so that the program has to make it
+// The kinds of step, each with what it needs. Texts may start with <appdata>, the user's
+// application-data folder; the default locations lie there.
+namespace step {
+// BM_CLICK to a wizard button or a control of the shown page.
+struct Click {
+    int control;
 };
+// WM_SETTEXT to an edit field of the shown page.
+struct Type {
+    int control;
+    std::string text;
+};
+// A message box with the text of a string id, shown with the MB_ flags (0: any); a button of it
+// is pressed.
+struct Box {
+    UINT text;
+    int answer;
+    UINT style;
+};
+// The address book chooser: a name typed into it and confirmed.
+struct Choose {
+    std::string opensWith;
+    std::string typed;
+    bool asksToCreate;
+};
+// The text of a control: a string id's text, or a literal; the whole text or its start.
+struct Text {
+    int control;
+    std::string literal;
+    UINT stringId;
+    bool startOnly;
+};
+struct Enabled {
+    int control;
+    bool enabled;
+};
+struct Checked {
+    int control;
+    int state;
+};
+struct ShowsPage {
+    Page page;
+};
+// A screenshot of the wizard.
+struct Shot {
+    std::string name;
+};
+// Characters posted one by one to an emptied edit field, as typing does.
+struct Keys {
+    int control;
+    std::string text;
+};
+// A click into a control of the shown page, then one key pressed there.
+struct KeyIn {
+    int control;
+    WPARAM key;
+};
+// The close command of the wizard's window.
+struct Close {};
+// The wizard minimised, as a user leaves it.
+struct Minimize {};
+// A second start ends at once and brings the wizard to the front.
+struct SecondStart {};
+// The program ends with an exit code.
+struct Exit {
+    DWORD code;
+};
+// After the end: the registry below Software\GEP as seeded.
+struct Unchanged {};
+// After the end: a string value of the current user.
+struct RegSz {
+    std::string key;
+    std::string name;
+    std::string text;
+};
+// After the end: a number value of the current user.
+struct RegDword {
+    std::string key;
+    std::string name;
+    DWORD number;
+};
+// After the end: a file and its size.
+struct FileSize {
+    std::string path;
+    DWORD size;
+};
+// After the end: nothing under a path.
+struct NoFile {
+    std::string path;
+};
+// A file that an earlier run left deleted, so that the program has to make it.
+struct Removed {
+    std::string path;
+};
+} // namespace step
 
-// One step. Texts may start with <appdata>, the user's application-data folder; the default
-// locations lie there.
-struct Step {
-    Step(Act act, int id = 0, std::string text = std::string(), UINT stringId = 0, int number = 0,
-         std::string name = std::string())
-        : act(act), id(id), text(std::move(text)), stringId(stringId), number(number),
-          name(std::move(name)) {}
-    Act act;
-    int id;           // control id, or the buttons and icon of a box (MB_ flags; 0: any)
-    std::string text; // literal text, registry key, file path, name typed into the chooser
-    UINT stringId;    // a text from the string table instead of the literal
-    int number;       // button to press, expected state, number, size, exit code, page
-    std::string name; // registry value name, screenshot name, name the chooser opens with
-};
+using Step =
+    std::variant<step::Click, step::Type, step::Box, step::Choose, step::Text, step::Enabled,
+                 step::Checked, step::ShowsPage, step::Shot, step::Keys, step::KeyIn, step::Close,
+                 step::Minimize, step::SecondStart, step::Exit, step::Unchanged, step::RegSz,
+                 step::RegDword, step::FileSize, step::NoFile, step::Removed>;
 using Steps = std::vector<Step>;
 
 inline Step Click(int id) {
-    return {Act::Click, id};
+    return step::Click{id};
 }
 inline Step Type(int id, const std::string& text) {
-    return {Act::Type, id, text};
+    return step::Type{id, text};
 }
 inline Step Box(UINT stringId, int answer, UINT style = 0) {
-    return {Act::Box, static_cast<int>(style), "", stringId, answer};
+    return step::Box{stringId, answer, style};
 }
 // The chooser opens with a name, gets another typed in (UTF-8, typed in the chooser's own
 // characters) and confirmed; when nothing exists under that, the system asks whether to create
 // it, which is answered Yes.
 inline Step Choose(const std::string& opensWith, const std::string& typed, bool asksToCreate) {
-    return {Act::Choose, 0, typed, IDS_CHOOSER_TITLE, asksToCreate ? 1 : 0, opensWith};
+    return step::Choose{opensWith, typed, asksToCreate};
 }
 inline Step Text(int id, const std::string& text) {
-    return {Act::Text, id, text};
+    return step::Text{id, text, 0, false};
 }
 inline Step TextOfId(int id, UINT stringId) {
-    return {Act::Text, id, "", stringId};
+    return step::Text{id, "", stringId, false};
 }
 inline Step TextStarts(int id, const std::string& text) {
-    return {Act::TextStarts, id, text};
+    return step::Text{id, text, 0, true};
 }
 inline Step Enabled(int id, bool enabled) {
-    return {Act::Enabled, id, "", 0, enabled ? 1 : 0};
+    return step::Enabled{id, enabled};
 }
 inline Step Checked(int id, bool checked) {
-    return {Act::Checked, id, "", 0, checked ? BST_CHECKED : BST_UNCHECKED};
+    return step::Checked{id, checked ? BST_CHECKED : BST_UNCHECKED};
 }
 inline Step Shows(Page page) {
-    return {Act::ShowsPage, 0, "", 0, static_cast<int>(page)};
+    return step::ShowsPage{page};
 }
 inline Step Shot(const std::string& name) {
-    return {Act::Shot, 0, "", 0, 0, name};
+    return step::Shot{name};
 }
 inline Step Keys(int id, const std::string& text) {
-    return {Act::Keys, id, text};
+    return step::Keys{id, text};
 }
 inline Step KeyIn(int id, WPARAM key) {
-    return {Act::KeyIn, id, "", 0, static_cast<int>(key)};
+    return step::KeyIn{id, key};
 }
 inline Step Close() {
-    return {Act::Close};
+    return step::Close{};
 }
 inline Step Minimize() {
-    return {Act::Minimize};
+    return step::Minimize{};
 }
 inline Step SecondStart() {
-    return {Act::SecondStart};
+    return step::SecondStart{};
 }
 inline Step Exit(int code) {
-    return {Act::Exit, 0, "", 0, code};
+    return step::Exit{static_cast<DWORD>(code)};
 }
 inline Step Unchanged() {
-    return {Act::Unchanged};
+    return step::Unchanged{};
 }
 inline Step RegSz(const std::string& key, const char* name, const std::string& text) {
-    return {Act::RegSz, 0, text, 0, 0, name + std::string("|") + key};
+    return step::RegSz{key, name, text};
 }
 inline Step RegDword(const std::string& key, const char* name, DWORD number) {
-    return {Act::RegDword, 0, "", 0, static_cast<int>(number), name + std::string("|") + key};
+    return step::RegDword{key, name, number};
 }
 inline Step FileSize(const std::string& path, int size) {
-    return {Act::FileSize, 0, path, 0, size};
+    return step::FileSize{path, static_cast<DWORD>(size)};
 }
-
 inline Step NoFile(const std::string& path) {
-    return {Act::NoFile, 0, path};
+    return step::NoFile{path};
 }
 inline Step Removed(const std::string& path) {
-    return {Act::Removed, 0, path};
+    return step::Removed{path};
 }
 
 // Steps of one group followed by those of another.
