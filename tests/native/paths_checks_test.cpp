@@ -7,6 +7,7 @@
 #include <vector>
 #include "paths/PathChecks.h"
 #include "res/resource.h"
+#include "support/CheckMessages.h"
 #include "support/RecordingEntryPage.h"
 #include "support/RecordingMessages.h"
 #include "support/CharacterSets.h"
@@ -139,16 +140,7 @@ struct CheckRun {
     }
 };
 
-bool IsQuestion(unsigned id) {
-    return id == IDS_JOURNAL_IS_FILE || id == IDS_BOOK_IS_DIRECTORY;
-}
-
-std::vector<std::pair<unsigned, unsigned>> WithFlags(const Messages& ids) {
-    std::vector<std::pair<unsigned, unsigned>> out;
-    for (unsigned id : ids)
-        out.emplace_back(id, IsQuestion(id) ? base::kMbYesNoQuestion : base::kMbIconError);
-    return out;
-}
+using testing_support::WithCheckFlags;
 
 bool NoneTwice(const std::vector<std::string>& asked) {
     return std::set<std::string>(asked.begin(), asked.end()).size() == asked.size();
@@ -160,7 +152,7 @@ void ExpectCases(Check check, const std::vector<CheckCase>& cases,
         SCOPED_TRACE(c.what);
         CheckRun run(check, c, cp);
         EXPECT_EQ(run.accepted, c.accepted);
-        EXPECT_EQ(run.messages.shown, WithFlags(c.messages));
+        EXPECT_EQ(run.messages.shown, WithCheckFlags(c.messages));
         EXPECT_EQ(run.page.stored, c.pageAfter ? c.pageAfter : c.entry);
         EXPECT_EQ(run.page.field, run.page.stored) << "the page shows what it stores";
         EXPECT_TRUE(NoneTwice(run.files.attributeCalls)) << "attributes asked twice";
@@ -696,7 +688,7 @@ TEST(PathChecks, TakeTheCharacterSetsFromTheTextService) {
                             kYes,   c.accepted, c.messages,   nullptr};
         CheckRun result(c.check, run, CodePage1252(), sets);
         EXPECT_EQ(result.accepted, c.accepted);
-        EXPECT_EQ(result.messages.shown, WithFlags(c.messages));
+        EXPECT_EQ(result.messages.shown, WithCheckFlags(c.messages));
     }
 }
 
@@ -859,7 +851,7 @@ TEST(AddressBookCheck, BookPlacedInAFolderIsMadeWhenMissing) {
         const bool accepted =
             paths::CheckAddressBook(c.entry, page, {files, messages, texts, CodePage1252()});
         EXPECT_EQ(accepted, c.accepted);
-        EXPECT_EQ(messages.shown, WithFlags(c.messages));
+        EXPECT_EQ(messages.shown, WithCheckFlags(c.messages));
         EXPECT_EQ(page.stored, c.pageAfter ? c.pageAfter : c.entry);
         EXPECT_EQ(files.created, c.created);
     }

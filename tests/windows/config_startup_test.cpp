@@ -7,6 +7,7 @@
 #include "framework/StringTable.h"
 #include "paths/PathChecks.h"
 #include "res/resource.h"
+#include "support/DialogTemplate.h"
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
 #include "support/WizardDriver.h"
@@ -67,10 +68,6 @@ Entry UserChannel(const char* name, DWORD number) {
     return Dword(kUser, config::kFaxKey, name, number);
 }
 
-INT_PTR CALLBACK PlainProc(HWND, UINT msg, WPARAM, LPARAM) {
-    return msg == WM_INITDIALOG;
-}
-
 // The instance class that the wizard's template names, registered once for the whole program.
 bool InstanceClassRegistered(CLanAssistApp& app) {
     WNDCLASSA registered = {};
@@ -83,8 +80,7 @@ TEST(StartUpSequence, ASecondStartRestoresTheRunningWizardBeforeLookingForTheIns
     ASSERT_TRUE(sandbox.Ready());
     RecordingApp app;
     ASSERT_TRUE(InstanceClassRegistered(app));
-    HWND running = CreateDialogParamA(app.m_hInstance, MAKEINTRESOURCEA(IDD_TEST_INSTANCE), nullptr,
-                                      PlainProc, 0);
+    HWND running = testing_support::CreateFromTemplate(IDD_TEST_INSTANCE);
     ASSERT_NE(running, nullptr);
     ShowWindow(running, SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(running));

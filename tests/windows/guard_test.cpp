@@ -3,13 +3,12 @@
 #include "app/LanAssistApp.h"
 #include "res/resource.h"
 #include "TestResources.h"
+#include "support/DialogTemplate.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-INT_PTR CALLBACK PlainProc(HWND, UINT msg, WPARAM, LPARAM) {
-    return msg == WM_INITDIALOG;
-}
+using testing_support::CreateFromTemplate;
 
 class Guard : public ::testing::Test {
 protected:
@@ -20,10 +19,6 @@ protected:
     static void TearDownTestSuite() {
         delete s_app;
         s_app = nullptr;
-    }
-    HWND CreateFromTemplate(int id, HWND owner) {
-        return CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), owner, PlainProc,
-                                  0);
     }
     // True when a comes before b in the z-order of top-level windows.
     static bool IsAbove(HWND a, HWND b) {

@@ -17,6 +17,7 @@
 #include "res/resource.h"
 #include "support/FakeWizardApp.h"
 #include "support/MessageBoxDriver.h"
+#include "support/RecordingMessages.h"
 #include "support/Screenshot.h"
 #include "support/SystemColours.h"
 #include "support/Surface.h"
@@ -334,12 +335,6 @@ TEST(AboutBox, ThePictureTakesOnChangedSystemColours) {
     EXPECT_EQ(watcher.Seen(), 1);
 }
 
-// Every message answered with OK.
-class QuietMessages : public base::Messages {
-public:
-    int ShowMessage(unsigned, unsigned) override { return base::kIdOk; }
-};
-
 // The application as the wizard sees it: a client whose journal, a directory of drive N:, passes
 // its check; every message answered with OK.
 class QuietApp {
@@ -348,7 +343,7 @@ public:
     CWizardApp& App() { return m_app; }
 
 private:
-    QuietMessages m_messages;
+    testing_support::RecordingMessages m_messages{base::kIdOk};
     testing_support::FakeWizardApp m_app{m_messages};
 };
 

@@ -12,6 +12,7 @@
 #include "paths/win/WinCodePage.h"
 #include "paths/win/WinFileSystem.h"
 #include "res/resource.h"
+#include "support/CheckMessages.h"
 #include "support/Platform.h"
 #include "support/RecordingEntryPage.h"
 #include "support/RecordingMessages.h"
@@ -69,10 +70,6 @@ struct CheckCase {
     int answer = kIdNo;
 };
 
-bool IsQuestion(unsigned id) {
-    return id == IDS_JOURNAL_IS_FILE || id == IDS_BOOK_IS_DIRECTORY;
-}
-
 void ExpectCases(Check check, const std::vector<CheckCase>& cases) {
     const paths::WinFileSystem files;
     const paths::WinCodePage codePage;
@@ -87,10 +84,7 @@ void ExpectCases(Check check, const std::vector<CheckCase>& cases) {
             placedInDirectory && c.accepted && GetFileAttributesA(c.pageAfter.c_str()) == kMissing;
         const bool accepted = check(c.entry, page, {files, messages, texts, codePage});
         EXPECT_EQ(accepted, c.accepted);
-        std::vector<std::pair<unsigned, unsigned>> expected;
-        for (unsigned id : c.messages)
-            expected.emplace_back(id, IsQuestion(id) ? base::kMbYesNoQuestion : base::kMbIconError);
-        EXPECT_EQ(messages.shown, expected);
+        EXPECT_EQ(messages.shown, testing_support::WithCheckFlags(c.messages));
         const std::string after = c.pageAfter.empty() ? c.entry : c.pageAfter;
         EXPECT_EQ(page.stored, after);
         EXPECT_EQ(page.field, after);
