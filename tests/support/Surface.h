@@ -1,7 +1,9 @@
 #pragma once
 #include <windows.h>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include "framework/Handle.h"
 
 namespace testing_support {
@@ -60,5 +62,28 @@ private:
     fw::OwnedMemoryDc m_dc;
     std::unique_ptr<fw::SelectedObject> m_selected;
 };
+
+// Every pixel of the bitmap, rows from the top; empty when it cannot be read.
+inline std::vector<COLORREF> PixelsOf(HBITMAP bitmap) {
+    BITMAP size = {};
+    if (GetObjectA(bitmap, sizeof size, &size) != sizeof size)
+        return {};
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = size.bmWidth;
+    info.bmiHeader.biHeight = -size.bmHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<std::uint32_t> raw(static_cast<std::size_t>(size.bmWidth) * size.bmHeight);
+    const fw::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    if (GetDIBits(dc.Get(), bitmap, 0, size.bmHeight, raw.data(), &info, DIB_RGB_COLORS) !=
+        size.bmHeight)
+        return {};
+    std::vector<COLORREF> pixels;
+    pixels.reserve(raw.size());
+    for (std::uint32_t v : raw)
+        pixels.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
+    return pixels;
+}
 
 } // namespace testing_support

@@ -34,33 +34,10 @@ COLORREF BackgroundFor(bool useImageList) {
     return useImageList ? kMagenta : kGrey;
 }
 
-// Every pixel of the bitmap, rows from the top; empty when it cannot be read.
-std::vector<COLORREF> PixelsOf(HBITMAP bitmap) {
-    BITMAP size = {};
-    if (GetObjectA(bitmap, sizeof size, &size) != sizeof size)
-        return {};
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size.bmWidth;
-    info.bmiHeader.biHeight = -size.bmHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    std::vector<std::uint32_t> raw(static_cast<size_t>(size.bmWidth) * size.bmHeight);
-    HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, bitmap, 0, size.bmHeight, raw.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    if (rows != size.bmHeight)
-        return {};
-    std::vector<COLORREF> pixels;
-    for (std::uint32_t v : raw)
-        pixels.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
-    return pixels;
-}
-
 // The bitmap resource as the system loads it.
 std::vector<COLORREF> Stored(UINT id) {
     fw::OwnedBitmap bitmap(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id)));
-    return bitmap ? PixelsOf(bitmap.Get()) : std::vector<COLORREF>();
+    return bitmap ? testing_support::PixelsOf(bitmap.Get()) : std::vector<COLORREF>();
 }
 
 // Each stored pixel, with the background colour in place of `from`, compared with what was
@@ -210,7 +187,7 @@ TEST_F(BrowseButton, ClassicWayPutsTheButtonFaceOfThatMomentInPlaceOfLightGrey) 
     // A later change of the system colours leaves the bitmap as it was made.
     const testing_support::SystemColours later({{COLOR_BTNFACE, RGB(200, 40, 40)}});
 
-    const std::vector<COLORREF> shown = PixelsOf(BitmapOf(button.m_hWnd));
+    const std::vector<COLORREF> shown = testing_support::PixelsOf(BitmapOf(button.m_hWnd));
     ASSERT_EQ(shown.size(), static_cast<size_t>(kWidth * kHeight));
     EXPECT_EQ(CountDifferences(Stored(IDB_BROWSE_GREY), kGrey, atSetImage,
                                [&](int x, int y) { return shown[y * kWidth + x]; }),

@@ -65,29 +65,11 @@ SIZE ScreenPixelsPerInch() {
     return ppi;
 }
 
-// The bitmap's pixels, rows from the top; empty when they cannot be read.
-std::vector<COLORREF> PixelsOf(HBITMAP bitmap, int width, int height) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    std::vector<DWORD> bits(static_cast<std::size_t>(width) * height);
-    fw::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
-    if (GetDIBits(dc.Get(), bitmap, 0, height, bits.data(), &info, DIB_RGB_COLORS) != height)
-        return {};
-    std::vector<COLORREF> pixels;
-    for (DWORD v : bits)
-        pixels.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
-    return pixels;
-}
-
 std::vector<COLORREF> PixelsOf(const CJpegImage& image) {
     HBITMAP bitmap = nullptr;
     if (image.GetBitmapHandle(bitmap) != S_OK)
         return {};
-    return PixelsOf(bitmap, kPictureWidth, kPictureHeight);
+    return testing_support::PixelsOf(bitmap);
 }
 
 // What the pages rely on: the size gives the bitmap's pixels at the display's resolution, the
@@ -108,8 +90,8 @@ void ExpectPagePicture(const CJpegImage& image) {
     EXPECT_EQ(info.bmWidth, kPictureWidth);
     EXPECT_EQ(info.bmHeight, kPictureHeight);
 
-    const std::vector<COLORREF> pixels = PixelsOf(bitmap, kPictureWidth, kPictureHeight);
-    ASSERT_FALSE(pixels.empty());
+    const std::vector<COLORREF> pixels = testing_support::PixelsOf(bitmap);
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kPictureWidth) * kPictureHeight);
     for (int y = 0; y < 4; ++y)
         EXPECT_TRUE(IsBandBlue(pixels[y * kPictureWidth + kBandColumn]))
             << std::hex << pixels[y * kPictureWidth + kBandColumn] << " in row " << std::dec << y;
