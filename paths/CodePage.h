@@ -36,9 +36,4 @@ private:
                     std::size_t len) const;
 };
 
-// Western European single-byte code page (the German interface).
-const CodePage& CodePage1252();
-// Japanese double-byte code page (Shift JIS): the double-byte test case.
-const CodePage& CodePage932();
-
 } // namespace paths

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "support/CodePageModels.h"
 #include "paths/CodePage.h"
 #include "paths/PathChecks.h"
 #include "paths/PathText.h"
@@ -59,7 +60,8 @@ bool HasSetChar(const std::string& text, const std::string& set, const std::vect
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const paths::CodePage& cp = (data[0] & 1) ? paths::CodePage932() : paths::CodePage1252();
+    const paths::CodePage& cp =
+        (data[0] & 1) ? testing_support::CodePage932() : testing_support::CodePage1252();
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::vector<bool> starts = CharStarts(text, cp);
     const std::string pathSet = testsets::kPathSetText;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "support/CodePageModels.h"
 #include "support/MemoryRegistryStore.h"
 #include "config/RegistryAccess.h"
 #include "config/RegistryLayout.h"
@@ -27,7 +28,7 @@ protected:
     void TearDown() override { EXPECT_EQ(store.OpenKeys(), 0) << "a key was not closed"; }
 
     MemoryRegistryStore store;
-    config::RegistryAccess registry{store, paths::CodePage1252()};
+    config::RegistryAccess registry{store, testing_support::CodePage1252()};
 };
 
 using Seed = std::function<void(MemoryRegistryStore&)>;
@@ -40,7 +41,7 @@ void PutUserRaw(MemoryRegistryStore& s, std::uint32_t type, const std::string& d
 struct Seeded {
     explicit Seeded(const Seed& seed) { seed(store); }
     MemoryRegistryStore store;
-    config::RegistryAccess access{store, paths::CodePage1252()};
+    config::RegistryAccess access{store, testing_support::CodePage1252()};
 };
 
 } // namespace
@@ -321,15 +322,17 @@ TEST(RegistryWrite, CutsTo255BytesAtAWholeCharacter) {
         std::string stored;
     };
     const std::vector<Case> cases = {
-        {"300 single bytes", paths::CodePage1252(), std::string(300, 'a'), std::string(255, 'a')},
-        {"exactly 255", paths::CodePage1252(), std::string(255, 'a'), std::string(255, 'a')},
-        {"a pair across the cut", paths::CodePage932(), std::string(254, 'a') + kanji + "b",
-         std::string(254, 'a')},
-        {"a pair ending at the cut", paths::CodePage932(), std::string(253, 'a') + kanji + "b",
-         std::string(253, 'a') + kanji},
-        {"the same bytes under 1252", paths::CodePage1252(), std::string(254, 'a') + kanji,
-         std::string(254, 'a') + "\x82"},
-        {"up to a zero byte", paths::CodePage1252(), std::string("ab\0cd", 5), "ab"},
+        {"300 single bytes", testing_support::CodePage1252(), std::string(300, 'a'),
+         std::string(255, 'a')},
+        {"exactly 255", testing_support::CodePage1252(), std::string(255, 'a'),
+         std::string(255, 'a')},
+        {"a pair across the cut", testing_support::CodePage932(),
+         std::string(254, 'a') + kanji + "b", std::string(254, 'a')},
+        {"a pair ending at the cut", testing_support::CodePage932(),
+         std::string(253, 'a') + kanji + "b", std::string(253, 'a') + kanji},
+        {"the same bytes under 1252", testing_support::CodePage1252(),
+         std::string(254, 'a') + kanji, std::string(254, 'a') + "\x82"},
+        {"up to a zero byte", testing_support::CodePage1252(), std::string("ab\0cd", 5), "ab"},
     };
     for (const Case& c : cases) {
         MemoryRegistryStore store;

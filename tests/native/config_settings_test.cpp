@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "support/CodePageModels.h"
 #include "config/DefaultLocations.h"
 #include "config/LanSettings.h"
 #include "support/MemoryRegistryStore.h"
@@ -43,7 +44,7 @@ protected:
     }
 
     MemoryRegistryStore store;
-    config::RegistryAccess registry{store, paths::CodePage1252()};
+    config::RegistryAccess registry{store, testing_support::CodePage1252()};
     RecordingMessages messages;
     config::LanSettings settings;
 };
@@ -113,7 +114,7 @@ TEST(InstallationCheck, ShowsTheLastRecordedErrorOrGoesOn) {
         Seed(store, Hive::CurrentUser, c.user);
         Seed(store, Hive::LocalMachine, c.machine);
         store.PutString(Hive::CurrentUser, config::kFaxKey, config::kJournalDirValue, "X:\\Fax");
-        config::RegistryAccess registry(store, paths::CodePage1252());
+        config::RegistryAccess registry(store, testing_support::CodePage1252());
         RecordingMessages messages;
         std::string addressBook = config::kUnknownPath;
         std::string journalDir = config::kUnknownPath;
@@ -173,7 +174,7 @@ TEST_F(SettingsTest, ChannelValuesGiveRoleAndChannelChoice) {
                 s.PutDword(Hive::CurrentUser, config::kFaxKey, kChannelValues[i], values[i]);
             row += std::to_string(values[i]) + " ";
         }
-        config::RegistryAccess access(s, paths::CodePage1252());
+        config::RegistryAccess access(s, testing_support::CodePage1252());
         std::string addressBook, journalDir;
         int role = 7;
         int channels = c.channelsBefore;
@@ -215,7 +216,7 @@ TEST_F(SettingsTest, SaveWritesTheChannelValuesOfRoleAndChoice) {
         MemoryRegistryStore s;
         for (const char* name : kChannelValues)
             s.PutDword(Hive::LocalMachine, config::kFaxKey, name, 2);
-        config::RegistryAccess access(s, paths::CodePage1252());
+        config::RegistryAccess access(s, testing_support::CodePage1252());
         const std::string row =
             "role " + std::to_string(c.role) + ", both " + std::to_string(c.both);
 
@@ -292,7 +293,7 @@ TEST(SettingsSave, IsAllOrNothing) {
             before[start](store);
             const auto earlier = valuesOf(store);
             store.FailSet(Hive::CurrentUser, order[failing].first, order[failing].second);
-            config::RegistryAccess registry(store, paths::CodePage1252());
+            config::RegistryAccess registry(store, testing_support::CodePage1252());
             EXPECT_FALSE(config::SaveSettings(registry, "X:\\A.dbf", "X:\\Fax", true, 1, 1));
             EXPECT_EQ(valuesOf(store), earlier);
             EXPECT_EQ(store.OpenKeys(), 0);
@@ -306,7 +307,7 @@ TEST(SettingsSave, IsAllOrNothing) {
             store.FailOpen(Hive::CurrentUser, config::kFaxKey);
         else
             store.FailCreate(Hive::CurrentUser, config::kFaxKey);
-        config::RegistryAccess registry(store, paths::CodePage1252());
+        config::RegistryAccess registry(store, testing_support::CodePage1252());
         EXPECT_FALSE(config::SaveSettings(registry, "X:\\A.dbf", "X:\\Fax", true, 1, 1));
         EXPECT_EQ(store.ValueCount(), 0u) << (failOpen ? "unreadable" : "not writable");
         EXPECT_EQ(store.OpenKeys(), 0);
@@ -331,7 +332,7 @@ TEST_F(SettingsTest, SaveOfAnOverlongPathWritesNothing) {
                     "old.dbf");
         s.PutString(Hive::CurrentUser, config::kFaxKey, config::kJournalDirValue, "old");
         s.PutDword(Hive::CurrentUser, config::kFaxKey, config::kReceive1Value, 2);
-        config::RegistryAccess access(s, paths::CodePage1252());
+        config::RegistryAccess access(s, testing_support::CodePage1252());
         const std::string addressBook(c.addressBookBytes, 'a');
         const std::string journalDir(c.journalDirBytes, 'j');
         const std::string row =
@@ -386,7 +387,7 @@ TEST_F(SettingsTest, StartUpPutsPromptTextsIntoEmptyPaths) {
         if (c.storedJournalDir)
             s.PutString(Hive::CurrentUser, config::kFaxKey, config::kJournalDirValue,
                         *c.storedJournalDir);
-        config::RegistryAccess access(s, paths::CodePage1252());
+        config::RegistryAccess access(s, testing_support::CodePage1252());
         config::LanSettings loaded;
         ASSERT_TRUE(config::LoadSettings(access, messages, loaded.m_strAddressBook,
                                          loaded.m_strJournalDir, loaded.m_nRole,

@@ -1,5 +1,6 @@
 // The wizard flow's decisions without a window: the role's working pair, the completions
 // before a check, whether Finish asks to save and with what, and what follows the answer.
+#include "support/CodePageModels.h"
 #include "maindlg/WizardFlow.h"
 #include "base/Messages.h"
 #include "paths/CodePage.h"
@@ -104,10 +105,10 @@ TEST(WizardFlow, CompletionsBeforeTheChecks) {
         SCOPED_TRACE(c.what);
         std::string entry = c.entry;
         const flow::DefaultLookup lookup = [&c] { return std::string(c.defaultPath); };
-        const bool changed =
-            c.field == Field::Journal
-                ? flow::CompleteJournalDir(entry, journalPrompt, lookup, paths::CodePage1252())
-                : flow::CompleteAddressBook(entry, bookPrompt, lookup);
+        const bool changed = c.field == Field::Journal
+                                 ? flow::CompleteJournalDir(entry, journalPrompt, lookup,
+                                                            testing_support::CodePage1252())
+                                 : flow::CompleteAddressBook(entry, bookPrompt, lookup);
         EXPECT_EQ(entry, c.want);
         EXPECT_EQ(changed, c.wantChanged);
     }

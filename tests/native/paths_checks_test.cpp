@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "support/CodePageModels.h"
 #include "paths/PathChecks.h"
 #include "res/resource.h"
 #include "support/CheckMessages.h"
@@ -15,8 +16,8 @@
 namespace {
 
 using paths::CodePage;
-using paths::CodePage1252;
-using paths::CodePage932;
+using testing_support::CodePage1252;
+using testing_support::CodePage932;
 using testing_support::RecordingEntryPage;
 using testing_support::RecordingMessages;
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 #include <string>
+#include "support/CodePageModels.h"
 #include "paths/PickedPath.h"
 
 namespace {
 
 using paths::CodePage;
-using paths::CodePage1252;
-using paths::CodePage932;
+using testing_support::CodePage1252;
+using testing_support::CodePage932;
 
 constexpr unsigned kNotHeld = 1120;
 constexpr unsigned kUnreachable = 1121;

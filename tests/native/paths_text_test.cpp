@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "support/CodePageModels.h"
 #include "paths/CodePage.h"
 #include "paths/PathText.h"
 #include "support/CharacterSets.h"
@@ -9,8 +10,8 @@
 namespace {
 
 using paths::CodePage;
-using paths::CodePage1252;
-using paths::CodePage932;
+using testing_support::CodePage1252;
+using testing_support::CodePage932;
 
 const std::string kNameSet = testsets::kNameSetText;
 const std::string kPathSet = testsets::kPathSetText;

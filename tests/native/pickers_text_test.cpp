@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 #include <string>
+#include "support/CodePageModels.h"
 #include "paths/CodePage.h"
 #include "pickers/PickerText.h"
 
 namespace {
 
 using paths::CodePage;
-using paths::CodePage1252;
-using paths::CodePage932;
+using testing_support::CodePage1252;
+using testing_support::CodePage932;
 
 std::string Repeat(char ch, std::size_t count) {
     return std::string(count, ch);
