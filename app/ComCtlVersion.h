@@ -8,30 +8,19 @@ constexpr DWORD kComCtlVersionUnknown = 0xFFFFFFFF;
 
 using DllGetVersionFn = HRESULT(CALLBACK*)(DLLVERSIONINFO*);
 
-// Where the common-controls version comes from: the library already loaded in the process
-// and its exported DllGetVersion. Tests put in their own source, since Wine always answers 5.81.
-class ComCtlVersionSource {
-public:
-    virtual ~ComCtlVersionSource() = default;
-    // False when the library is not loaded in the process (it is never loaded for this).
-    virtual bool IsLoaded() const = 0;
-    // The library's DllGetVersion, or nullptr when it exports none.
-    virtual DllGetVersionFn GetDllGetVersion() const = 0;
-};
+// The DllGetVersion of the COMCTL32.DLL loaded in this process; nullptr when the library is not
+// loaded (it is never loaded for this) or exports none.
+DllGetVersionFn LoadedComCtlVersionQuery();
 
-// The loaded COMCTL32.DLL of this process.
-class SystemComCtlVersionSource : public ComCtlVersionSource {
-public:
-    bool IsLoaded() const override;
-    DllGetVersionFn GetDllGetVersion() const override;
-};
+// The version the query answers: major version in the high 16 bits, minor in the low 16 bits;
+// kComCtlVersionUnknown without a query or when it fails.
+DWORD ComCtlVersionOf(DllGetVersionFn query);
 
-// The version as the source answers it: major version in the high 16 bits, minor in the low
-// 16 bits, kComCtlVersionUnknown when undetermined. A determined version is remembered; an
-// undetermined one is asked for again on the next call.
+// The version, remembered once determined; an undetermined one is asked for again on the next
+// call.
 class ComCtlVersionCache {
 public:
-    DWORD Get(const ComCtlVersionSource& source);
+    DWORD Get(DllGetVersionFn query);
 
 private:
     DWORD m_value = kComCtlVersionUnknown;

@@ -39,5 +39,5 @@ BOOL CInstanceApp::InitInstance() {
 
 DWORD CInstanceApp::GetComCtlVersion() {
     static app::ComCtlVersionCache cache;
-    return cache.Get(app::SystemComCtlVersionSource());
+    return cache.Get(app::LoadedComCtlVersionQuery());
 }

@@ -9,13 +9,12 @@
 
 namespace {
 
-struct FakeSource : app::ComCtlVersionSource {
-    bool loaded = true;
-    bool exported = true;
+// A library's DllGetVersion that answers as the test sets, counting its calls.
+struct FakeQuery {
     static HRESULT s_result;
     static DWORD s_major, s_minor;
     static int s_calls;
-    static HRESULT CALLBACK Fake(DLLVERSIONINFO* info) {
+    static HRESULT CALLBACK Answer(DLLVERSIONINFO* info) {
         ++s_calls;
         if (info->cbSize != 20 || info->dwMajorVersion != 0 || info->dwMinorVersion != 0)
             return E_INVALIDARG; // the record must come in with size 20 and zeros
@@ -23,16 +22,14 @@ struct FakeSource : app::ComCtlVersionSource {
         info->dwMinorVersion = s_minor;
         return s_result;
     }
-    bool IsLoaded() const override { return loaded; }
-    app::DllGetVersionFn GetDllGetVersion() const override { return exported ? &Fake : nullptr; }
 };
-HRESULT FakeSource::s_result = S_OK;
-DWORD FakeSource::s_major = 0;
-DWORD FakeSource::s_minor = 0;
-int FakeSource::s_calls = 0;
+HRESULT FakeQuery::s_result = S_OK;
+DWORD FakeQuery::s_major = 0;
+DWORD FakeQuery::s_minor = 0;
+int FakeQuery::s_calls = 0;
 
 struct Case {
-    bool loaded, exported;
+    bool queried; // the library is loaded and exports its query
     HRESULT hr;
     DWORD major, minor;
     DWORD expected;
@@ -41,49 +38,45 @@ struct Case {
 
 TEST(ComCtlVersion, DecodesTheLibraryAnswer) {
     const Case cases[] = {
-        {true, true, S_OK, 5, 81, 0x00050051, false},
-        {true, true, S_OK, 6, 0, 0x00060000, true},
-        {true, true, S_OK, 6, 10, 0x0006000A, true},
+        {true, S_OK, 5, 81, 0x00050051, false},
+        {true, S_OK, 6, 0, 0x00060000, true},
+        {true, S_OK, 6, 10, 0x0006000A, true},
         // only the low 16 bits of each part count
-        {true, true, S_OK, 0x10006, 0x20001, 0x00060001, true},
-        {true, true, E_FAIL, 6, 0, app::kComCtlVersionUnknown, true},
+        {true, S_OK, 0x10006, 0x20001, 0x00060001, true},
+        {true, E_FAIL, 6, 0, app::kComCtlVersionUnknown, true},
         // no export, or library not loaded: unknown, which counts as 6 or above
-        {true, false, S_OK, 5, 81, app::kComCtlVersionUnknown, true},
-        {false, true, S_OK, 5, 81, app::kComCtlVersionUnknown, true},
+        {false, S_OK, 5, 81, app::kComCtlVersionUnknown, true},
     };
     for (const Case& c : cases) {
-        FakeSource source;
-        source.loaded = c.loaded;
-        source.exported = c.exported;
-        FakeSource::s_result = c.hr;
-        FakeSource::s_major = c.major;
-        FakeSource::s_minor = c.minor;
+        FakeQuery::s_result = c.hr;
+        FakeQuery::s_major = c.major;
+        FakeQuery::s_minor = c.minor;
         app::ComCtlVersionCache cache;
-        DWORD version = cache.Get(source);
+        DWORD version = cache.Get(c.queried ? &FakeQuery::Answer : nullptr);
         EXPECT_EQ(version, c.expected) << c.major << "." << c.minor;
         EXPECT_EQ(pages::ChooseBrowseImage(version, USER_DEFAULT_SCREEN_DPI).useImageList,
                   c.sixOrAbove)
             << c.major << "." << c.minor;
     }
-    FakeSource::s_result = S_OK;
+    FakeQuery::s_result = S_OK;
 }
 
 TEST(ComCtlVersion, CachesADeterminedVersionAndAsksAgainForAnUnknownOne) {
-    FakeSource source;
+    const app::DllGetVersionFn query = &FakeQuery::Answer;
     app::ComCtlVersionCache cache;
-    FakeSource::s_calls = 0;
-    FakeSource::s_result = E_FAIL;
-    EXPECT_EQ(cache.Get(source), app::kComCtlVersionUnknown);
-    EXPECT_EQ(cache.Get(source), app::kComCtlVersionUnknown);
-    EXPECT_EQ(FakeSource::s_calls, 2);
+    FakeQuery::s_calls = 0;
+    FakeQuery::s_result = E_FAIL;
+    EXPECT_EQ(cache.Get(query), app::kComCtlVersionUnknown);
+    EXPECT_EQ(cache.Get(query), app::kComCtlVersionUnknown);
+    EXPECT_EQ(FakeQuery::s_calls, 2);
 
-    FakeSource::s_result = S_OK;
-    FakeSource::s_major = 6;
-    FakeSource::s_minor = 0;
-    EXPECT_EQ(cache.Get(source), 0x00060000u);
-    FakeSource::s_major = 5;
-    EXPECT_EQ(cache.Get(source), 0x00060000u);
-    EXPECT_EQ(FakeSource::s_calls, 3);
+    FakeQuery::s_result = S_OK;
+    FakeQuery::s_major = 6;
+    FakeQuery::s_minor = 0;
+    EXPECT_EQ(cache.Get(query), 0x00060000u);
+    FakeQuery::s_major = 5;
+    EXPECT_EQ(cache.Get(query), 0x00060000u);
+    EXPECT_EQ(FakeQuery::s_calls, 3);
 }
 
 TEST(ComCtlVersion, TheRealLibraryAnswers) {
