@@ -20,6 +20,8 @@ public:
     CPagePicture m_welcomePicture;
     CPagePicture m_faxPicture;
     CPagePicture m_addressBookPicture;
+    // Read by every page, made before them.
+    SystemHighContrast m_highContrast;
 
     CWelcomePage m_welcome;
     CAddressBookPage m_addressBook;

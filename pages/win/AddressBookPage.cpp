@@ -21,7 +21,7 @@ constexpr char kBuiltInFilter[] = "dBASE-Dateien (*.dbf)|*.dbf|Alle Dateien (*.*
 CAddressBookPage::CAddressBookPage(CPagePicture& picture, DWORD comCtlVersion,
                                    base::Messages& messages, const paths::CodePage& codePage,
                                    const paths::FileSystem& files,
-                                   CHighContrast::Query highContrast)
+                                   const HighContrastSetting& highContrast)
     : fw::CDialog(IDD_PAGE_ADDRESSBOOK), m_picture(picture),
       m_background(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_GROUP, highContrast),
       m_dwComCtlVersion(comCtlVersion), m_messages(messages), m_codePage(codePage), m_files(files) {
@@ -84,9 +84,9 @@ void CAddressBookPage::OnBrowse() {
 
     // A name typed with a final full stop is the file the chooser found without it; a name
     // the page could not keep as it is, or that names no file, is refused before it is made.
-    const paths::PickedPath picked =
-        paths::ReadPickedPath(chooser.GetFolder() + chooser.GetFileName(), chooser.NameHeld(),
-                              paths::kBookExt, {IDS_BOOK_BAD_CHARS, IDS_BOOK_NOT_FOUND, IDS_NOT_SAVED}, codePage);
+    const paths::PickedPath picked = paths::ReadPickedPath(
+        chooser.GetFolder() + chooser.GetFileName(), chooser.NameHeld(), paths::kBookExt,
+        {IDS_BOOK_BAD_CHARS, IDS_BOOK_NOT_FOUND, IDS_NOT_SAVED}, codePage);
     if (picked.refusal != 0) {
         m_messages.ShowMessage(picked.refusal, base::kMbIconError);
         return;

@@ -20,7 +20,7 @@ public:
     // highContrast reads the high-contrast setting.
     CAddressBookPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
                      const paths::CodePage& codePage, const paths::FileSystem& files,
-                     CHighContrast::Query highContrast = CHighContrast::System);
+                     const HighContrastSetting& highContrast);
 
     // The stored path, trimmed.
     std::string GetFile();

@@ -1,24 +1,25 @@
 #include "pages/win/HighContrast.h"
 #include "framework/SystemLibrary.h"
 
-bool CHighContrast::System() {
+bool SystemHighContrast::On() const {
     HIGHCONTRASTA setting = {};
     setting.cbSize = sizeof setting;
     return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof setting, &setting, 0) != FALSE &&
            (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-CHighContrast::CHighContrast(Query query) : m_query(query), m_bOn(query()) {}
+CHighContrast::CHighContrast(const HighContrastSetting& setting)
+    : m_setting(setting), m_bOn(setting.On()) {}
 
 void CHighContrast::OnMessage(HWND page, UINT msg) {
     // A page window made after the wizard is on the screen sees the setting as it is then.
     if (msg == WM_INITDIALOG) {
-        m_bOn = m_query();
+        m_bOn = m_setting.On();
         return;
     }
     if (msg != WM_SYSCOLORCHANGE && msg != WM_SETTINGCHANGE)
         return;
-    const bool on = m_query();
+    const bool on = m_setting.On();
     const bool changed = on != m_bOn;
     // New colours of the scheme show at once too; what follows the setting stays as it is.
     if (!changed && !(on && msg == WM_SYSCOLORCHANGE))

@@ -2,6 +2,19 @@
 #include <windows.h>
 #include "widgets/win/RtfText.h"
 
+// Where a page reads the high-contrast setting: the system, or a test's own.
+class HighContrastSetting {
+public:
+    virtual ~HighContrastSetting() = default;
+    virtual bool On() const = 0;
+};
+
+// The system's high-contrast setting.
+class SystemHighContrast final : public HighContrastSetting {
+public:
+    bool On() const override;
+};
+
 // Whether the system's high-contrast setting is on, as a page keeps track of it: with it on
 // the page draws no picture and answers no colour requests, and its text area shows the
 // scheme's colours, so that every text keeps the system's colours (a white picture or the
@@ -9,13 +22,8 @@
 // made, when the page's window is made and whenever the system's colours or settings change.
 class CHighContrast {
 public:
-    // Where the setting is read from: the system's, or a test's own.
-    using Query = bool (*)();
-    // The system's setting.
-    static bool System();
-
-    // Reads the setting at once.
-    explicit CHighContrast(Query query);
+    // Reads the setting at once; the setting outlives the object.
+    explicit CHighContrast(const HighContrastSetting& setting);
     CHighContrast(const CHighContrast&) = delete;
     CHighContrast& operator=(const CHighContrast&) = delete;
 
@@ -31,7 +39,7 @@ public:
 private:
     void Follow() const;
 
-    Query m_query;
+    const HighContrastSetting& m_setting;
     bool m_bOn = false;
     CRtfText* m_pText = nullptr;
     HWND m_hGroupBox = nullptr;

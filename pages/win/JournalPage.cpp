@@ -12,7 +12,7 @@ constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NO
 } // namespace
 
 CJournalPage::CJournalPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
-                           const paths::CodePage& codePage, CHighContrast::Query highContrast)
+                           const paths::CodePage& codePage, const HighContrastSetting& highContrast)
     : fw::CDialog(IDD_PAGE_JOURNAL), m_picture(picture),
       m_background(IDC_JOURNAL_DIR, IDC_JOURNAL_GROUP, highContrast),
       m_dwComCtlVersion(comCtlVersion), m_messages(messages), m_codePage(codePage) {}
@@ -57,9 +57,9 @@ void CJournalPage::OnBrowse() {
     if (browser.DoModal() != IDOK)
         return;
     // Only a folder the system opens under the name the page would keep.
-    const paths::PickedPath picked =
-        paths::ReadPickedPath(browser.GetPath(), browser.NameHeld(), std::string(),
-                              {IDS_JOURNAL_BAD_CHARS, IDS_JOURNAL_NOT_FOUND, IDS_NOT_SAVED}, m_codePage);
+    const paths::PickedPath picked = paths::ReadPickedPath(
+        browser.GetPath(), browser.NameHeld(), std::string(),
+        {IDS_JOURNAL_BAD_CHARS, IDS_JOURNAL_NOT_FOUND, IDS_NOT_SAVED}, m_codePage);
     if (picked.refusal != 0) {
         m_messages.ShowMessage(picked.refusal, base::kMbIconError);
         return;

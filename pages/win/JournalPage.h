@@ -17,8 +17,7 @@ public:
     // messages tells of a folder chosen that cannot be taken; the code page reads its path;
     // highContrast reads the high-contrast setting.
     CJournalPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
-                 const paths::CodePage& codePage,
-                 CHighContrast::Query highContrast = CHighContrast::System);
+                 const paths::CodePage& codePage, const HighContrastSetting& highContrast);
 
     // The stored directory, trimmed.
     std::string GetDir();

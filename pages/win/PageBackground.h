@@ -11,7 +11,7 @@ class CPageBackground {
 public:
     // editId: the page's edit field, which keeps the system's colours (0: none); groupId: the
     // page's group box; highContrast reads the high-contrast setting.
-    CPageBackground(int editId, int groupId, CHighContrast::Query highContrast)
+    CPageBackground(int editId, int groupId, const HighContrastSetting& highContrast)
         : m_nEditId(editId), m_nGroupId(groupId), m_highContrast(highContrast) {}
     CPageBackground(const CPageBackground&) = delete;
     CPageBackground& operator=(const CPageBackground&) = delete;

@@ -3,7 +3,7 @@
 #include "res/resource.h"
 
 CRolePage::CRolePage(CPagePicture& picture, int role, int channels,
-                     CHighContrast::Query highContrast)
+                     const HighContrastSetting& highContrast)
     : fw::CDialog(IDD_PAGE_ROLE), m_picture(picture), m_background(0, IDC_ROLE_GROUP, highContrast),
       m_choice(role, channels) {}
 

@@ -12,7 +12,7 @@ public:
     // The page's picture, and the role (0 client, 1 server) and channel choice (0 one, 1 both)
     // of the settings; highContrast reads the high-contrast setting.
     CRolePage(CPagePicture& picture, int role, int channels,
-              CHighContrast::Query highContrast = CHighContrast::System);
+              const HighContrastSetting& highContrast);
 
     // The role chosen; anything but 0 means server.
     int GetRole() const { return m_choice.Role(); }

@@ -3,7 +3,7 @@
 #include "pages/win/PageText.h"
 #include "res/resource.h"
 
-CWelcomePage::CWelcomePage(CPagePicture& picture, CHighContrast::Query highContrast)
+CWelcomePage::CWelcomePage(CPagePicture& picture, const HighContrastSetting& highContrast)
     : fw::CDialog(IDD_PAGE_WELCOME), m_picture(picture), m_highContrast(highContrast) {}
 
 BOOL CWelcomePage::OnInitDialog() {

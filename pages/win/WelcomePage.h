@@ -9,8 +9,7 @@
 class CWelcomePage : public fw::CDialog {
 public:
     // The page's picture; highContrast reads the high-contrast setting.
-    explicit CWelcomePage(CPagePicture& picture,
-                          CHighContrast::Query highContrast = CHighContrast::System);
+    explicit CWelcomePage(CPagePicture& picture, const HighContrastSetting& highContrast);
     BOOL OnInitDialog() override;
 
 protected:

@@ -24,6 +24,8 @@ namespace page_bench {
 // The system's code page and file system, once for every page and chooser the test makes.
 extern const paths::WinCodePage g_codePage;
 extern const paths::WinFileSystem g_files;
+// The system's high-contrast setting, for the pages that follow it.
+extern const SystemHighContrast g_systemContrast;
 
 // Versions of the common controls: the image-list way, and what Wine reports.
 constexpr DWORD kComCtl6 = 0x00060000;
@@ -79,10 +81,13 @@ struct PageKind {
 // The welcome, role, journal and address book page, in this order.
 const std::vector<PageKind>& Pages();
 
-// The test's high-contrast setting, in place of the system's.
-extern bool g_highContrast;
+// A high-contrast setting that the test switches, in place of the system's.
+struct TestContrast final : HighContrastSetting {
+    bool on = false;
+    bool On() const override { return on; }
+};
 
-// The page of the template, reading the test's high-contrast setting.
-std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId);
+// The page of the template, reading the test's high-contrast setting, which outlives it.
+std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId, const HighContrastSetting& setting);
 
 } // namespace page_bench

@@ -18,12 +18,13 @@ namespace {
 
 using page_bench::g_addressBookPicture;
 using page_bench::g_faxPicture;
-using page_bench::g_highContrast;
+using page_bench::g_systemContrast;
 using page_bench::g_welcomePicture;
 using page_bench::Host;
 using page_bench::MakeContrastPage;
 using page_bench::PageKind;
 using page_bench::Pages;
+using page_bench::TestContrast;
 using testing_support::PumpQueued;
 
 // What the page draws of itself (background and client, no child windows) at this size, on
@@ -318,9 +319,9 @@ TEST(PageText, UnderHighContrastTheTextHasTheSchemesColours) {
                                                       {COLOR_BTNTEXT, scheme.text}});
         for (const PageKind& kind : Pages()) {
             SCOPED_TRACE(kind.name);
-            g_highContrast = false;
-            auto page = MakeContrastPage(kind.templateId);
-            g_highContrast = true;
+            TestContrast contrast;
+            auto page = MakeContrastPage(kind.templateId, contrast);
+            contrast.on = true;
             Host host(*page, kind.templateId);
             ASSERT_TRUE(host.Created());
             if (kind.templateId == IDD_PAGE_JOURNAL)
@@ -333,12 +334,11 @@ TEST(PageText, UnderHighContrastTheTextHasTheSchemesColours) {
                     << "no caption in the scheme's colour";
             }
             // Switched off, the document's own colours come back.
-            g_highContrast = false;
+            contrast.on = false;
             SendMessageA(host.Wizard(), WM_SYSCOLORCHANGE, 0, 0);
             EXPECT_EQ(PixelsOfColour(text, scheme.text), 0) << "the scheme's colour stayed";
         }
     }
-    g_highContrast = false;
 }
 
 TEST(PageBackground, UnderHighContrastNoPictureAndEveryColourTheSystemsFollowingTheSetting) {
@@ -353,8 +353,9 @@ TEST(PageBackground, UnderHighContrastNoPictureAndEveryColourTheSystemsFollowing
         const testing_support::Surface* plain = reference.plain.get();
         const testing_support::Surface& expected = *reference.expected;
 
-        g_highContrast = true;
-        auto page = MakeContrastPage(kind.templateId);
+        TestContrast contrast;
+        contrast.on = true;
+        auto page = MakeContrastPage(kind.templateId, contrast);
         Host host(*page, kind.templateId);
         ASSERT_TRUE(host.Created());
         const auto expectPage = [&](bool highContrast, const char* when) {
@@ -381,13 +382,12 @@ TEST(PageBackground, UnderHighContrastNoPictureAndEveryColourTheSystemsFollowing
         };
         expectPage(true, "high contrast on from the start");
         // The system tells the wizard, the top-level window, of a change.
-        g_highContrast = false;
+        contrast.on = false;
         SendMessageA(host.Wizard(), WM_SYSCOLORCHANGE, 0, 0);
         expectPage(false, "switched off, told by a change of the system's colours");
-        g_highContrast = true;
+        contrast.on = true;
         SendMessageA(host.Wizard(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
         expectPage(true, "switched on, told by a change of the settings");
-        g_highContrast = false;
     }
 }
 
@@ -404,7 +404,7 @@ TEST(PageBackground, TheSystemsHighContrastSettingIsReadWhereItCanBeSwitched) {
     if (!set || (now.dwFlags & HCF_HIGHCONTRASTON) == 0)
         GTEST_SKIP() << "the system does not switch high contrast on (Wine 8 keeps no such "
                         "setting); the test above checks the pages with the setting forced";
-    CRolePage page(g_faxPicture, 1, 0);
+    CRolePage page(g_faxPicture, 1, 0, g_systemContrast);
     Host host(page, IDD_PAGE_ROLE);
     fw::CDialog plainPage(IDD_PAGE_ROLE);
     Host plainHost(plainPage, IDD_PAGE_ROLE);

@@ -30,6 +30,7 @@ using page_bench::g_codePage;
 using page_bench::g_faxPicture;
 using page_bench::g_files;
 using page_bench::g_messages;
+using page_bench::g_systemContrast;
 using page_bench::Host;
 using page_bench::kComCtl581;
 using page_bench::kComCtl6;
@@ -168,7 +169,8 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
             }
             return g_files.CreateEmptyFile(path);
         });
-        CAddressBookPage page(g_addressBookPicture, kComCtl581, messages, g_codePage, files);
+        CAddressBookPage page(g_addressBookPicture, kComCtl581, messages, g_codePage, files,
+                              g_systemContrast);
         Host host(page, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(host.Created());
         SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), c.field);
@@ -256,7 +258,7 @@ TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingMessages messages;
-        CJournalPage page(g_faxPicture, kComCtl6, messages, g_codePage);
+        CJournalPage page(g_faxPicture, kComCtl6, messages, g_codePage, g_systemContrast);
         Host host(page, IDD_PAGE_JOURNAL);
         ASSERT_TRUE(host.Created());
         page.SetDir(c.stored);
@@ -323,7 +325,8 @@ TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFol
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingMessages messages;
-        CAddressBookPage page(g_addressBookPicture, kComCtl6, messages, g_codePage, g_files);
+        CAddressBookPage page(g_addressBookPicture, kComCtl6, messages, g_codePage, g_files,
+                              g_systemContrast);
         Host host(page, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(host.Created());
         SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), kExistingBook);
@@ -376,7 +379,7 @@ TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFol
 }
 
 TEST(JournalPage, TheBrowserHasNoNewFolderButtonAndNoOkOnAnItemWithoutAPath) {
-    CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage);
+    CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage, g_systemContrast);
     Host host(page, IDD_PAGE_JOURNAL);
     ASSERT_TRUE(host.Created());
     page.SetDir("N:\\Fax");
@@ -427,10 +430,11 @@ TEST(PathPages, TheClassicBrowseImageTakesTheNewButtonFace) {
         SCOPED_TRACE(kind.name);
         std::unique_ptr<fw::CDialog> page;
         if (kindIndex == 2)
-            page = std::make_unique<CJournalPage>(g_faxPicture, kComCtl581, g_messages, g_codePage);
+            page = std::make_unique<CJournalPage>(g_faxPicture, kComCtl581, g_messages, g_codePage,
+                                                  g_systemContrast);
         else
             page = std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl581, g_messages,
-                                                      g_codePage, g_files);
+                                                      g_codePage, g_files, g_systemContrast);
         Host host(*page, kind.templateId);
         ASSERT_TRUE(host.Created());
         HWND button = host.Item(kind.buttonId);
@@ -465,10 +469,11 @@ TEST(PathPages, BrowseButtonsHaveAnAccessibleNameAndATooltipAndKeepTheirImage) {
         const PageKind& kind = Pages()[c.kind];
         std::unique_ptr<fw::CDialog> page;
         if (c.kind == 2)
-            page = std::make_unique<CJournalPage>(g_faxPicture, c.version, g_messages, g_codePage);
+            page = std::make_unique<CJournalPage>(g_faxPicture, c.version, g_messages, g_codePage,
+                                                  g_systemContrast);
         else
             page = std::make_unique<CAddressBookPage>(g_addressBookPicture, c.version, g_messages,
-                                                      g_codePage, g_files);
+                                                      g_codePage, g_files, g_systemContrast);
         Host host(*page, kind.templateId);
         ASSERT_TRUE(host.Created());
         HWND button = host.Item(kind.buttonId);

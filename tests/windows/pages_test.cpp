@@ -22,8 +22,8 @@ using page_bench::g_addressBookPicture;
 using page_bench::g_codePage;
 using page_bench::g_faxPicture;
 using page_bench::g_files;
-using page_bench::g_highContrast;
 using page_bench::g_messages;
+using page_bench::g_systemContrast;
 using page_bench::g_welcomePicture;
 using page_bench::Host;
 using page_bench::kComCtl581;
@@ -143,7 +143,7 @@ TEST(PageText, EnterInsideIsNextAndEscapeIsCancel) {
 }
 
 TEST(WelcomePage, ShowsItsHeadingAndAClickSelectsNothingAndChangesNothing) {
-    CWelcomePage page(g_welcomePicture);
+    CWelcomePage page(g_welcomePicture, g_systemContrast);
     Host host(page, IDD_PAGE_WELCOME);
     ASSERT_TRUE(host.Created());
     HWND text = host.Item(IDC_WELCOME_TEXT);
@@ -181,7 +181,7 @@ TEST(RolePage, RadioButtonsFollowTheClicksAsTheChoiceDoes) {
     const int ids[] = {IDC_ROLE_CLIENT, IDC_ROLE_SERVER, IDC_CHANNELS_ONE, IDC_CHANNELS_BOTH};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CRolePage page(g_faxPicture, c.role, c.channels);
+        CRolePage page(g_faxPicture, c.role, c.channels, g_systemContrast);
         Host host(page, IDD_PAGE_ROLE);
         ASSERT_TRUE(host.Created());
         pages::RoleChoice model(c.role, c.channels);
@@ -228,7 +228,7 @@ TEST(RolePage, RadioButtonsFollowTheClicksAsTheChoiceDoes) {
 }
 
 TEST(JournalPage, ShowsTheServerTextThenOnlyTheClientText) {
-    CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage);
+    CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage, g_systemContrast);
     Host host(page, IDD_PAGE_JOURNAL);
     ASSERT_TRUE(host.Created());
     HWND text = host.Item(IDC_JOURNAL_TEXT);
@@ -261,8 +261,9 @@ TEST(PathPages, StoreAndShowThePathWithoutSurroundingWhiteSpace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CJournalPage journal(g_faxPicture, kComCtl6, g_messages, g_codePage);
-        CAddressBookPage book(g_addressBookPicture, kComCtl581, g_messages, g_codePage, g_files);
+        CJournalPage journal(g_faxPicture, kComCtl6, g_messages, g_codePage, g_systemContrast);
+        CAddressBookPage book(g_addressBookPicture, kComCtl581, g_messages, g_codePage, g_files,
+                              g_systemContrast);
         Host journalHost(journal, IDD_PAGE_JOURNAL);
         Host bookHost(book, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(journalHost.Created() && bookHost.Created());
@@ -291,24 +292,28 @@ TEST(PageScreenshots, EachPageInTheWizardWindow) {
         std::function<std::unique_ptr<fw::CDialog>()> make;
         UINT templateId;
     } shots[] = {
-        {"page_welcome", [] { return std::make_unique<CWelcomePage>(g_welcomePicture); },
+        {"page_welcome",
+         [] { return std::make_unique<CWelcomePage>(g_welcomePicture, g_systemContrast); },
          IDD_PAGE_WELCOME},
-        {"page_role_client", [] { return std::make_unique<CRolePage>(g_faxPicture, 0, 1); },
+        {"page_role_client",
+         [] { return std::make_unique<CRolePage>(g_faxPicture, 0, 1, g_systemContrast); },
          IDD_PAGE_ROLE},
-        {"page_role_server", [] { return std::make_unique<CRolePage>(g_faxPicture, 1, 1); },
+        {"page_role_server",
+         [] { return std::make_unique<CRolePage>(g_faxPicture, 1, 1, g_systemContrast); },
          IDD_PAGE_ROLE},
         {"page_journal",
          [] {
-             auto page =
-                 std::make_unique<CJournalPage>(g_faxPicture, kComCtl6, g_messages, g_codePage);
+             auto page = std::make_unique<CJournalPage>(g_faxPicture, kComCtl6, g_messages,
+                                                        g_codePage, g_systemContrast);
              page->SetDir("N:\\Fax");
              return page;
          },
          IDD_PAGE_JOURNAL},
         {"page_addressbook",
          [] {
-             auto page = std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl581,
-                                                            g_messages, g_codePage, g_files);
+             auto page =
+                 std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl581, g_messages,
+                                                    g_codePage, g_files, g_systemContrast);
              page->SetFile(kExistingBook);
              return page;
          },
@@ -325,19 +330,19 @@ TEST(PageScreenshots, EachPageInTheWizardWindow) {
     }
     // Each page as a user of a dark high-contrast scheme sees it.
     const testing_support::SystemColours dark(testing_support::DarkScheme());
-    g_highContrast = true;
+    page_bench::TestContrast contrast;
+    contrast.on = true;
     for (const PageKind& kind : Pages()) {
         std::string name = std::string("page_") + kind.name + "_dark";
         std::replace(name.begin(), name.end(), ' ', '_');
         SCOPED_TRACE(name);
-        auto page = MakeContrastPage(kind.templateId);
+        auto page = MakeContrastPage(kind.templateId, contrast);
         Host host(*page, kind.templateId);
         ASSERT_TRUE(host.Created());
         if (auto* journal = dynamic_cast<CJournalPage*>(page.get()))
             journal->ShowRoleText(true);
         EXPECT_TRUE(testing_support::SaveScreenshot(host.Wizard(), name));
     }
-    g_highContrast = false;
 }
 
 } // namespace
