@@ -23,9 +23,10 @@ CAddressBookPage::CAddressBookPage(CPagePicture& picture, DWORD comCtlVersion,
                                    const paths::FileSystem& files,
                                    const HighContrastSetting& highContrast)
     : fw::CDialog(IDD_PAGE_ADDRESSBOOK), m_picture(picture),
-      m_background(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_GROUP, highContrast),
-      m_dwComCtlVersion(comCtlVersion), m_messages(messages), m_codePage(codePage), m_files(files) {
-}
+      m_field(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_BROWSE, IDS_TIP_BROWSE_ADDRESSBOOK,
+              comCtlVersion),
+      m_background(IDC_ADDRESSBOOK_FILE, IDC_ADDRESSBOOK_GROUP, highContrast), m_messages(messages),
+      m_codePage(codePage), m_files(files) {}
 
 std::string CAddressBookPage::GetFile() {
     m_strFile = paths::Trim(m_strFile);
@@ -42,14 +43,13 @@ BOOL CAddressBookPage::OnInitDialog() {
     pages::CreatePageText(*this, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
                           IDR_RTF_ADDRESSBOOK, m_text);
     m_background.HighContrast().Keep(m_text, GetDlgItem(IDC_ADDRESSBOOK_GROUP));
-    pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
-    pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_ADDRESSBOOK);
+    m_field.Prepare(*this);
     m_background.Prepare(m_picture);
     return TRUE;
 }
 
 void CAddressBookPage::DoDataExchange(fw::CDataExchange* pDX) {
-    pages::ExchangePath(pDX, IDC_ADDRESSBOOK_FILE, m_strFile, IDC_ADDRESSBOOK_BROWSE, m_browse);
+    m_field.Exchange(pDX, m_strFile);
 }
 
 bool CAddressBookPage::Exists(const std::string& path) const {
@@ -103,15 +103,14 @@ void CAddressBookPage::OnBrowse() {
 }
 
 bool CAddressBookPage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    if (msg == WM_SYSCOLORCHANGE)
-        pages::FollowColourChange(m_browse, m_dwComCtlVersion);
+    m_field.OnMessage(msg);
     if (m_background.OnMessage(m_hWnd, msg, wp, lp, result))
         return true;
     return fw::CDialog::OnMessage(msg, wp, lp, result);
 }
 
 bool CAddressBookPage::OnCommand(WORD id, WORD code, HWND control) {
-    if (id == IDC_ADDRESSBOOK_BROWSE && code == BN_CLICKED) {
+    if (m_field.IsBrowse(id, code)) {
         OnBrowse();
         return true;
     }

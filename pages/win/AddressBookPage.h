@@ -6,7 +6,7 @@
 #include "paths/CodePage.h"
 #include "paths/FileSystem.h"
 #include "pages/win/PageBackground.h"
-#include "widgets/win/BitmapButtonEx.h"
+#include "pages/win/PathField.h"
 #include "widgets/win/RtfText.h"
 
 // The address book page: the address book file, typed or chosen in the file chooser, which
@@ -37,9 +37,8 @@ protected:
 private:
     CPagePicture& m_picture;
     CRtfText m_text;
-    CBitmapButtonEx m_browse;
+    pages::CPathField m_field;
     CPageBackground m_background;
-    DWORD m_dwComCtlVersion;
     std::string m_strFile;
 
     // True when a file or a folder of that name is there.

@@ -14,8 +14,9 @@ constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NO
 CJournalPage::CJournalPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
                            const paths::CodePage& codePage, const HighContrastSetting& highContrast)
     : fw::CDialog(IDD_PAGE_JOURNAL), m_picture(picture),
-      m_background(IDC_JOURNAL_DIR, IDC_JOURNAL_GROUP, highContrast),
-      m_dwComCtlVersion(comCtlVersion), m_messages(messages), m_codePage(codePage) {}
+      m_field(IDC_JOURNAL_DIR, IDC_JOURNAL_BROWSE, IDS_TIP_BROWSE_JOURNAL, comCtlVersion),
+      m_background(IDC_JOURNAL_DIR, IDC_JOURNAL_GROUP, highContrast), m_messages(messages),
+      m_codePage(codePage) {}
 
 std::string CJournalPage::GetDir() {
     m_strDir = paths::Trim(m_strDir);
@@ -40,14 +41,13 @@ BOOL CJournalPage::OnInitDialog() {
         return FALSE;
     pages::CreatePageText(*this, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, m_nDocumentId, m_text);
     m_background.HighContrast().Keep(m_text, GetDlgItem(IDC_JOURNAL_GROUP));
-    pages::ShowBrowseImage(m_browse, m_dwComCtlVersion);
-    pages::DescribeBrowseButton(*this, m_browse, IDS_TIP_BROWSE_JOURNAL);
+    m_field.Prepare(*this);
     m_background.Prepare(m_picture);
     return TRUE;
 }
 
 void CJournalPage::DoDataExchange(fw::CDataExchange* pDX) {
-    pages::ExchangePath(pDX, IDC_JOURNAL_DIR, m_strDir, IDC_JOURNAL_BROWSE, m_browse);
+    m_field.Exchange(pDX, m_strDir);
 }
 
 void CJournalPage::OnBrowse() {
@@ -71,15 +71,14 @@ void CJournalPage::OnBrowse() {
 }
 
 bool CJournalPage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    if (msg == WM_SYSCOLORCHANGE)
-        pages::FollowColourChange(m_browse, m_dwComCtlVersion);
+    m_field.OnMessage(msg);
     if (m_background.OnMessage(m_hWnd, msg, wp, lp, result))
         return true;
     return fw::CDialog::OnMessage(msg, wp, lp, result);
 }
 
 bool CJournalPage::OnCommand(WORD id, WORD code, HWND control) {
-    if (id == IDC_JOURNAL_BROWSE && code == BN_CLICKED) {
+    if (m_field.IsBrowse(id, code)) {
         OnBrowse();
         return true;
     }

@@ -5,7 +5,7 @@
 #include "framework/Dialog.h"
 #include "paths/CodePage.h"
 #include "pages/win/PageBackground.h"
-#include "widgets/win/BitmapButtonEx.h"
+#include "pages/win/PathField.h"
 #include "widgets/win/RtfText.h"
 
 // The journal page: the fax journal directory, typed or chosen in the folder browser, with the
@@ -37,9 +37,8 @@ protected:
 private:
     CPagePicture& m_picture;
     CRtfText m_text;
-    CBitmapButtonEx m_browse;
+    pages::CPathField m_field;
     CPageBackground m_background;
-    DWORD m_dwComCtlVersion;
     std::string m_strDir;
     // The role's document, 0 until the flow names the role.
     UINT m_nDocumentId = 0;

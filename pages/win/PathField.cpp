@@ -7,25 +7,10 @@
 
 namespace pages {
 
-void ExchangePath(fw::CDataExchange* pDX, int editId, std::string& path, int buttonId,
-                  fw::CWnd& button) {
-    path = paths::Trim(path);
-    fw::DDX_Text(pDX, editId, path);
-    fw::DDX_Control(pDX, buttonId, button);
-    path = paths::Trim(path);
-}
+namespace {
 
-void ShowBrowseImage(CBitmapButtonEx& button, DWORD comCtlVersion) {
-    const BrowseImage image = ChooseBrowseImage(comCtlVersion, widgets::ScreenPixelsPerInch());
-    button.SetImage(image.bitmapId, image.keyColour, image.useImageList);
-}
-
-void FollowColourChange(CBitmapButtonEx& button, DWORD comCtlVersion) {
-    const BrowseImage image = ChooseBrowseImage(comCtlVersion, widgets::ScreenPixelsPerInch());
-    if (!image.useImageList)
-        button.SetImage(image.bitmapId, image.keyColour, false);
-}
-
+// Names the browse button for screen readers (its window text, which a bitmap button does not
+// draw) and gives it a tooltip with the same text.
 void DescribeBrowseButton(const fw::CWnd& page, const fw::CWnd& button, UINT textId) {
     const std::string text = fw::LoadStr(textId);
     button.SetWindowText(text);
@@ -43,6 +28,32 @@ void DescribeBrowseButton(const fw::CWnd& page, const fw::CWnd& button, UINT tex
     tool.uId = reinterpret_cast<UINT_PTR>(button.GetSafeHwnd());
     tool.lpszText = const_cast<char*>(text.c_str());
     SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+} // namespace
+
+CPathField::CPathField(int editId, int browseId, UINT tipId, DWORD comCtlVersion)
+    : m_nEditId(editId), m_nBrowseId(browseId), m_nTipId(tipId), m_dwComCtlVersion(comCtlVersion) {}
+
+void CPathField::Prepare(const fw::CWnd& page) {
+    const BrowseImage image = ChooseBrowseImage(m_dwComCtlVersion, widgets::ScreenPixelsPerInch());
+    m_browse.SetImage(image.bitmapId, image.keyColour, image.useImageList);
+    DescribeBrowseButton(page, m_browse, m_nTipId);
+}
+
+void CPathField::Exchange(fw::CDataExchange* pDX, std::string& path) {
+    path = paths::Trim(path);
+    fw::DDX_Text(pDX, m_nEditId, path);
+    fw::DDX_Control(pDX, m_nBrowseId, m_browse);
+    path = paths::Trim(path);
+}
+
+void CPathField::OnMessage(UINT msg) {
+    if (msg != WM_SYSCOLORCHANGE)
+        return;
+    const BrowseImage image = ChooseBrowseImage(m_dwComCtlVersion, widgets::ScreenPixelsPerInch());
+    if (!image.useImageList)
+        m_browse.SetImage(image.bitmapId, image.keyColour, false);
 }
 
 } // namespace pages

@@ -6,19 +6,36 @@
 
 namespace pages {
 
-// The path field's exchange, in both directions: the stored path trimmed, exchanged with the
-// edit field, the browse button attached, the path trimmed again.
-void ExchangePath(fw::CDataExchange* pDX, int editId, std::string& path, int buttonId,
-                  fw::CWnd& button);
+// What a path page does with its field and its browse button: the path exchanged with the
+// field, the button's image for the common-controls version, its name and tooltip, the image
+// made again after a change of the system's colours, and the button's click told apart. The
+// page keeps what is its own: which picker, which check, which text.
+class CPathField {
+public:
+    // The field's and the button's ids; the tooltip's text; the common-controls version
+    // (major in the high 16 bits), which decides the button's image.
+    CPathField(int editId, int browseId, UINT tipId, DWORD comCtlVersion);
+    CPathField(const CPathField&) = delete;
+    CPathField& operator=(const CPathField&) = delete;
 
-// The browse button's image for the common-controls version (major in the high 16 bits).
-void ShowBrowseImage(CBitmapButtonEx& button, DWORD comCtlVersion);
-// After a change of the system's colours: the classic image has the button face of its moment
-// in it and is made again with the new one (an image list's mask needs nothing).
-void FollowColourChange(CBitmapButtonEx& button, DWORD comCtlVersion);
+    // Once the page's window is made and its first exchange done.
+    void Prepare(const fw::CWnd& page);
+    // In both directions: the stored path trimmed, exchanged with the field, the button
+    // attached, the path trimmed again.
+    void Exchange(fw::CDataExchange* pDX, std::string& path);
+    // A change of the system's colours: the classic image has the button face of its moment in
+    // it and is made again with the new one (an image list's mask needs nothing). Never handles
+    // the message itself.
+    void OnMessage(UINT msg);
+    // True for the click of the browse button.
+    bool IsBrowse(WORD id, WORD code) const { return id == m_nBrowseId && code == BN_CLICKED; }
 
-// Names the browse button for screen readers (its window text, which a bitmap button does not
-// draw) and gives it a tooltip with the same text.
-void DescribeBrowseButton(const fw::CWnd& page, const fw::CWnd& button, UINT textId);
+private:
+    int m_nEditId;
+    int m_nBrowseId;
+    UINT m_nTipId;
+    DWORD m_dwComCtlVersion;
+    CBitmapButtonEx m_browse;
+};
 
 } // namespace pages
