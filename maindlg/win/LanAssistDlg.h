@@ -25,9 +25,6 @@ public:
 protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
-    // Shared resource icon: the system keeps it, nothing to release.
-    HICON m_icon;
-
 private:
     void AddAboutEntry();
     void PaintIcon();
@@ -40,6 +37,8 @@ private:
     void StoreRolePair();
     void Finish();
 
+    // Shared resource icon: the system keeps it, nothing to release.
+    HICON m_icon;
     // The application outlives its wizard.
     CWizardApp& m_app;
     CRolePage& m_role;

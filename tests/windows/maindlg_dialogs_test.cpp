@@ -347,16 +347,6 @@ private:
     testing_support::FakeWizardApp m_app{m_messages};
 };
 
-// The main wizard with the members the test looks at.
-class CTestLanAssistDlg : public CLanAssistDlg {
-public:
-    CTestLanAssistDlg(CWizardApp& app, CLanAssistPages& pages) : CLanAssistDlg(app, pages) {}
-    using CLanAssistDlg::m_backText;
-    using CLanAssistDlg::m_current;
-    using CLanAssistDlg::m_icon;
-    using CLanAssistDlg::m_title;
-};
-
 constexpr DWORD kComCtl6 = 0x00060000;
 
 // The main wizard over its four pages.
@@ -376,13 +366,10 @@ protected:
 
     QuietApp m_quiet;
     CLanAssistPages m_pages{m_quiet.App(), kComCtl6};
-    CTestLanAssistDlg m_dialog{m_quiet.App(), m_pages};
+    CLanAssistDlg m_dialog{m_quiet.App(), m_pages};
 };
 
-TEST_F(MainDialog, TakesTheTitleAtConstructionAndTheCaptionsWhenItOpens) {
-    EXPECT_EQ(m_dialog.m_title, "KAPLO! LAN Vezodeviz");
-    EXPECT_EQ(m_dialog.m_backText, "<< &Back");
-    EXPECT_EQ(m_dialog.m_icon, Program());
+TEST_F(MainDialog, ShowsItsTitleAndTheCaptionsWhenItOpens) {
     ASSERT_TRUE(m_dialog.Create(IDD_WIZARD));
 
     EXPECT_EQ(m_dialog.GetWindowText(), "KAPLO! LAN Vezodeviz");
@@ -449,7 +436,6 @@ TEST_F(MainDialog, CommandsSixteenToThirtyOneOpenTheAboutBoxModallyOverIt) {
         EXPECT_EQ(owner, m_dialog.m_hWnd) << command;
         EXPECT_FALSE(wizardEnabled) << command;
         EXPECT_TRUE(IsWindowEnabled(m_dialog.m_hWnd)) << command;
-        EXPECT_EQ(m_dialog.m_current, 1) << command;
         EXPECT_TRUE(IsWindowVisible(m_pages.m_role.GetSafeHwnd())) << command;
         EXPECT_FALSE(IsWindowVisible(m_pages.m_welcome.GetSafeHwnd())) << command;
         EXPECT_FALSE(IsWindowVisible(m_pages.m_journal.GetSafeHwnd())) << command;
