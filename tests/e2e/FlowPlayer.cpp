@@ -4,6 +4,7 @@
 #include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/Screenshot.h"
+#include "support/SeededRun.h"
 #include "support/WindowText.h"
 #include <dlgs.h>
 #include <shlobj.h>
@@ -476,15 +477,12 @@ std::string Expand(const std::string& text) {
 }
 
 void PlayInTurn(const std::vector<Scenario>& runs) {
-    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
-    RegistrySandbox sandbox;
-    ASSERT_TRUE(sandbox.Ready()) << runs.front().what;
-    ASSERT_TRUE(PutAll(runs.front().seed)) << runs.front().what;
+    testing_support::SeededRun seeded(runs.front().seed);
+    ASSERT_EQ(seeded.Fault(), "") << runs.front().what;
     for (const Scenario& run : runs) {
         const Snapshot before = TakeSnapshot(kUser, kSandboxedKey);
-        RunningProgram program(ProgramPath());
-        ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
-        Player(run, program, before).Play();
+        ASSERT_TRUE(seeded.Start()) << seeded.Fault();
+        Player(run, seeded.Program(), before).Play();
         if (::testing::Test::HasFailure())
             return;
     }

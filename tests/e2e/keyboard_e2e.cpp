@@ -6,6 +6,7 @@
 #include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
+#include "support/SeededRun.h"
 #include "support/WizardDriver.h"
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ using namespace demo_installation;
 using testing_support::Page;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
+using testing_support::SeededRun;
 using testing_support::WaitFor;
 using testing_support::WizardDriver;
 
@@ -55,12 +57,8 @@ void PressKey(WORD key) {
 class ArrowKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
-        ASSERT_TRUE(m_sandbox.Ready());
-        ASSERT_TRUE(PutAll(Server1()));
-        m_program = std::make_unique<RunningProgram>(ProgramPath());
-        ASSERT_TRUE(m_program->Started()) << m_program->WhyNotRunning();
-        m_driver = std::make_unique<WizardDriver>(*m_program);
+        ASSERT_TRUE(m_run.Start()) << m_run.Fault();
+        m_driver = std::make_unique<WizardDriver>(m_run.Program());
         ASSERT_TRUE(Wizard().Show());
         ASSERT_TRUE(Wizard().Shows(Page::Welcome));
         SetForegroundWindow(Wizard().Window());
@@ -69,7 +67,7 @@ protected:
             << "the wizard did not come to the front";
     }
     void TearDown() override {
-        if (m_driver && !m_program->HasEnded())
+        if (m_driver && !m_run.Program().HasEnded())
             Wizard().Cancel();
     }
     WizardDriver& Wizard() { return *m_driver; }
@@ -88,8 +86,7 @@ protected:
         return FocusOf(Wizard().Window()) == control;
     }
 
-    RegistrySandbox m_sandbox;
-    std::unique_ptr<RunningProgram> m_program;
+    SeededRun m_run{Server1()};
     std::unique_ptr<WizardDriver> m_driver;
 };
 

@@ -8,6 +8,7 @@
 #include "support/PickerDriver.h"
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
+#include "support/SeededRun.h"
 #include "support/WizardDriver.h"
 #include <windows.h>
 #include <dlgs.h>
@@ -21,6 +22,7 @@ using namespace demo_installation;
 using testing_support::FindBoxOf;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
+using testing_support::SeededRun;
 using testing_support::SyncWith;
 using testing_support::WaitFor;
 using testing_support::WizardDriver;
@@ -90,13 +92,10 @@ void PrintTo(const Case& c, std::ostream* out) {
 class Modality : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Modality, TheWizardTakesNoInputWhileItIsOpenAndIsInFrontAfter) {
-    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
     const Case& c = GetParam();
-    RegistrySandbox sandbox;
-    ASSERT_TRUE(sandbox.Ready());
-    ASSERT_TRUE(PutAll(Server1()));
-    RunningProgram program(ProgramPath());
-    ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
+    SeededRun run(Server1());
+    ASSERT_TRUE(run.Start()) << run.Fault();
+    RunningProgram& program = run.Program();
     WizardDriver wizard(program);
     ASSERT_TRUE(wizard.Show()) << "the wizard with a page did not show";
     const HWND window = wizard.Window();

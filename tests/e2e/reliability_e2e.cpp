@@ -8,6 +8,7 @@
 #include "support/ProgramDriver.h"
 #include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"
+#include "support/SeededRun.h"
 #include "support/WindowText.h"
 #include "support/WizardDriver.h"
 #include <windows.h>
@@ -25,6 +26,7 @@ using testing_support::NameOf;
 using testing_support::Page;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
+using testing_support::SeededRun;
 using testing_support::SyncWith;
 using testing_support::TextOf;
 using testing_support::WaitFor;
@@ -155,12 +157,9 @@ GuiCounts CountsOf(HANDLE process) {
 }
 
 TEST(Reliability, PageChangesAndAboutBoxesKeepTheGuiObjectCounts) {
-    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
-    RegistrySandbox sandbox;
-    ASSERT_TRUE(sandbox.Ready());
-    ASSERT_TRUE(PutAll(Server1()));
-    RunningProgram program(ProgramPath());
-    ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
+    SeededRun run(Server1());
+    ASSERT_TRUE(run.Start()) << run.Fault();
+    RunningProgram& program = run.Program();
     fw::OwnedKernelObject process(
         OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, program.ProcessId()));
     ASSERT_TRUE(static_cast<bool>(process)) << "cannot open the program's process";
@@ -211,12 +210,9 @@ TEST(Reliability, PageChangesAndAboutBoxesKeepTheGuiObjectCounts) {
 }
 
 TEST(Reliability, AboutBoxOnEveryPageGivesTheSamePageBack) {
-    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
-    RegistrySandbox sandbox;
-    ASSERT_TRUE(sandbox.Ready());
-    ASSERT_TRUE(PutAll(Server1()));
-    RunningProgram program(ProgramPath());
-    ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
+    SeededRun run(Server1());
+    ASSERT_TRUE(run.Start()) << run.Fault();
+    RunningProgram& program = run.Program();
     WizardDriver wizard(program, Report);
     ASSERT_TRUE(wizard.Show());
     for (size_t i = 0; i < std::size(kPagesInOrder); ++i) {
@@ -238,7 +234,6 @@ struct MachineSeed {
 };
 
 TEST(Reliability, SavedRunWritesTheUserHiveAndNeverTheMachineHive) {
-    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
     // Empty, a new key would show; seeded with different data per view, a change in either.
     const MachineSeed seeds[] = {
         {"nothing per machine", {}},
@@ -249,10 +244,10 @@ TEST(Reliability, SavedRunWritesTheUserHiveAndNeverTheMachineHive) {
     };
     for (const MachineSeed& s : seeds) {
         SCOPED_TRACE(s.what);
-        RegistrySandbox sandbox;
-        ASSERT_TRUE(sandbox.Ready());
-        ASSERT_TRUE(PutAll(Server1()));
-        ASSERT_TRUE(PutAll(s.entries));
+        std::vector<Entry> seed = Server1();
+        seed.insert(seed.end(), s.entries.begin(), s.entries.end());
+        SeededRun run(seed);
+        ASSERT_EQ(run.Fault(), "");
         const Snapshot machine32Before = TakeSnapshot(kMachine32, kSandboxedKey);
         const Snapshot machine64Before = TakeSnapshot(kMachine64, kSandboxedKey);
         if (!s.entries.empty()) {
@@ -260,9 +255,8 @@ TEST(Reliability, SavedRunWritesTheUserHiveAndNeverTheMachineHive) {
         }
 
         {
-            RunningProgram program(ProgramPath());
-            ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
-            WizardDriver wizard(program, Report);
+            ASSERT_TRUE(run.Start()) << run.Fault();
+            WizardDriver wizard(run.Program(), Report);
             ASSERT_TRUE(wizard.Show());
             ASSERT_TRUE(wizard.Click(IDOK));
             ASSERT_TRUE(wizard.Shows(Page::Role));

@@ -9,6 +9,7 @@
 #include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
+#include "support/SeededRun.h"
 #include "support/WizardDriver.h"
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ using testing_support::kStepTimeoutMs;
 using testing_support::Page;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
+using testing_support::SeededRun;
 using testing_support::WaitFor;
 using testing_support::WizardDriver;
 
@@ -70,18 +72,12 @@ private:
 
 class Rights : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
-        ASSERT_TRUE(m_sandbox.Ready());
-        ASSERT_TRUE(PutAll(Server1()));
-        m_seeded = TakeSnapshot(kUser, kSandboxedKey);
-    }
+    void SetUp() override { ASSERT_EQ(m_run.Fault(), ""); }
     // Starts the program and goes to the address book page with the journal given.
     void StartToTheBook(const std::string& journal) {
-        m_program = std::make_unique<RunningProgram>(ProgramPath());
-        ASSERT_TRUE(m_program->Started()) << m_program->WhyNotRunning();
+        ASSERT_TRUE(m_run.Start()) << m_run.Fault();
         m_wizard = std::make_unique<WizardDriver>(
-            *m_program, [](const std::string& why) { ADD_FAILURE() << why; });
+            m_run.Program(), [](const std::string& why) { ADD_FAILURE() << why; });
         ASSERT_TRUE(m_wizard->Show());
         ASSERT_TRUE(m_wizard->Next(2) && m_wizard->Shows(Page::Journal));
         ASSERT_TRUE(m_wizard->Type(IDC_JOURNAL_DIR, journal));
@@ -94,22 +90,21 @@ protected:
         HWND box = nullptr;
         WaitFor(
             [&] {
-                return (box = m_program->FindBox()) != nullptr && testing_support::IsSetUp(box);
+                return (box = m_run.Program().FindBox()) != nullptr &&
+                       testing_support::IsSetUp(box);
             },
             kStepTimeoutMs);
-        EXPECT_EQ(box, FindBoxOf(*m_program, expected))
+        EXPECT_EQ(box, FindBoxOf(m_run.Program(), expected))
             << "another box than " << expected << ": "
             << (box ? testing_support::ReadMessageBox(box).text : std::string("none"));
         return box;
     }
     void TearDown() override {
-        if (m_wizard && !m_program->HasEnded())
+        if (m_wizard && !m_run.Program().HasEnded())
             m_wizard->Cancel();
     }
 
-    RegistrySandbox m_sandbox;
-    Snapshot m_seeded;
-    std::unique_ptr<RunningProgram> m_program;
+    SeededRun m_run{Server1()};
     std::unique_ptr<WizardDriver> m_wizard;
 };
 
@@ -135,13 +130,14 @@ TEST_F(Rights, ASaveRefusedHalfwayLeavesTheSettingsAsTheyWere) {
     HWND box = FinishWith(kOtherBook, IDS_ASK_SAVE);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(m_wizard->Dismiss(box, IDYES));
-    ASSERT_TRUE(WaitFor([&] { return (box = FindBoxOf(*m_program, IDS_NOT_SAVED)) != nullptr; },
-                        kStepTimeoutMs))
+    ASSERT_TRUE(
+        WaitFor([&] { return (box = FindBoxOf(m_run.Program(), IDS_NOT_SAVED)) != nullptr; },
+                kStepTimeoutMs))
         << "the refused save did not say so";
     ASSERT_TRUE(m_wizard->Dismiss(box, IDOK));
     EXPECT_TRUE(m_wizard->Shows(Page::AddressBook));
     ASSERT_TRUE(m_wizard->Cancel());
-    EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_seeded) << "half a pair was saved";
+    EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_run.Seeded()) << "half a pair was saved";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/ProgramDriver.h"
 #include "support/DemoInstallation.h"
 #include "support/RegistrySandbox.h"
+#include "support/SeededRun.h"
 #include "support/Screenshot.h"
 #include "support/Surface.h"
 #include "support/WizardDriver.h"
@@ -34,6 +35,7 @@ using testing_support::Page;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::ScreenPixels;
+using testing_support::SeededRun;
 using testing_support::ShownPage;
 using testing_support::Surface;
 using testing_support::SyncWith;
@@ -517,12 +519,8 @@ void End(const WizardDriver& wizard) {
 class Scaling : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
-        ASSERT_TRUE(m_sandbox.Ready());
-        ASSERT_TRUE(PutAll(Server1()));
-        m_program.emplace(ProgramPath());
-        ASSERT_TRUE(m_program->Started()) << m_program->WhyNotRunning();
-        m_wizard.emplace(*m_program);
+        ASSERT_TRUE(m_run.Start()) << m_run.Fault();
+        m_wizard.emplace(m_run.Program());
         ASSERT_TRUE(m_wizard->Show()) << "the wizard with a page did not show";
         RECT frame = {};
         GetWindowRect(m_wizard->Window(), &frame);
@@ -531,10 +529,9 @@ protected:
                                              << " is not wholly on the screen " << Describe(screen);
     }
 
-    RegistrySandbox m_sandbox;
-    // Started once the sandbox holds the installation, ended by force when a test leaves it
-    // open, before the sandbox is given back.
-    std::optional<RunningProgram> m_program;
+    // Started on the installation, ended by force when a test leaves it open, before the
+    // registry is given back.
+    SeededRun m_run{Server1()};
     std::optional<WizardDriver> m_wizard;
 };
 

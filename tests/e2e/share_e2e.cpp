@@ -12,6 +12,7 @@
 #include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
+#include "support/SeededRun.h"
 #include "support/WindowText.h"
 #include "support/WizardDriver.h"
 #include <windows.h>
@@ -34,6 +35,7 @@ using testing_support::kStepTimeoutMs;
 using testing_support::Page;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
+using testing_support::SeededRun;
 using testing_support::WaitFor;
 using testing_support::WizardDriver;
 
@@ -198,7 +200,6 @@ void PrintTo(const Case& c, std::ostream* out) {
 class ShareTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
         if (!m_share.Missing().empty())
             GTEST_SKIP() << "no share that waits: " << m_share.Missing();
         ASSERT_TRUE(m_share.Release() && m_share.Writable())
@@ -210,11 +211,8 @@ protected:
         const fw::OwnedFile book(CreateFileA(m_share.Path("Adr.dbf").c_str(), GENERIC_WRITE, 0,
                                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(book) << "cannot make the book on the share, error " << GetLastError();
-        ASSERT_TRUE(m_sandbox.Ready());
-        ASSERT_TRUE(PutAll(Server1()));
-        m_seeded = TakeSnapshot(kUser, kSandboxedKey);
-        m_program = std::make_unique<RunningProgram>(ProgramPath());
-        ASSERT_TRUE(m_program->Started()) << m_program->WhyNotRunning();
+        ASSERT_TRUE(m_run.Start()) << m_run.Fault();
+        m_program = &m_run.Program();
         m_wizard = std::make_unique<WizardDriver>(
             *m_program, [](const std::string& why) { ADD_FAILURE() << why; });
         ASSERT_TRUE(m_wizard->Show());
@@ -231,9 +229,8 @@ protected:
     HWND Status() const { return GetDlgItem(Window(), IDC_WIZARD_STATUS); }
 
     SlowShare m_share;
-    RegistrySandbox m_sandbox;
-    Snapshot m_seeded;
-    std::unique_ptr<RunningProgram> m_program;
+    SeededRun m_run{Server1()};
+    RunningProgram* m_program = nullptr;
     std::unique_ptr<WizardDriver> m_wizard;
 };
 
@@ -274,7 +271,7 @@ TEST_F(ShareTest, WriteRightsAreThoseTheShareGrants) {
     EXPECT_TRUE(w.Shows(Page::AddressBook));
     ASSERT_TRUE(m_share.Writable());
     ASSERT_TRUE(w.Cancel());
-    EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_seeded) << "something was saved";
+    EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_run.Seeded()) << "something was saved";
 }
 
 class SlowShareTest : public ShareTest, public ::testing::WithParamInterface<Case> {
@@ -389,7 +386,7 @@ TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {
             << "Yes to 1023 does not end the wizard while the share waits";
         EXPECT_EQ(code, 0u);
         ASSERT_TRUE(m_share.Release());
-        EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_seeded) << "something was saved";
+        EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_run.Seeded()) << "something was saved";
         EXPECT_EQ(GetFileAttributesA(m_share.Path("Books\\KaploAdr.dbf").c_str()),
                   INVALID_FILE_ATTRIBUTES)
             << "a book was made after Yes to 1023";

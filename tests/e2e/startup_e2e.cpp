@@ -10,11 +10,13 @@
 #include "support/ProgramDriver.h"
 #include "support/Screenshot.h"
 #include "support/RegistrySandbox.h"
+#include "support/SeededRun.h"
 #include <gtest/gtest.h>
 
 using namespace registry_sandbox;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
+using testing_support::SeededRun;
 using testing_support::SeenBox;
 
 namespace {
@@ -49,15 +51,14 @@ TEST(StartUpRefusal, ShowsTheMessageWithoutOwnerEndsWithZeroAndWritesNothing) {
          nullptr},
     };
     for (const Scenario& s : scenarios) {
-        RegistrySandbox sandbox;
-        ASSERT_TRUE(sandbox.Ready()) << s.what;
-        ASSERT_TRUE(PutAll(s.seed)) << s.what;
-        const Snapshot userBefore = TakeSnapshot(kUser, kSandboxedKey);
+        SeededRun run(s.seed);
+        ASSERT_EQ(run.Fault(), "") << s.what;
+        const Snapshot& userBefore = run.Seeded();
         const Snapshot machine32Before = TakeSnapshot(kMachine32, kSandboxedKey);
         const Snapshot machine64Before = TakeSnapshot(kMachine64, kSandboxedKey);
 
-        RunningProgram program(ProgramPath());
-        ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
+        ASSERT_TRUE(run.Start()) << run.Fault();
+        RunningProgram& program = run.Program();
         HWND box = program.WaitForMessageBox(15000);
         ASSERT_NE(box, nullptr) << s.what << ": no message box appeared";
         testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
@@ -83,14 +84,10 @@ TEST(StartUpRefusal, ShowsTheMessageWithoutOwnerEndsWithZeroAndWritesNothing) {
 // The suite is a 32-bit program, so its per-machine installation lies in the 32-bit view; the
 // 64-bit view holds one that would be refused, were it read.
 TEST(StartUp, GoesOnWithThePerMachineInstallationOfThe32BitView) {
-    ASSERT_FALSE(ProgramPath().empty()) << "the path of LanAssist.exe is the driver's argument";
-    RegistrySandbox sandbox;
-    ASSERT_TRUE(sandbox.Ready());
-    ASSERT_TRUE(PutAll({KeyOnly(kUser, config::kInstallKey), MachineInstallation(),
-                        Sz(kMachine64, config::kInstallKey, config::kSystemDirValue, "")}));
-
-    RunningProgram program(ProgramPath());
-    ASSERT_TRUE(program.Started()) << program.WhyNotRunning();
+    SeededRun run({KeyOnly(kUser, config::kInstallKey), MachineInstallation(),
+                   Sz(kMachine64, config::kInstallKey, config::kSystemDirValue, "")});
+    ASSERT_TRUE(run.Start()) << run.Fault();
+    RunningProgram& program = run.Program();
     const testing_support::OnScreen shown = program.WaitUntilShown(15000);
     if (shown.box != nullptr) {
         testing_support::WaitFor([&] { return testing_support::IsSetUp(shown.box); });

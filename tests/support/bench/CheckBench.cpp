@@ -23,6 +23,7 @@
 #include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
+#include "support/SeededRun.h"
 #include "support/WizardDriver.h"
 #include <windows.h>
 #include <psapi.h>
@@ -152,14 +153,10 @@ bool TimeFinish(const WizardDriver& wizard, double& ms) {
 }
 
 bool Run(const std::string& program) {
-    registry_sandbox::RegistrySandbox sandbox;
-    if (!sandbox.Ready())
-        return Fail("the registry could not be set aside");
-    if (!registry_sandbox::PutAll(demo_installation::Server1()))
-        return Fail("the installation could not be seeded");
-    const testing_support::RunningProgram running(program);
-    if (!running.Started())
-        return Fail(running.WhyNotRunning());
+    testing_support::SeededRun run(demo_installation::Server1(), program);
+    if (!run.Start())
+        return Fail(run.Fault());
+    const testing_support::RunningProgram& running = run.Program();
     WizardDriver wizard(running, [](const std::string& why) { Fail(why); });
     if (!wizard.Show() || !wizard.Next(2))
         return false;
