@@ -12,6 +12,7 @@
 #include "support/Platform.h"
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
+#include "support/Screenshot.h"
 #include "support/SeededRun.h"
 #include "support/WindowText.h"
 #include "support/WizardDriver.h"
@@ -345,6 +346,7 @@ TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {
         << "the wizard does not say that it waits for " << waitedFor << "; its line shows \""
         << testing_support::TextOf(Status()) << "\"";
     EXPECT_TRUE(testing_support::WaitUntilPainted(Window(), kStepTimeoutMs));
+    EXPECT_TRUE(testing_support::SaveScreenshot(Window(), std::string("e2e_share_") + c.name));
     EXPECT_FALSE(IsWindowEnabled(next)) << "Next takes input while the share waits";
     EXPECT_TRUE(IsWindowEnabled(cancel));
 

@@ -67,7 +67,7 @@ const Entry kStrings[] = {
     {1032, "Adressbuch ausw\xE4"
            "hlen..."},
     // The wizard's line while a call on the network drive waits.
-    {1040, "Warte auf Antwort von %1 ..."},
+    {1040, "Warte auf %1 ..."},
     {1100, "    Die Eingabe ist unzul\xE4"
            "ssig.\n\nDas von Ihnen angegebene Verzeichnis enth\xE4"
            "lt nicht zul\xE4"
