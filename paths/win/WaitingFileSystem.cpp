@@ -10,34 +10,34 @@ namespace {
 // the system: a call the user has left may still run when the caller's objects are gone.
 class SystemCall final : public fw::OffThreadWork {
 public:
-    enum class Kind { Attributes, DriveType, CreateEmptyFile, MayCreateIn, MayWrite };
+    using Question = WaitingFileSystem::Question;
 
-    SystemCall(Kind kind, std::shared_ptr<const FileSystem> system, std::string path)
-        : m_kind(kind), m_system(std::move(system)), m_path(std::move(path)) {}
+    SystemCall(Question question, std::shared_ptr<const FileSystem> system, std::string path)
+        : m_question(question), m_system(std::move(system)), m_path(std::move(path)) {}
     std::uint32_t m_answer = 0;
 
 private:
     void Run() override {
-        switch (m_kind) {
-        case Kind::Attributes:
+        switch (m_question) {
+        case Question::Attributes:
             m_answer = m_system->AttributesOf(m_path);
             break;
-        case Kind::DriveType:
+        case Question::DriveType:
             m_answer = m_system->DriveTypeOf(m_path);
             break;
-        case Kind::CreateEmptyFile:
+        case Question::CreateEmptyFile:
             m_answer = m_system->CreateEmptyFile(m_path) ? 1 : 0;
             break;
-        case Kind::MayCreateIn:
+        case Question::MayCreateIn:
             m_answer = m_system->MayCreateIn(m_path) ? 1 : 0;
             break;
-        case Kind::MayWrite:
+        case Question::MayWrite:
             m_answer = m_system->MayWrite(m_path) ? 1 : 0;
             break;
         }
     }
 
-    Kind m_kind;
+    Question m_question;
     std::shared_ptr<const FileSystem> m_system;
     std::string m_path;
 };
@@ -55,35 +55,34 @@ void WaitingFileSystem::Prepare() {
         return;
     }
     // Nobody waits for its answer.
-    m_worker.Post(std::make_shared<SystemCall>(SystemCall::Kind::Attributes, m_system,
-                                               std::string(program, length)));
+    m_worker.Post(
+        std::make_shared<SystemCall>(Question::Attributes, m_system, std::string(program, length)));
 }
 
-std::uint32_t WaitingFileSystem::Ask(int kind, const std::string& path) const {
-    const auto call =
-        std::make_shared<SystemCall>(static_cast<SystemCall::Kind>(kind), m_system, path);
+std::uint32_t WaitingFileSystem::Ask(Question question, const std::string& path) const {
+    const auto call = std::make_shared<SystemCall>(question, m_system, path);
     fw::WaitOffThread(m_worker, call, m_host, path);
     return call->m_answer;
 }
 
 std::uint32_t WaitingFileSystem::AttributesOf(const std::string& path) const {
-    return Ask(static_cast<int>(SystemCall::Kind::Attributes), path);
+    return Ask(Question::Attributes, path);
 }
 
 unsigned WaitingFileSystem::DriveTypeOf(const std::string& path) const {
-    return Ask(static_cast<int>(SystemCall::Kind::DriveType), path);
+    return Ask(Question::DriveType, path);
 }
 
 bool WaitingFileSystem::CreateEmptyFile(const std::string& path) const {
-    return Ask(static_cast<int>(SystemCall::Kind::CreateEmptyFile), path) != 0;
+    return Ask(Question::CreateEmptyFile, path) != 0;
 }
 
 bool WaitingFileSystem::MayCreateIn(const std::string& folder) const {
-    return Ask(static_cast<int>(SystemCall::Kind::MayCreateIn), folder) != 0;
+    return Ask(Question::MayCreateIn, folder) != 0;
 }
 
 bool WaitingFileSystem::MayWrite(const std::string& file) const {
-    return Ask(static_cast<int>(SystemCall::Kind::MayWrite), file) != 0;
+    return Ask(Question::MayWrite, file) != 0;
 }
 
 } // namespace paths

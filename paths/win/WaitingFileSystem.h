@@ -27,9 +27,12 @@ public:
     bool MayCreateIn(const std::string& folder) const override;
     bool MayWrite(const std::string& file) const override;
 
+    // The questions the system is asked, one for each call above.
+    enum class Question { Attributes, DriveType, CreateEmptyFile, MayCreateIn, MayWrite };
+
 private:
-    // The system's answer to the question of that kind, asked on the worker.
-    std::uint32_t Ask(int kind, const std::string& path) const;
+    // The system's answer to the question, asked on the worker.
+    std::uint32_t Ask(Question question, const std::string& path) const;
 
     std::shared_ptr<const FileSystem> m_system;
     fw::WaitHost* m_host = nullptr;

@@ -7,6 +7,7 @@
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
 #include "support/SeededRun.h"
+#include "support/UserInput.h"
 #include "support/WizardDriver.h"
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 using namespace registry_sandbox;
 using namespace demo_installation;
 using testing_support::Page;
+using testing_support::PressKey;
 using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SeededRun;
@@ -42,16 +44,6 @@ std::string Named(HWND control) {
     char text[128] = {};
     GetWindowTextA(control, text, sizeof text);
     return "control " + std::to_string(GetDlgCtrlID(control)) + " \"" + text + "\"";
-}
-
-// Presses and releases the key as the keyboard does, into the window in front.
-void PressKey(WORD key) {
-    INPUT input[2] = {};
-    input[0].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = key;
-    input[1] = input[0];
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, input, sizeof(INPUT));
 }
 
 class ArrowKeys : public ::testing::Test {

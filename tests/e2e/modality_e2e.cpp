@@ -125,9 +125,8 @@ TEST_P(Modality, TheWizardTakesNoInputWhileItIsOpenAndIsInFrontAfter) {
 
     // Ends as a user would: Cancel, Yes.
     ASSERT_TRUE(wizard.Click(IDCANCEL));
-    HWND ask = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (ask = FindBoxOf(program, IDS_ASK_CANCEL)) != nullptr; },
-                        kStepTimeoutMs));
+    const HWND ask = testing_support::WaitForBoxOf(program, IDS_ASK_CANCEL);
+    ASSERT_NE(ask, nullptr);
     testing_support::AnswerMessageBox(ask, IDYES);
     DWORD code = 99;
     ASSERT_TRUE(program.WaitForExit(kStepTimeoutMs, code)) << "the program did not end";

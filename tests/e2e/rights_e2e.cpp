@@ -130,10 +130,8 @@ TEST_F(Rights, ASaveRefusedHalfwayLeavesTheSettingsAsTheyWere) {
     HWND box = FinishWith(kOtherBook, IDS_ASK_SAVE);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(m_wizard->Dismiss(box, IDYES));
-    ASSERT_TRUE(
-        WaitFor([&] { return (box = FindBoxOf(m_run.Program(), IDS_NOT_SAVED)) != nullptr; },
-                kStepTimeoutMs))
-        << "the refused save did not say so";
+    box = testing_support::WaitForBoxOf(m_run.Program(), IDS_NOT_SAVED);
+    ASSERT_NE(box, nullptr) << "the refused save did not say so";
     ASSERT_TRUE(m_wizard->Dismiss(box, IDOK));
     EXPECT_TRUE(m_wizard->Shows(Page::AddressBook));
     ASSERT_TRUE(m_wizard->Cancel());

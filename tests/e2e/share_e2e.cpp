@@ -13,6 +13,7 @@
 #include "support/ProgramDriver.h"
 #include "support/RegistrySandbox.h"
 #include "support/Screenshot.h"
+#include "support/UserInput.h"
 #include "support/SeededRun.h"
 #include "support/WindowText.h"
 #include "support/WizardDriver.h"
@@ -38,6 +39,7 @@ using testing_support::ProgramPath;
 using testing_support::RunningProgram;
 using testing_support::SeededRun;
 using testing_support::WaitFor;
+using testing_support::WaitForBoxOf;
 using testing_support::WizardDriver;
 
 namespace {
@@ -144,41 +146,6 @@ private:
     std::thread m_thread;
 };
 
-// Moves the mouse onto the middle of the window and clicks there, as a user does.
-void ClickOn(HWND window) {
-    RECT r = {};
-    GetWindowRect(window, &r);
-    const int width = GetSystemMetrics(SM_CXSCREEN) - 1;
-    const int height = GetSystemMetrics(SM_CYSCREEN) - 1;
-    INPUT input[3] = {};
-    for (INPUT& i : input) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = ((r.left + r.right) / 2) * 65535 / width;
-        i.mi.dy = ((r.top + r.bottom) / 2) * 65535 / height;
-    }
-    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    SendInput(3, input, sizeof(INPUT));
-}
-
-// Presses the key, with Alt held when asked, into the window in front.
-void PressKey(WORD key, bool withAlt = false) {
-    INPUT input[4] = {};
-    for (INPUT& i : input)
-        i.type = INPUT_KEYBOARD;
-    input[0].ki.wVk = VK_MENU;
-    input[1].ki.wVk = key;
-    input[2] = input[1];
-    input[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    input[3] = input[0];
-    input[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    if (withAlt)
-        SendInput(4, input, sizeof(INPUT));
-    else
-        SendInput(2, input + 1, sizeof(INPUT));
-}
-
 // The three steps that ask the share, from the shown address book or journal page on.
 enum class Step { JournalNext, BookFinish, BookInFolder };
 
@@ -246,11 +213,8 @@ TEST_F(ShareTest, WriteRightsAreThoseTheShareGrants) {
     ASSERT_TRUE(w.Next(2) && w.Shows(Page::Journal));
     ASSERT_TRUE(w.Type(IDC_JOURNAL_DIR, journal));
     ASSERT_TRUE(w.Click(IDOK));
-    HWND box = nullptr;
-    ASSERT_TRUE(
-        WaitFor([&] { return (box = FindBoxOf(*m_program, IDS_JOURNAL_READ_ONLY)) != nullptr; },
-                kStepTimeoutMs))
-        << "a journal folder nobody may write in was not refused with 1103";
+    HWND box = WaitForBoxOf(*m_program, IDS_JOURNAL_READ_ONLY);
+    ASSERT_NE(box, nullptr) << "a journal folder nobody may write in was not refused with 1103";
     ASSERT_TRUE(w.Dismiss(box, IDOK));
     EXPECT_TRUE(w.Shows(Page::Journal));
 
@@ -264,10 +228,8 @@ TEST_F(ShareTest, WriteRightsAreThoseTheShareGrants) {
     ASSERT_TRUE(m_share.ReadOnly());
     ASSERT_TRUE(w.Type(IDC_ADDRESSBOOK_FILE, m_share.Path("Adr.dbf")));
     ASSERT_TRUE(w.Click(IDOK));
-    ASSERT_TRUE(
-        WaitFor([&] { return (box = FindBoxOf(*m_program, IDS_BOOK_READ_ONLY)) != nullptr; },
-                kStepTimeoutMs))
-        << "a book nobody may write was not refused with 1125";
+    box = WaitForBoxOf(*m_program, IDS_BOOK_READ_ONLY);
+    ASSERT_NE(box, nullptr) << "a book nobody may write was not refused with 1125";
     ASSERT_TRUE(w.Dismiss(box, IDOK));
     EXPECT_TRUE(w.Shows(Page::AddressBook));
     ASSERT_TRUE(m_share.Writable());
@@ -295,8 +257,7 @@ protected:
         // Finish on the folder asks to make the book there; Yes to that asks the share again.
         if (!w.Type(IDC_ADDRESSBOOK_FILE, m_share.Path("Books")) || !w.Click(IDOK))
             return {};
-        if (!WaitFor([&] { return FindBoxOf(*m_program, IDS_BOOK_IS_DIRECTORY) != nullptr; },
-                     kStepTimeoutMs))
+        if (WaitForBoxOf(*m_program, IDS_BOOK_IS_DIRECTORY) == nullptr)
             return {};
         return m_share.Path("Books\\KaploAdr.dbf");
     }
@@ -351,11 +312,11 @@ TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {
     EXPECT_TRUE(IsWindowEnabled(cancel));
 
     // What a user may try meanwhile: the field, typing, Next, Back.
-    ClickOn(GetDlgItem(page, field));
-    PressKey('X');
-    ClickOn(next);
+    testing_support::ClickOn(GetDlgItem(page, field));
+    testing_support::PressKey('X');
+    testing_support::ClickOn(next);
     // Back's key.
-    PressKey('Z', true);
+    testing_support::PressKey('Z', true);
     // It repaints what the system asks it to.
     RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     EXPECT_TRUE(testing_support::WaitUntilPainted(Window(), kStepTimeoutMs))
@@ -363,15 +324,13 @@ TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {
     EXPECT_EQ(testing_support::ShownPage(Window()), PageOf(c.step));
 
     if (c.leave == Leave::Cancel) {
-        ClickOn(cancel);
+        testing_support::ClickOn(cancel);
     } else {
         SetForegroundWindow(Window());
-        PressKey(VK_F4, true);
+        testing_support::PressKey(VK_F4, true);
     }
-    HWND question = nullptr;
-    EXPECT_TRUE(WaitFor(
-        [&] { return (question = FindBoxOf(*m_program, IDS_ASK_CANCEL)) != nullptr; }, kQuestionMs))
-        << "question 1023 did not come within a second of leaving";
+    HWND question = WaitForBoxOf(*m_program, IDS_ASK_CANCEL, kQuestionMs);
+    EXPECT_NE(question, nullptr) << "question 1023 did not come within a second of leaving";
     if (question == nullptr)
         question = FindBoxOf(*m_program, IDS_ASK_CANCEL);
     ASSERT_NE(question, nullptr) << "leaving while the share waits asks nothing";
@@ -403,10 +362,8 @@ TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {
         EXPECT_TRUE(m_wizard->Shows(Page::AddressBook)) << "the journal was not accepted";
     } else {
         // The book is accepted, and Finish asks to save the change.
-        HWND save = nullptr;
-        EXPECT_TRUE(WaitFor([&] { return (save = FindBoxOf(*m_program, IDS_ASK_SAVE)) != nullptr; },
-                            kStepTimeoutMs))
-            << "Finish did not go on to question 1020";
+        const HWND save = WaitForBoxOf(*m_program, IDS_ASK_SAVE);
+        EXPECT_NE(save, nullptr) << "Finish did not go on to question 1020";
         if (save != nullptr)
             ASSERT_TRUE(m_wizard->Dismiss(save, IDCANCEL));
     }

@@ -68,6 +68,12 @@ HWND FindBoxOf(const RunningProgram& program, UINT stringId) {
     return ReadMessageBox(box).text == fw::LoadStr(stringId) ? box : nullptr;
 }
 
+HWND WaitForBoxOf(const RunningProgram& program, UINT stringId, DWORD timeoutMs) {
+    HWND box = nullptr;
+    WaitFor([&] { return (box = FindBoxOf(program, stringId)) != nullptr; }, timeoutMs);
+    return box;
+}
+
 WizardDriver::WizardDriver(const RunningProgram& program, Report report)
     : m_program(program), m_report(std::move(report)) {}
 

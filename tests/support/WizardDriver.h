@@ -24,6 +24,8 @@ std::string Quoted(const std::string& text);
 HWND PageWindow(HWND wizard, Page page);
 // A message box of the program that shows the text of the string id, or nullptr.
 HWND FindBoxOf(const RunningProgram& program, UINT stringId);
+// Waits up to the time for such a box; nullptr when none came.
+HWND WaitForBoxOf(const RunningProgram& program, UINT stringId, DWORD timeoutMs = kStepTimeoutMs);
 
 // The wizard of one running LanAssist.exe, driven from this process. A step that fails answers
 // false and says why to the report, when the driver was given one.
