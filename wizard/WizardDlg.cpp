@@ -131,6 +131,11 @@ void CWizardDlg::OnOK() {
     m_current = count;
 }
 
+void CWizardDlg::ReturnToLastPage() {
+    m_current = GetPageCount() - 1;
+    ShowButtonsForPosition();
+}
+
 void CWizardDlg::OnBack() {
     if (m_current > 0) {
         ActivatePage(m_current - 1);

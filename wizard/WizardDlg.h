@@ -24,6 +24,9 @@ public:
     // The page at the index, or nullptr outside the list.
     fw::CDialog* GetPage(int index) const;
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+    // The index of the shown page: -1 before the first is shown, the page count once the user
+    // has finished on the last page.
+    int GetCurrentIndex() const { return m_current; }
     // Takes the entries of the shown page, then shows the page at the index, made first when
     // it is not yet. All navigation goes through here.
     virtual void ActivatePage(int index);
@@ -47,16 +50,9 @@ protected:
     bool OnCommand(WORD id, WORD code, HWND control) override;
     // Back enabled past the first page, OK labelled with the end text on the last one.
     void ShowButtonsForPosition();
+    // Leaves the finished state for the last page, which is still shown.
+    void ReturnToLastPage();
 
-    CWizardFrame m_frame;
-    std::vector<fw::CDialog*> m_pages;
-    std::vector<UINT> m_templateIds;
-    // Whether the window of the page at the same index was tried in this run.
-    std::vector<bool> m_created;
-    // The page area in client coordinates; without it the pages keep their templates' place.
-    RECT m_area = {};
-    bool m_bPlaced = false;
-    int m_current = -1;
     std::string m_title;
     std::string m_backText;
     std::string m_nextText;
@@ -66,6 +62,16 @@ protected:
     CWizardWait m_wait;
 
 private:
+    CWizardFrame m_frame;
+    std::vector<fw::CDialog*> m_pages;
+    std::vector<UINT> m_templateIds;
+    // Whether the window of the page at the same index was tried in this run.
+    std::vector<bool> m_created;
+    // The page area in client coordinates; without it the pages keep their templates' place.
+    RECT m_area = {};
+    bool m_bPlaced = false;
+    int m_current = -1;
+
     // Makes the page's window over the page area unless it was tried before; true when the
     // page has a window.
     bool CreatePage(int index);

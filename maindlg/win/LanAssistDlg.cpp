@@ -112,7 +112,7 @@ bool CLanAssistDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
 
 bool CLanAssistDlg::AcceptShownEntry() {
     const paths::CheckServices services{m_app.Files(), m_app.Messages(), m_texts, m_codePage};
-    if (m_current == flow::kJournalPage) {
+    if (GetCurrentIndex() == flow::kJournalPage) {
         m_journal.UpdateData(TRUE);
         std::string entry = m_journal.GetDir();
         if (flow::CompleteJournalDir(
@@ -124,7 +124,7 @@ bool CLanAssistDlg::AcceptShownEntry() {
         CPageEntry page(m_journal, [this](const std::string& text) { m_journal.SetDir(text); });
         return paths::CheckJournalDir(entry, page, services);
     }
-    if (m_current == flow::kAddressBookPage) {
+    if (GetCurrentIndex() == flow::kAddressBookPage) {
         m_addressBook.UpdateData(TRUE);
         std::string entry = m_addressBook.GetFile();
         if (flow::CompleteAddressBook(entry, fw::LoadStr(IDS_PROMPT_ADDRESSBOOK),
@@ -179,31 +179,30 @@ void CLanAssistDlg::Finish() {
         EndDialog(IDOK);
         return;
     }
-    m_current = flow::kAddressBookPage;
-    ShowButtonsForPosition();
+    ReturnToLastPage();
 }
 
 void CLanAssistDlg::OnOK() {
     // The hourglass where the user may wait. Under Wine the first one costs more than the
     // whole change between two of the first pages.
     std::optional<fw::CWaitCursor> wait;
-    if (flow::NextMayTakeAMoment(m_current))
+    if (flow::NextMayTakeAMoment(GetCurrentIndex()))
         wait.emplace();
     if (!AcceptShownEntry())
         return;
     CWizardDlg::OnOK();
-    if (m_current == flow::kJournalPage) {
+    if (GetCurrentIndex() == flow::kJournalPage) {
         ShowRolePair();
         SetTimer(m_hWnd, kPrepareFilesTimer, 0, nullptr);
     }
-    if (m_current >= flow::kAddressBookPage)
+    if (GetCurrentIndex() >= flow::kAddressBookPage)
         StoreRolePair();
-    if (m_current == GetPageCount())
+    if (GetCurrentIndex() == GetPageCount())
         Finish();
 }
 
 void CLanAssistDlg::OnBack() {
-    if (m_current >= flow::kJournalPage)
+    if (GetCurrentIndex() >= flow::kJournalPage)
         StoreRolePair();
     CWizardDlg::OnBack();
 }

@@ -115,7 +115,7 @@ public:
         ::SetWindowTextA(Item(page, id), text.c_str());
     }
     std::string Field(int page, int id) const { return fw::GetWindowTextOf(Item(page, id)); }
-    int Current() const { return m_current; }
+    int Current() const { return GetCurrentIndex(); }
     bool Open() const { return IsWindowVisible(m_hWnd) != FALSE; }
     bool BackEnabled() const { return IsWindowEnabled(::GetDlgItem(m_hWnd, IDC_WIZARD_BACK)); }
     std::string OkText() const { return fw::GetWindowTextOf(::GetDlgItem(m_hWnd, IDOK)); }

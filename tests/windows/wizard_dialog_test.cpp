@@ -24,10 +24,6 @@ const bool g_registered =
 const char kNext[] = "&Next >>";
 // The timer of a modal run's script.
 constexpr UINT_PTR kScriptTimer = 1;
-// A timer of the test's, set after the wizard's own and due later: once its message came, the
-// wizard's would have come, had it still been there.
-constexpr UINT_PTR kLaterTimer = 2;
-constexpr UINT kLaterTimerMs = 300;
 const char kEnd[] = "&End";
 
 // A page with one edit field whose text it takes at every exchange.
@@ -48,13 +44,10 @@ public:
     int m_nCreated = 0;
 };
 
-// The wizard with its state open to the test, a log of the pages it was asked to show and,
+// The wizard with a log of the pages it was asked to show, of its own timer's messages and,
 // for a modal run, steps that a timer plays one by one.
 class CTestWizard : public CWizardDlg {
 public:
-    using CWizardDlg::m_current;
-    using CWizardDlg::m_frame;
-
     void ActivatePage(int index) override {
         m_activated.push_back(index);
         CWizardDlg::ActivatePage(index);
@@ -66,14 +59,10 @@ public:
         return result;
     }
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
-        if (msg == WM_TIMER && wp == kLaterTimer) {
-            KillTimer(m_hWnd, kLaterTimer);
-            m_bLaterTimerCame = true;
-            result = 0;
-            return true;
-        }
-        if (msg == WM_TIMER && wp != kScriptTimer)
+        if (msg == WM_TIMER && wp != kScriptTimer) {
             ++m_nWizardTimerMessages;
+            m_nWizardTimer = wp;
+        }
         if (msg != WM_TIMER || wp != kScriptTimer || m_script.empty())
             return CWizardDlg::OnMessage(msg, wp, lp, result);
         // A script that did not end the run must not hang the test program.
@@ -89,9 +78,9 @@ public:
     std::vector<int> m_activated;
     std::vector<std::function<void(CTestWizard&)>> m_script;
     size_t m_step = 0;
-    // The wizard's own timer messages, and whether the test's later one came.
+    // The wizard's own timer messages, and the id the last one came with.
     int m_nWizardTimerMessages = 0;
-    bool m_bLaterTimerCame = false;
+    UINT_PTR m_nWizardTimer = 0;
 };
 
 enum class Act { Init, Next, Back };
@@ -120,19 +109,17 @@ int ShownPage(const CTestWizard& wizard) {
 }
 
 void ExpectWizardState(const CTestWizard& wizard, const Step& s, const std::string& where) {
-    EXPECT_EQ(wizard.m_current, s.current) << where;
+    EXPECT_EQ(wizard.GetCurrentIndex(), s.current) << where;
     EXPECT_EQ(ShownPage(wizard), s.shown) << where;
     EXPECT_EQ(IsWindowEnabled(wizard.GetDlgItem(IDC_WIZARD_BACK)) != FALSE, s.backEnabled) << where;
     EXPECT_EQ(wizard.GetDlgItemText(IDOK), s.ok) << where;
     EXPECT_TRUE(IsWindowVisible(wizard.m_hWnd)) << where << ": the wizard closed itself";
 }
 
-// Pumps until a timer of the test's, set now and due after the wizard's, has come: whatever
-// the wizard's own timer was to do is done by then, or was never going to happen.
-bool PumpPastTheWizardsTimer(CTestWizard& wizard) {
-    wizard.m_bLaterTimerCame = false;
-    SetTimer(wizard.m_hWnd, kLaterTimer, kLaterTimerMs, nullptr);
-    return PumpUntil([&] { return wizard.m_bLaterTimerCame; });
+// Whether the system still runs the wizard's timer of the id: only a running timer can be
+// stopped, and a stopped one sends nothing more.
+bool TimerRuns(const CTestWizard& wizard, UINT_PTR id) {
+    return id != 0 && KillTimer(wizard.m_hWnd, id) != FALSE;
 }
 
 void Press(const fw::CWnd& wizard, int id) {
@@ -240,22 +227,23 @@ TEST(Wizard, CreatesTheFirstPageAtOnceTheNextOnceDrawnAllHiddenOverThePageArea) 
     EXPECT_EQ(wizard.GetWindowText(), "Wizard");
     EXPECT_EQ(wizard.GetDlgItemText(IDC_WIZARD_BACK), "<< &Back");
     EXPECT_EQ(wizard.GetDlgItemText(IDCANCEL), "&Cancel");
-    ASSERT_EQ(wizard.m_frame.GetSafeHwnd(), wizard.GetDlgItem(IDC_WIZARD_FRAME));
     EXPECT_NE(bench.pages[0].GetSafeHwnd(), nullptr);
     EXPECT_EQ(bench.pages[1].GetSafeHwnd(), nullptr) << "made before the wizard was drawn";
     EXPECT_EQ(bench.pages[2].GetSafeHwnd(), nullptr) << "made before the wizard was drawn";
-    EXPECT_TRUE(PumpUntil([&] { return bench.pages[1].GetSafeHwnd() != nullptr; }))
+    ASSERT_TRUE(PumpUntil([&] { return bench.pages[1].GetSafeHwnd() != nullptr; }))
         << "the next page, once the wizard was drawn";
-    ASSERT_TRUE(PumpPastTheWizardsTimer(bench.wizard));
     EXPECT_EQ(bench.pages[2].GetSafeHwnd(), nullptr) << "made before the page ahead of it showed";
-    // One message made the page; a timer left running would keep coming.
-    EXPECT_EQ(bench.wizard.m_nWizardTimerMessages, 1) << "the page timer was not stopped";
+    // One message made the page, and nothing is left to come.
+    EXPECT_EQ(bench.wizard.m_nWizardTimerMessages, 1);
+    EXPECT_TRUE(bench.wizard.m_nWizardTimer != 0);
+    EXPECT_FALSE(TimerRuns(bench.wizard, bench.wizard.m_nWizardTimer))
+        << "the page timer was not stopped";
     // The last page is made once the page ahead of it shows; back on the first, all are made.
     bench.Do(Act::Next);
     ASSERT_TRUE(PumpUntil([&] { return bench.pages[2].GetSafeHwnd() != nullptr; }));
     bench.Do(Act::Back);
     RECT area;
-    wizard.m_frame.GetWindowRect(&area);
+    GetWindowRect(wizard.GetDlgItem(IDC_WIZARD_FRAME), &area);
     for (int i = 0; i < 3; ++i) {
         HWND page = bench.pages[static_cast<size_t>(i)].GetSafeHwnd();
         ASSERT_NE(page, nullptr) << i;
@@ -279,8 +267,10 @@ TEST(Wizard, EachPageWindowIsMadeOnceWhetherAskedForFirstOrInTurn) {
     bench.Do(Act::Next);
     bench.ExpectState({Act::Next, 1, 1, true, kNext}, "page 1 before its turn");
     EXPECT_EQ(bench.pages[2].GetSafeHwnd(), nullptr);
-    EXPECT_TRUE(PumpUntil([&] { return bench.pages[2].GetSafeHwnd() != nullptr; }));
-    ASSERT_TRUE(PumpPastTheWizardsTimer(bench.wizard));
+    ASSERT_TRUE(PumpUntil([&] { return bench.pages[2].GetSafeHwnd() != nullptr; }));
+    const UINT_PTR pageTimer = bench.wizard.m_nWizardTimer;
+    ASSERT_NE(pageTimer, 0u);
+    EXPECT_FALSE(TimerRuns(bench.wizard, pageTimer)) << "the page timer was not stopped";
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_NE(bench.pages[i].GetSafeHwnd(), nullptr) << i;
         EXPECT_EQ(bench.pages[i].m_nCreated, 1) << i;
@@ -290,8 +280,8 @@ TEST(Wizard, EachPageWindowIsMadeOnceWhetherAskedForFirstOrInTurn) {
     Bench ended;
     ASSERT_TRUE(ended.Open(3));
     ended.wizard.DestroyPages();
-    ASSERT_TRUE(PumpPastTheWizardsTimer(ended.wizard));
-    EXPECT_EQ(ended.wizard.m_nWizardTimerMessages, 0) << "the page timer outlived the pages";
+    EXPECT_FALSE(TimerRuns(ended.wizard, pageTimer)) << "the page timer outlived the pages";
+    EXPECT_EQ(ended.wizard.m_nWizardTimerMessages, 0);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(ended.pages[i].GetSafeHwnd(), nullptr) << i;
 }
@@ -391,15 +381,15 @@ TEST(Wizard, InTheModalRunEnterMovesOnAndEscapeCancels) {
     };
     wizard.m_script = {
         [&](CTestWizard& w) {
-            seen.push_back(w.m_current);
+            seen.push_back(w.GetCurrentIndex());
             key(w, VK_RETURN);
         },
         [&](CTestWizard& w) {
-            seen.push_back(w.m_current);
+            seen.push_back(w.GetCurrentIndex());
             key(w, VK_RETURN);
         },
         [&](CTestWizard& w) {
-            seen.push_back(w.m_current);
+            seen.push_back(w.GetCurrentIndex());
             visibleWhenFinished = IsWindowVisible(w.m_hWnd) != FALSE;
             key(w, VK_ESCAPE);
         },
@@ -416,16 +406,13 @@ TEST(Wizard, InTheModalRunEnterMovesOnAndEscapeCancels) {
 // Where one modal run laid its pages, read inside the run.
 struct Layout {
     RECT frame = {};
-    bool frameAttached = false;
     std::vector<RECT> pages;
 };
 
 // Read once every page has shown, so that each has its window whenever the wizard's timer comes.
 Layout ReadLayout(const CTestWizard& wizard) {
     Layout layout;
-    HWND frame = wizard.GetDlgItem(IDC_WIZARD_FRAME);
-    GetWindowRect(frame, &layout.frame);
-    layout.frameAttached = wizard.m_frame.GetSafeHwnd() == frame;
+    GetWindowRect(wizard.GetDlgItem(IDC_WIZARD_FRAME), &layout.frame);
     for (int i = 0; i < wizard.GetPageCount(); ++i) {
         RECT r = {};
         GetWindowRect(wizard.GetPage(i)->GetSafeHwnd(), &r);
@@ -462,10 +449,8 @@ TEST(Wizard, ASecondModalRunOfTheSameObjectWorksLikeTheFirst) {
             },
         };
         EXPECT_EQ(wizard.DoModal(), IDCANCEL) << where;
-        EXPECT_EQ(wizard.m_frame.GetSafeHwnd(), nullptr) << where << ": a view of a dead window";
     }
     for (int run = 0; run < 2; ++run) {
-        EXPECT_TRUE(runs[run].frameAttached) << "run " << run + 1;
         ASSERT_EQ(runs[run].pages.size(), 3u) << "run " << run + 1;
         for (size_t i = 0; i < 3; ++i)
             EXPECT_TRUE(EqualRect(&runs[run].pages[i], &runs[run].frame))
@@ -524,7 +509,7 @@ TEST(Wizard, EscapeAndEnterInAPagesTextAreaLeaveThePageUp) {
             },
             [&](CTestWizard& w) {
                 pageShown = IsWindowVisible(pages[0].GetSafeHwnd()) != FALSE;
-                current = w.m_current;
+                current = w.GetCurrentIndex();
                 w.EndDialog(IDABORT);
             },
         };
