@@ -69,13 +69,6 @@ int RegistryAccess::ReadDwordValue(Hive hive, const std::string& keyPath,
     return kErrorSuccess;
 }
 
-bool RegistryAccess::WriteValue(const std::string& keyPath, const std::string& valueName,
-                                std::uint32_t type, const unsigned char* data,
-                                std::uint32_t size) const {
-    std::unique_ptr<RegistryKey> key = m_store.CreateForWrite(Hive::CurrentUser, keyPath);
-    return key && key->SetValue(valueName, type, data, size) == kErrorSuccess;
-}
-
 RegistryAccess::Pending RegistryAccess::StringToWrite(const std::string& keyPath,
                                                       const std::string& valueName,
                                                       const std::string& text) const {
@@ -91,20 +84,6 @@ RegistryAccess::Pending RegistryAccess::DwordToWrite(const std::string& keyPath,
                                                      std::uint32_t number) {
     const std::array<unsigned char, 4> bytes = DwordBytes(number);
     return {keyPath, valueName, kRegDword, {bytes.begin(), bytes.end()}};
-}
-
-bool RegistryAccess::WriteStringValue(const std::string& keyPath, const std::string& valueName,
-                                      const std::string& text) const {
-    const Pending value = StringToWrite(keyPath, valueName, text);
-    return WriteValue(keyPath, valueName, value.type, value.data.data(),
-                      static_cast<std::uint32_t>(value.data.size()));
-}
-
-bool RegistryAccess::WriteDwordValue(const std::string& keyPath, const std::string& valueName,
-                                     std::uint32_t number) const {
-    const Pending value = DwordToWrite(keyPath, valueName, number);
-    return WriteValue(keyPath, valueName, value.type, value.data.data(),
-                      static_cast<std::uint32_t>(value.data.size()));
 }
 
 namespace {
@@ -207,16 +186,6 @@ std::uint32_t RegistryAccess::ReadDword(const std::string& keyPath, const std::s
             return number;
     }
     return defaultNumber;
-}
-
-bool RegistryAccess::WriteString(const std::string& keyPath, const std::string& valueName,
-                                 const std::string& text) const {
-    return WriteStringValue(keyPath, valueName, text);
-}
-
-bool RegistryAccess::WriteDword(const std::string& keyPath, const std::string& valueName,
-                                std::uint32_t number) const {
-    return WriteDwordValue(keyPath, valueName, number);
 }
 
 } // namespace config

@@ -7,8 +7,9 @@
 
 namespace config {
 
-// The program's registry operations over a store: single values in one hive, and settings
-// read per user, then per machine, then by default, and written per user only.
+// The program's registry operations over a store: single values read in one hive, settings
+// read per user, then per machine, then by default, and values written per user only, all or
+// none.
 class RegistryAccess {
 public:
     // The code page decides where a text cut to 255 bytes may end.
@@ -23,30 +24,21 @@ public:
     // 0, -1 (key not opened), -2 (not REG_DWORD) or the code of the failed query.
     int ReadDwordValue(Hive hive, const std::string& keyPath, const std::string& valueName,
                        std::uint32_t& number, int& errorId) const;
-    // Writes under the current user, creating missing keys; the text is cut to 255 bytes.
-    bool WriteStringValue(const std::string& keyPath, const std::string& valueName,
-                          const std::string& text) const;
-    bool WriteDwordValue(const std::string& keyPath, const std::string& valueName,
-                         std::uint32_t number) const;
-
     // The value of the first hive that reads it, else the default; trimmed.
     std::string ReadString(const std::string& keyPath, const std::string& valueName, int& errorId,
                            const std::string& defaultText) const;
     std::uint32_t ReadDword(const std::string& keyPath, const std::string& valueName, int& errorId,
                             std::uint32_t defaultNumber) const;
-    bool WriteString(const std::string& keyPath, const std::string& valueName,
-                     const std::string& text) const;
-    bool WriteDword(const std::string& keyPath, const std::string& valueName,
-                    std::uint32_t number) const;
 
-    // One value to write under the current user: its key, its name, its type and bytes.
+    // One value to write under the current user, whose missing keys are made: its key, its
+    // name, its type and bytes.
     struct Pending {
         std::string keyPath;
         std::string valueName;
         std::uint32_t type;
         std::vector<unsigned char> data;
     };
-    // A text as WriteStringValue stores it, and a number.
+    // A text, cut to 255 bytes, and a number.
     Pending StringToWrite(const std::string& keyPath, const std::string& valueName,
                           const std::string& text) const;
     static Pending DwordToWrite(const std::string& keyPath, const std::string& valueName,
@@ -62,8 +54,6 @@ private:
     int QueryValue(Hive hive, const std::string& keyPath, const std::string& valueName,
                    std::uint32_t& type, unsigned char* data, std::uint32_t& size,
                    int& errorId) const;
-    bool WriteValue(const std::string& keyPath, const std::string& valueName, std::uint32_t type,
-                    const unsigned char* data, std::uint32_t size) const;
 
     RegistryStore& m_store;
     const paths::CodePage& m_codePage;

@@ -289,8 +289,8 @@ TEST_F(RegistryTest, ErrorIdIsSharedAndNeverReset) {
 TEST_F(RegistryTest, WritesGoToTheUserOnlyAndCreateTheKeys) {
     store.PutString(Hive::LocalMachine, kKey, kValue, "M:\\Fax");
     store.PutDword(Hive::LocalMachine, kKey, "Zahl", 1);
-    EXPECT_TRUE(registry.WriteString(kKey, kValue, "U:\\Fax"));
-    EXPECT_TRUE(registry.WriteDword(kKey, "Zahl", 0));
+    EXPECT_TRUE(registry.WriteAll({registry.StringToWrite(kKey, kValue, "U:\\Fax"),
+                                   config::RegistryAccess::DwordToWrite(kKey, "Zahl", 0)}));
     EXPECT_EQ(store.StringAt(Hive::CurrentUser, kKey, kValue), "U:\\Fax");
     EXPECT_EQ(store.DwordAt(Hive::CurrentUser, kKey, "Zahl"), 0u);
     EXPECT_TRUE(store.HasKey(Hive::CurrentUser, "Software\\GEP"));
@@ -302,13 +302,14 @@ TEST_F(RegistryTest, WritesGoToTheUserOnlyAndCreateTheKeys) {
 }
 
 TEST_F(RegistryTest, WritesReportAFailureToCreateOrSet) {
+    const auto dword = config::RegistryAccess::DwordToWrite;
     store.FailCreate(Hive::CurrentUser, kKey);
-    EXPECT_FALSE(registry.WriteStringValue(kKey, kValue, "X"));
-    EXPECT_FALSE(registry.WriteDwordValue(kKey, kValue, 1));
+    EXPECT_FALSE(registry.WriteAll({registry.StringToWrite(kKey, kValue, "X")}));
+    EXPECT_FALSE(registry.WriteAll({dword(kKey, kValue, 1)}));
     store.FailSet(Hive::CurrentUser, "Software\\Other", "Locked");
-    EXPECT_FALSE(registry.WriteStringValue("Software\\Other", "Locked", "X"));
-    EXPECT_FALSE(registry.WriteDwordValue("Software\\Other", "Locked", 1));
-    EXPECT_TRUE(registry.WriteDwordValue("Software\\Other", "Free", 1));
+    EXPECT_FALSE(registry.WriteAll({registry.StringToWrite("Software\\Other", "Locked", "X")}));
+    EXPECT_FALSE(registry.WriteAll({dword("Software\\Other", "Locked", 1)}));
+    EXPECT_TRUE(registry.WriteAll({dword("Software\\Other", "Free", 1)}));
     EXPECT_EQ(store.ValueCount(), 1u);
 }
 
@@ -337,7 +338,7 @@ TEST(RegistryWrite, CutsTo255BytesAtAWholeCharacter) {
     for (const Case& c : cases) {
         MemoryRegistryStore store;
         config::RegistryAccess registry(store, c.codePage);
-        EXPECT_TRUE(registry.WriteStringValue(kKey, kValue, c.text)) << c.what;
+        EXPECT_TRUE(registry.WriteAll({registry.StringToWrite(kKey, kValue, c.text)})) << c.what;
         EXPECT_EQ(store.StringAt(Hive::CurrentUser, kKey, kValue), c.stored) << c.what;
     }
 }

@@ -196,10 +196,10 @@ TEST(RegistryWrite, GoesToTheCurrentUserCreatingTheKeys) {
     const std::string deepKey = std::string(kKey) + "\\Neu\\Tiefer";
     const std::string text300 = std::string(300, 'a');
 
-    EXPECT_TRUE(registry.WriteString(deepKey, "Lang", text300));
-    EXPECT_TRUE(registry.WriteStringValue(deepKey, "Kurz", "N:\\Journal"));
-    EXPECT_TRUE(registry.WriteDword(deepKey, "Zahl", 1));
-    EXPECT_TRUE(registry.WriteDwordValue(deepKey, "Null", 0));
+    EXPECT_TRUE(registry.WriteAll({registry.StringToWrite(deepKey, "Lang", text300),
+                                   registry.StringToWrite(deepKey, "Kurz", "N:\\Journal"),
+                                   config::RegistryAccess::DwordToWrite(deepKey, "Zahl", 1),
+                                   config::RegistryAccess::DwordToWrite(deepKey, "Null", 0)}));
 
     EXPECT_EQ(ReadRaw(kUser, deepKey, "Lang"), StoredValue(REG_SZ, SzData(text300.substr(0, 255))));
     EXPECT_EQ(ReadRaw(kUser, deepKey, "Kurz"), StoredValue(REG_SZ, SzData("N:\\Journal")));
