@@ -3,6 +3,8 @@
 #include "app/LanAssistApp.h"
 #include "paths/win/WinFileSystem.h"
 
+namespace app {
+
 CAppForWizard::CAppForWizard(CLanAssistApp& app)
     : m_app(app), m_files(std::make_shared<paths::WinFileSystem>()) {}
 
@@ -26,7 +28,9 @@ const paths::CodePage& CAppForWizard::CodePage() const {
     return m_app.GetCodePage();
 }
 
-bool CAppForWizard::Save(const flow::SaveArgs& args) {
+bool CAppForWizard::Save(const maindlg::SaveArgs& args) {
     return m_app.SaveSettings(args.addressBook, args.journalDir, args.changed, args.role,
                               args.both);
 }
+
+} // namespace app

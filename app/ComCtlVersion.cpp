@@ -21,9 +21,9 @@ DWORD ComCtlVersionOf(DllGetVersionFn query) {
 }
 
 DWORD ComCtlVersionCache::Get(DllGetVersionFn query) {
-    if (m_value == kComCtlVersionUnknown)
-        m_value = ComCtlVersionOf(query);
-    return m_value;
+    if (m_dwValue == kComCtlVersionUnknown)
+        m_dwValue = ComCtlVersionOf(query);
+    return m_dwValue;
 }
 
 } // namespace app

@@ -23,7 +23,7 @@ public:
     DWORD Get(DllGetVersionFn query);
 
 private:
-    DWORD m_value = kComCtlVersionUnknown;
+    DWORD m_dwValue = kComCtlVersionUnknown;
 };
 
 } // namespace app

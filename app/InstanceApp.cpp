@@ -3,6 +3,8 @@
 #include "framework/RichEdit.h"
 #include "res/resource.h"
 
+namespace app {
+
 CInstanceApp::CInstanceApp(const char* instanceName) : m_strInstanceName(instanceName) {}
 
 BOOL CInstanceApp::InitApplication() {
@@ -38,6 +40,8 @@ BOOL CInstanceApp::InitInstance() {
 }
 
 DWORD CInstanceApp::GetComCtlVersion() {
-    static app::ComCtlVersionCache cache;
-    return cache.Get(app::LoadedComCtlVersionQuery());
+    static ComCtlVersionCache cache;
+    return cache.Get(LoadedComCtlVersionQuery());
 }
+
+} // namespace app

@@ -7,6 +7,8 @@
 #include "paths/win/WinCodePage.h"
 #include <string>
 
+namespace app {
+
 // Application base of the program: the window class under the instance name, the
 // single-instance guard, the common-controls version, the registry operations over the
 // Windows registry and the shell's special folders (GetFolderPath).
@@ -28,10 +30,12 @@ public:
     const paths::CodePage& GetCodePage() const { return m_codePage; }
 
     std::string m_strInstanceName;
-    DWORD m_dwComCtlVersion = app::kComCtlVersionUnknown;
+    DWORD m_dwComCtlVersion = kComCtlVersionUnknown;
 
 private:
     config::WinRegistryStore m_registryStore;
     paths::WinCodePage m_codePage;
     config::RegistryAccess m_registry{m_registryStore, m_codePage};
 };
+
+} // namespace app

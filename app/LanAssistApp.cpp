@@ -9,6 +9,8 @@
 #include "res/resource.h"
 #include <commctrl.h>
 
+namespace app {
+
 namespace {
 
 // The flags and answers that the message interface restates from the system.
@@ -45,8 +47,8 @@ bool CLanAssistApp::PrepareWizard() {
 
 void CLanAssistApp::RunWizard() {
     CAppForWizard forWizard(*this);
-    CLanAssistPages pages(forWizard, m_dwComCtlVersion);
-    CLanAssistDlg wizard(forWizard, pages);
+    maindlg::CLanAssistPages pages(forWizard, m_dwComCtlVersion);
+    maindlg::CLanAssistDlg wizard(forWizard, pages);
 
     m_pMainWnd = &wizard;
     forWizard.WaitIn(&wizard.Waiting());
@@ -87,3 +89,5 @@ std::string CLanAssistApp::GetDefaultJournalDir() const {
 std::string CLanAssistApp::GetDefaultAddressBook() const {
     return config::GetDefaultAddressBook(*this);
 }
+
+} // namespace app

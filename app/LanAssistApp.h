@@ -4,6 +4,8 @@
 #include "config/LanSettings.h"
 #include <string>
 
+namespace app {
+
 // The one application object: start-up sequence, the settings record with its trimming
 // accessors (from config::LanSettings), loading and saving the settings, the default data
 // locations and the program's message boxes.
@@ -39,3 +41,5 @@ public:
     std::string GetDefaultJournalDir() const;
     std::string GetDefaultAddressBook() const;
 };
+
+} // namespace app

@@ -1,4 +1,4 @@
 #include "app/LanAssistApp.h"
 
 // The one application object; the framework's entry point finds it.
-CLanAssistApp theApp;
+app::CLanAssistApp theApp;

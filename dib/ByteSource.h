@@ -21,15 +21,15 @@ public:
 // Bytes in memory, for resources and tests; the bytes stay owned by the caller.
 class MemorySource : public ByteSource {
 public:
-    MemorySource(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-    std::uint64_t GetPosition() override { return m_position; }
+    MemorySource(const std::uint8_t* data, std::size_t size) : m_pData(data), m_nSize(size) {}
+    std::uint64_t GetPosition() override { return m_nPosition; }
     bool Seek(std::uint64_t position) override;
     std::size_t Read(void* buffer, std::size_t count) override;
 
 private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::uint64_t m_position = 0;
+    const std::uint8_t* m_pData;
+    std::size_t m_nSize;
+    std::uint64_t m_nPosition = 0;
 };
 
 } // namespace dib

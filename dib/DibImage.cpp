@@ -173,16 +173,16 @@ void DibImage::Replace(std::unique_ptr<HeaderBuffer> info,
                        std::unique_ptr<std::uint8_t[]> ownedBits,
                        const std::uint8_t* borrowedBits) {
     m_pInfo = std::move(info);
-    m_ownedBits = std::move(ownedBits);
+    m_pOwnedBits = std::move(ownedBits);
     m_bOwnBits = borrowedBits == nullptr;
-    m_pBits = m_bOwnBits ? m_ownedBits.get() : borrowedBits;
+    m_pBits = m_bOwnBits ? m_pOwnedBits.get() : borrowedBits;
     RebuildPalette();
 }
 
 bool DibImage::CreateEmpty(std::int32_t width, std::int32_t height) {
     // The old picture goes first, and stays gone when the new one cannot be made.
     m_pInfo.reset();
-    m_ownedBits.reset();
+    m_pOwnedBits.reset();
     m_pBits = nullptr;
     std::unique_ptr<HeaderBuffer> info;
     std::unique_ptr<std::uint8_t[]> bits;

@@ -67,7 +67,7 @@ private:
     std::unique_ptr<HeaderBuffer> m_pInfo;
     const std::uint8_t* m_pBits = nullptr;
     bool m_bOwnBits = true;
-    std::unique_ptr<std::uint8_t[]> m_ownedBits;
+    std::unique_ptr<std::uint8_t[]> m_pOwnedBits;
 };
 
 } // namespace dib

@@ -11,31 +11,31 @@ public:
     ~ComPtr() { ReleaseHeld(); }
     ComPtr(const ComPtr&) = delete;
     ComPtr& operator=(const ComPtr&) = delete;
-    ComPtr(ComPtr&& other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
+    ComPtr(ComPtr&& other) noexcept : m_pInterface(std::exchange(other.m_pInterface, nullptr)) {}
     ComPtr& operator=(ComPtr&& other) noexcept {
         if (this != &other) {
             ReleaseHeld();
-            m_p = std::exchange(other.m_p, nullptr);
+            m_pInterface = std::exchange(other.m_pInterface, nullptr);
         }
         return *this;
     }
 
-    T* Get() const { return m_p; }
-    T* operator->() const { return m_p; }
-    explicit operator bool() const { return m_p != nullptr; }
+    T* Get() const { return m_pInterface; }
+    T* operator->() const { return m_pInterface; }
+    explicit operator bool() const { return m_pInterface != nullptr; }
     // Releases what is held and gives the place where a creating call stores its reference.
     T** Receive() {
         ReleaseHeld();
-        return &m_p;
+        return &m_pInterface;
     }
 
 private:
     void ReleaseHeld() {
-        if (m_p != nullptr)
-            std::exchange(m_p, nullptr)->Release();
+        if (m_pInterface != nullptr)
+            std::exchange(m_pInterface, nullptr)->Release();
     }
 
-    T* m_p = nullptr;
+    T* m_pInterface = nullptr;
 };
 
 } // namespace fw

@@ -10,24 +10,24 @@ namespace fw {
 template <typename H, typename Traits> class OwnedHandle {
 public:
     OwnedHandle() = default;
-    explicit OwnedHandle(H handle) : m_h(handle) {}
+    explicit OwnedHandle(H handle) : m_hObject(handle) {}
     ~OwnedHandle() { Reset(); }
     OwnedHandle(const OwnedHandle&) = delete;
     OwnedHandle& operator=(const OwnedHandle&) = delete;
-    OwnedHandle(OwnedHandle&& other) noexcept : m_h(other.Release()) {}
+    OwnedHandle(OwnedHandle&& other) noexcept : m_hObject(other.Release()) {}
     OwnedHandle& operator=(OwnedHandle&& other) noexcept {
         if (this != &other)
             Reset(other.Release());
         return *this;
     }
 
-    H Get() const { return m_h; }
-    explicit operator bool() const { return m_h != Empty(); }
-    H Release() { return std::exchange(m_h, Empty()); }
+    H Get() const { return m_hObject; }
+    explicit operator bool() const { return m_hObject != Empty(); }
+    H Release() { return std::exchange(m_hObject, Empty()); }
     void Reset(H handle = Empty()) {
-        if (m_h != Empty())
-            Traits::Close(m_h);
-        m_h = handle;
+        if (m_hObject != Empty())
+            Traits::Close(m_hObject);
+        m_hObject = handle;
     }
 
 private:
@@ -42,7 +42,7 @@ private:
     }
     template <typename T> static constexpr bool HasEmpty(...) { return false; }
 
-    H m_h = Empty();
+    H m_hObject = Empty();
 };
 
 struct KernelFileTraits {
@@ -89,54 +89,55 @@ using OwnedImageList = OwnedHandle<HIMAGELIST, ImageListTraits>;
 // previous one back, so that no owned object is deleted while still selected.
 class SelectedObject {
 public:
-    SelectedObject(HDC dc, HGDIOBJ obj) : m_dc(dc), m_old(SelectObject(dc, obj)) {}
+    SelectedObject(HDC dc, HGDIOBJ obj) : m_hDC(dc), m_hOld(SelectObject(dc, obj)) {}
     ~SelectedObject() {
-        if (m_old)
-            SelectObject(m_dc, m_old);
+        if (m_hOld)
+            SelectObject(m_hDC, m_hOld);
     }
     SelectedObject(const SelectedObject&) = delete;
     SelectedObject& operator=(const SelectedObject&) = delete;
     // False when the object could not go in (a bitmap already in another surface, say).
-    explicit operator bool() const { return m_old != nullptr; }
+    explicit operator bool() const { return m_hOld != nullptr; }
 
 private:
-    HDC m_dc;
-    HGDIOBJ m_old;
+    HDC m_hDC;
+    HGDIOBJ m_hOld;
 };
 
 // A palette selected into a DC for the lifetime of this object, as a background palette, with
 // the previous one selected back.
 class SelectedPalette {
 public:
-    SelectedPalette(HDC dc, HPALETTE palette) : m_dc(dc), m_old(SelectPalette(dc, palette, TRUE)) {}
+    SelectedPalette(HDC dc, HPALETTE palette)
+        : m_hDC(dc), m_hOld(SelectPalette(dc, palette, TRUE)) {}
     ~SelectedPalette() {
-        if (m_old)
-            SelectPalette(m_dc, m_old, TRUE);
+        if (m_hOld)
+            SelectPalette(m_hDC, m_hOld, TRUE);
     }
     SelectedPalette(const SelectedPalette&) = delete;
     SelectedPalette& operator=(const SelectedPalette&) = delete;
 
 private:
-    HDC m_dc;
-    HPALETTE m_old;
+    HDC m_hDC;
+    HPALETTE m_hOld;
 };
 
 // The DC of a window's client area, or of the screen for none, for the lifetime of this object.
 class WindowDc {
 public:
-    explicit WindowDc(HWND window) : m_window(window), m_dc(GetDC(window)) {}
+    explicit WindowDc(HWND window) : m_hWnd(window), m_hDC(GetDC(window)) {}
     ~WindowDc() {
-        if (m_dc)
-            ReleaseDC(m_window, m_dc);
+        if (m_hDC)
+            ReleaseDC(m_hWnd, m_hDC);
     }
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
-    HDC Get() const { return m_dc; }
-    explicit operator bool() const { return m_dc != nullptr; }
+    HDC Get() const { return m_hDC; }
+    explicit operator bool() const { return m_hDC != nullptr; }
 
 private:
-    HWND m_window;
-    HDC m_dc;
+    HWND m_hWnd;
+    HDC m_hDC;
 };
 
 } // namespace fw

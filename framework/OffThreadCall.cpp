@@ -63,16 +63,16 @@ struct CWorker::Queue {
     bool ending = false;
 };
 
-CWorker::CWorker() : m_queue(std::make_shared<Queue>()) {}
+CWorker::CWorker() : m_pQueue(std::make_shared<Queue>()) {}
 
 CWorker::~CWorker() {
     if (!m_thread)
         return;
-    AcquireSRWLockExclusive(&m_queue->lock);
-    m_queue->ending = true;
-    const bool busy = m_queue->busy || m_queue->waiting;
-    ReleaseSRWLockExclusive(&m_queue->lock);
-    WakeAllConditionVariable(&m_queue->changed);
+    AcquireSRWLockExclusive(&m_pQueue->lock);
+    m_pQueue->ending = true;
+    const bool busy = m_pQueue->busy || m_pQueue->waiting;
+    ReleaseSRWLockExclusive(&m_pQueue->lock);
+    WakeAllConditionVariable(&m_pQueue->changed);
     // An idle thread ends at once; one still in a call is not waited for.
     if (!busy)
         WaitForSingleObject(m_thread.Get(), INFINITE);
@@ -81,7 +81,7 @@ CWorker::~CWorker() {
 bool CWorker::Start() {
     if (m_thread)
         return true;
-    auto queue = std::make_unique<std::shared_ptr<Queue>>(m_queue);
+    auto queue = std::make_unique<std::shared_ptr<Queue>>(m_pQueue);
     m_thread.Reset(CreateThread(nullptr, 0, Main, queue.get(), 0, nullptr));
     if (!m_thread)
         return false;
@@ -92,12 +92,12 @@ bool CWorker::Start() {
 bool CWorker::Post(const std::shared_ptr<OffThreadWork>& work) {
     if (!Start())
         return false;
-    AcquireSRWLockExclusive(&m_queue->lock);
-    const bool taken = !m_queue->waiting;
+    AcquireSRWLockExclusive(&m_pQueue->lock);
+    const bool taken = !m_pQueue->waiting;
     if (taken)
-        m_queue->waiting = work;
-    ReleaseSRWLockExclusive(&m_queue->lock);
-    WakeConditionVariable(&m_queue->changed);
+        m_pQueue->waiting = work;
+    ReleaseSRWLockExclusive(&m_pQueue->lock);
+    WakeConditionVariable(&m_pQueue->changed);
     return taken;
 }
 
@@ -127,10 +127,10 @@ void OffThreadWork::Execute() noexcept {
     try {
         Run();
     } catch (...) {
-        m_failed = true;
+        m_bFailed = true;
     }
     AcquireSRWLockExclusive(&m_lock);
-    m_done = true;
+    m_bDone = true;
     if (m_event)
         SetEvent(m_event.Get());
     ReleaseSRWLockExclusive(&m_lock);
@@ -140,13 +140,13 @@ void OffThreadWork::Execute() noexcept {
 bool OffThreadWork::WaitDone(DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     AcquireSRWLockExclusive(&m_lock);
-    while (!m_done) {
+    while (!m_bDone) {
         const DWORD elapsed = GetTickCount() - start;
         if (elapsed >= timeoutMs)
             break;
         SleepConditionVariableSRW(&m_ended, &m_lock, timeoutMs - elapsed, 0);
     }
-    const bool done = m_done;
+    const bool done = m_bDone;
     ReleaseSRWLockExclusive(&m_lock);
     return done;
 }
@@ -154,14 +154,14 @@ bool OffThreadWork::WaitDone(DWORD timeoutMs) {
 HANDLE OffThreadWork::DoneEvent() {
     AcquireSRWLockExclusive(&m_lock);
     if (!m_event)
-        m_event.Reset(CreateEventA(nullptr, TRUE, m_done, nullptr));
+        m_event.Reset(CreateEventA(nullptr, TRUE, m_bDone, nullptr));
     const HANDLE event = m_event.Get();
     ReleaseSRWLockExclusive(&m_lock);
     return event;
 }
 
 void OffThreadWork::RethrowFailure() const {
-    if (m_failed)
+    if (m_bFailed)
         throw std::bad_alloc();
 }
 

@@ -53,9 +53,9 @@ private:
 
     SRWLOCK m_lock = SRWLOCK_INIT;
     CONDITION_VARIABLE m_ended = CONDITION_VARIABLE_INIT;
-    bool m_done = false;
+    bool m_bDone = false;
     OwnedKernelObject m_event;
-    bool m_failed = false;
+    bool m_bFailed = false;
 };
 
 // One thread that makes the work handed to it, made once and kept: under Wine a thread costs a
@@ -78,7 +78,7 @@ private:
     struct Queue;
     static DWORD WINAPI Main(void* queue);
 
-    std::shared_ptr<Queue> m_queue;
+    std::shared_ptr<Queue> m_pQueue;
     OwnedKernelObject m_thread;
 };
 

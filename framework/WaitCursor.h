@@ -7,13 +7,13 @@ namespace fw {
 // on every way out of the scope.
 class CWaitCursor {
 public:
-    CWaitCursor() : m_previous(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~CWaitCursor() { SetCursor(m_previous); }
+    CWaitCursor() : m_hPrevious(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
+    ~CWaitCursor() { SetCursor(m_hPrevious); }
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 
 private:
-    HCURSOR m_previous;
+    HCURSOR m_hPrevious;
 };
 
 } // namespace fw

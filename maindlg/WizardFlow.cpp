@@ -3,7 +3,7 @@
 #include "paths/PathText.h"
 #include "res/resource.h"
 
-namespace flow {
+namespace maindlg {
 
 namespace {
 
@@ -87,4 +87,4 @@ Outcome AfterAnswer(Answer answer, bool saved) {
     return {false, IDS_NOT_SAVED, base::kMbIconError};
 }
 
-} // namespace flow
+} // namespace maindlg

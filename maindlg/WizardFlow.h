@@ -9,7 +9,7 @@
 // the completions made before a check, whether Finish asks to save and what saving receives,
 // and what the wizard does after the answer. The dialog moves data between its pages and
 // these.
-namespace flow {
+namespace maindlg {
 
 // The wizard's pages by their position in it.
 enum PagePosition : int { kWelcomePage, kRolePage, kJournalPage, kAddressBookPage };
@@ -98,4 +98,4 @@ struct Outcome {
 
 Outcome AfterAnswer(Answer answer, bool saved);
 
-} // namespace flow
+} // namespace maindlg

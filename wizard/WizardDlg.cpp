@@ -2,6 +2,8 @@
 #include "framework/WinApp.h"
 #include "res/resource.h"
 
+namespace wizard {
+
 namespace {
 // Makes the window of the page after the shown one; a timer's message comes only once nothing
 // is left to paint. It comes a little later still, so that the thread answers at once whoever
@@ -174,3 +176,5 @@ bool CWizardDlg::OnCommand(WORD id, WORD code, HWND control) {
     }
     return fw::CDialog::OnCommand(id, code, control);
 }
+
+} // namespace wizard

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace wizard {
+
 // The page-area control of the wizard; only its rectangle is used.
 class CWizardFrame : public fw::CWnd {
 public:
@@ -76,3 +78,5 @@ private:
     // page has a window.
     bool CreatePage(int index);
 };
+
+} // namespace wizard

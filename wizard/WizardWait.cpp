@@ -2,6 +2,8 @@
 #include "framework/StringTable.h"
 #include "res/resource.h"
 
+namespace wizard {
+
 CWizardWait::CWizardWait(const fw::CWnd& wizard) : m_wizard(wizard) {}
 
 HWND CWizardWait::Cancel() const {
@@ -9,10 +11,10 @@ HWND CWizardWait::Cancel() const {
 }
 
 void CWizardWait::BeginWait() {
-    m_waiting = true;
+    m_bWaiting = true;
     const HWND cancel = Cancel();
     const HWND status = m_wizard.GetDlgItem(IDC_WIZARD_STATUS);
-    m_focus = GetFocus();
+    m_hFocus = GetFocus();
     // Onto Cancel first: a disabled window's children lose the focus, and Enter and Space then
     // press the one button that works.
     if (cancel != nullptr)
@@ -30,14 +32,14 @@ void CWizardWait::BeginWait() {
 
 void CWizardWait::ShowWaitingFor(const std::string& subject) {
     std::string text;
-    if (!fw::FormatStr(m_format, {subject}, text))
+    if (!fw::FormatStr(m_strFormat, {subject}, text))
         return;
     m_wizard.SetDlgItemText(IDC_WIZARD_STATUS, text);
     ShowWindow(m_wizard.GetDlgItem(IDC_WIZARD_STATUS), SW_SHOWNA);
 }
 
 void CWizardWait::EndWait() {
-    m_waiting = false;
+    m_bWaiting = false;
     const HWND status = m_wizard.GetDlgItem(IDC_WIZARD_STATUS);
     ShowWindow(status, SW_HIDE);
     SetWindowTextA(status, "");
@@ -47,10 +49,10 @@ void CWizardWait::EndWait() {
             EnableWindow(window, TRUE);
     m_disabled.clear();
     // Back where the user left it, unless the user has moved it since.
-    if (GetFocus() == Cancel() && m_focus != nullptr && IsWindow(m_focus) &&
-        IsWindowVisible(m_focus))
-        m_wizard.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_focus), TRUE);
-    m_focus = nullptr;
+    if (GetFocus() == Cancel() && m_hFocus != nullptr && IsWindow(m_hFocus) &&
+        IsWindowVisible(m_hFocus))
+        m_wizard.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_hFocus), TRUE);
+    m_hFocus = nullptr;
 }
 
 bool CWizardWait::TakesDuringWait(const MSG& msg) const {
@@ -59,14 +61,16 @@ bool CWizardWait::TakesDuringWait(const MSG& msg) const {
 }
 
 bool CWizardWait::Left() const {
-    return m_left || !IsWindow(m_wizard.m_hWnd);
+    return m_bLeft || !IsWindow(m_wizard.m_hWnd);
 }
 
 bool CWizardWait::SetsCursor(HWND over, int hitTest, LRESULT& result) const {
     // Over a disabled window the system reports an error hit.
-    if (!m_waiting || over == Cancel() || (hitTest != HTCLIENT && hitTest != HTERROR))
+    if (!m_bWaiting || over == Cancel() || (hitTest != HTCLIENT && hitTest != HTERROR))
         return false;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     result = TRUE;
     return true;
 }
+
+} // namespace wizard

@@ -5,6 +5,8 @@
 #include "framework/OffThreadCall.h"
 #include "framework/Wnd.h"
 
+namespace wizard {
+
 // What the wizard shows while a call it made waits for the system: Cancel and the window's
 // close still work, nothing else takes input, the hourglass shows over everything but Cancel,
 // and after a moment the line beside the buttons says what is waited for.
@@ -13,11 +15,11 @@ public:
     explicit CWizardWait(const fw::CWnd& wizard);
 
     // The line's text, with %1 for what is waited for.
-    void SetText(const std::string& format) { m_format = format; }
+    void SetText(const std::string& format) { m_strFormat = format; }
     // A new run of the wizard: nobody has left it yet.
-    void Start() { m_left = false; }
+    void Start() { m_bLeft = false; }
     // The user has ended the wizard: a call still waiting is left.
-    void Leave() { m_left = true; }
+    void Leave() { m_bLeft = true; }
     // WM_SETCURSOR over the window or a child of it while a call waits: true when answered.
     bool SetsCursor(HWND over, int hitTest, LRESULT& result) const;
 
@@ -32,10 +34,12 @@ private:
     HWND Cancel() const;
 
     const fw::CWnd& m_wizard;
-    std::string m_format;
-    bool m_left = false;
-    bool m_waiting = false;
+    std::string m_strFormat;
+    bool m_bLeft = false;
+    bool m_bWaiting = false;
     // Where the focus was before the wait, and what the wait disabled.
-    HWND m_focus = nullptr;
+    HWND m_hFocus = nullptr;
     std::vector<HWND> m_disabled;
 };
+
+} // namespace wizard

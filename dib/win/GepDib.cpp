@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+namespace dib {
+
 CGepDib::CGepDib() {
     // The base made the 16 × 16 picture before this object could take its palette.
     RebuildPalette();
@@ -23,12 +25,12 @@ bool CGepDib::LoadFromFile(const std::string& path) {
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
         return false;
-    dib::FileSource source(std::move(file));
+    FileSource source(std::move(file));
     return Read(source);
 }
 
 void CGepDib::MapSysColors() {
-    dib::SysColors colors;
+    SysColors colors;
     colors.btnText = GetSysColor(COLOR_BTNTEXT);
     colors.btnHighlight = GetSysColor(COLOR_BTNHIGHLIGHT);
     colors.btnShadow = GetSysColor(COLOR_BTNSHADOW);
@@ -63,3 +65,5 @@ void CGepDib::DrawTo(HDC dc, int x, int y, int width, int height) {
     StretchDIBits(dc, x, y, width, height, 0, 0, GetWidth(), std::abs(GetHeight()), GetBits(),
                   reinterpret_cast<const BITMAPINFO*>(info), DIB_RGB_COLORS, SRCCOPY);
 }
+
+} // namespace dib

@@ -6,9 +6,11 @@
 #include "dib/DibImage.h"
 #include "dib/win/GepDibPal.h"
 
+namespace dib {
+
 // A device-independent bitmap with its palette: loaded from a "DIB" resource or a BMP
 // file, recoloured to the system's 3-D colours and drawn on a device context.
-class CGepDib : public dib::DibImage {
+class CGepDib : public DibImage {
 public:
     CGepDib();
 
@@ -22,7 +24,7 @@ public:
     // Unstretched, upper left corner at x, y.
     virtual void Draw(HDC dc, int x, int y);
 
-    using dib::DibImage::MapSysColors;
+    using DibImage::MapSysColors;
     // Button text, highlight, shadow and face of the current system colours.
     void MapSysColors();
     void RebuildPalette() override;
@@ -35,3 +37,5 @@ private:
 
     std::unique_ptr<CGepDibPal> m_pPalette;
 };
+
+} // namespace dib

@@ -6,6 +6,8 @@
 #include "widgets/win/ScreenScale.h"
 #include <cstdlib>
 
+namespace maindlg {
+
 namespace {
 
 // The version and three blanks: its digits stand apart from "Revision".
@@ -68,3 +70,5 @@ bool CAboutDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         return fw::CDialog::OnMessage(msg, wp, lp, result);
     }
 }
+
+} // namespace maindlg

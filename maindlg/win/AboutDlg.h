@@ -3,6 +3,8 @@
 #include "dib/win/GepDib.h"
 #include <string>
 
+namespace maindlg {
+
 // The About box on template 100: program name, version line, the maker's notice and the
 // picture in the lower right corner in the current 3-D colours.
 class CAboutDlg : public fw::CDialog {
@@ -17,9 +19,11 @@ protected:
 
     std::string m_strVersion;
     std::string m_strNotice;
-    CGepDib m_dib;
+    dib::CGepDib m_dib;
 
 private:
     void LoadPicture();
     void OnPaint();
 };
+
+} // namespace maindlg

@@ -11,6 +11,8 @@
 #include "paths/PathChecks.h"
 #include "res/resource.h"
 
+namespace maindlg {
+
 namespace {
 
 // The file system gets ready once the page that checks a path is shown and drawn: a timer's
@@ -18,22 +20,22 @@ namespace {
 constexpr UINT_PTR kPrepareFilesTimer = 0x4C46;
 
 // A closed box counts as Cancel: nothing is saved and the wizard stays.
-flow::Answer AnswerOf(int button) {
+Answer AnswerOf(int button) {
     if (button == base::kIdYes)
-        return flow::Answer::Yes;
+        return Answer::Yes;
     if (button == base::kIdNo)
-        return flow::Answer::No;
-    return flow::Answer::Cancel;
+        return Answer::No;
+    return Answer::Cancel;
 }
 
 } // namespace
 
-CLanAssistDlg::CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages)
+CLanAssistDlg::CLanAssistDlg(WizardApp& app, CLanAssistPages& pages)
     : m_icon(LoadIconA(fw::GetResourceHandle(), MAKEINTRESOURCEA(IDI_LANASSIST))), m_app(app),
       m_role(pages.m_role), m_journal(pages.m_journal), m_addressBook(pages.m_addressBook),
       m_texts([this] { return m_app.DefaultAddressBook(); }), m_codePage(app.CodePage()) {
     m_title = fw::LoadStr(IDS_APP_TITLE);
-    // In the order of flow::PagePosition.
+    // In the order of PagePosition.
     AddPage(&pages.m_welcome, IDD_PAGE_WELCOME);
     AddPage(&pages.m_role, IDD_PAGE_ROLE);
     AddPage(&pages.m_journal, IDD_PAGE_JOURNAL);
@@ -46,7 +48,7 @@ BOOL CLanAssistDlg::OnInitDialog() {
     m_endText = fw::LoadStr(IDS_END);
     m_cancelText = fw::LoadStr(IDS_CANCEL);
     m_wait.SetText(fw::LoadStr(IDS_WAITING_FOR));
-    CWizardDlg::OnInitDialog();
+    wizard::CWizardDlg::OnInitDialog();
     AddAboutEntry();
     SetIcon(m_icon, TRUE);
     SetIcon(m_icon, FALSE);
@@ -107,15 +109,15 @@ bool CLanAssistDlg::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     default:
         break;
     }
-    return CWizardDlg::OnMessage(msg, wp, lp, result);
+    return wizard::CWizardDlg::OnMessage(msg, wp, lp, result);
 }
 
 bool CLanAssistDlg::AcceptShownEntry() {
     const paths::CheckServices services{m_app.Files(), m_app.Messages(), m_texts, m_codePage};
-    if (GetCurrentIndex() == flow::kJournalPage) {
+    if (GetCurrentIndex() == kJournalPage) {
         m_journal.UpdateData(TRUE);
         std::string entry = m_journal.GetDir();
-        if (flow::CompleteJournalDir(
+        if (CompleteJournalDir(
                 entry, fw::LoadStr(IDS_PROMPT_JOURNAL),
                 [this] { return m_app.DefaultJournalDir(); }, m_codePage)) {
             m_journal.SetDir(entry);
@@ -124,11 +126,11 @@ bool CLanAssistDlg::AcceptShownEntry() {
         CPageEntry page(m_journal, [this](const std::string& text) { m_journal.SetDir(text); });
         return paths::CheckJournalDir(entry, page, services);
     }
-    if (GetCurrentIndex() == flow::kAddressBookPage) {
+    if (GetCurrentIndex() == kAddressBookPage) {
         m_addressBook.UpdateData(TRUE);
         std::string entry = m_addressBook.GetFile();
-        if (flow::CompleteAddressBook(entry, fw::LoadStr(IDS_PROMPT_ADDRESSBOOK),
-                                      [this] { return m_app.DefaultAddressBook(); })) {
+        if (CompleteAddressBook(entry, fw::LoadStr(IDS_PROMPT_ADDRESSBOOK),
+                                [this] { return m_app.DefaultAddressBook(); })) {
             m_addressBook.SetFile(entry);
             m_addressBook.UpdateData(FALSE);
         }
@@ -140,8 +142,8 @@ bool CLanAssistDlg::AcceptShownEntry() {
 }
 
 void CLanAssistDlg::ShowRolePair() {
-    m_journal.ShowRoleText(flow::IsServer(m_role.GetRole()));
-    const flow::PathPair pair = flow::ReadPair(m_app.Settings(), m_role.GetRole());
+    m_journal.ShowRoleText(IsServer(m_role.GetRole()));
+    const PathPair pair = ReadPair(m_app.Settings(), m_role.GetRole());
     m_journal.SetDir(pair.journalDir);
     m_addressBook.SetFile(pair.addressBook);
     m_journal.UpdateData(FALSE);
@@ -151,28 +153,26 @@ void CLanAssistDlg::ShowRolePair() {
 void CLanAssistDlg::StoreRolePair() {
     m_journal.UpdateData(TRUE);
     m_addressBook.UpdateData(TRUE);
-    flow::StorePair(m_app.Settings(), m_role.GetRole(),
-                    {m_journal.GetDir(), m_addressBook.GetFile()});
+    StorePair(m_app.Settings(), m_role.GetRole(), {m_journal.GetDir(), m_addressBook.GetFile()});
 }
 
 void CLanAssistDlg::Finish() {
     config::LanSettings& settings = m_app.Settings();
-    const flow::FinishInput input{
-        m_role.GetRole(),
-        m_role.GetRoleAtStart(),
-        m_role.GetChannels(),
-        m_role.GetChannelsAtStart(),
-        m_role.UsesBothChannels(),
-        flow::ReadPair(settings, m_role.GetRole()),
-        {m_app.DefaultJournalDir(), m_app.DefaultAddressBook()},
-        {settings.GetJournalDirAtStart(), settings.GetAddressBookAtStart()},
-        {fw::LoadStr(IDS_PROMPT_JOURNAL), fw::LoadStr(IDS_PROMPT_ADDRESSBOOK)}};
-    const flow::FinishDecision decision = flow::DecideFinish(input);
-    flow::Answer answer = flow::Answer::No;
+    const FinishInput input{m_role.GetRole(),
+                            m_role.GetRoleAtStart(),
+                            m_role.GetChannels(),
+                            m_role.GetChannelsAtStart(),
+                            m_role.UsesBothChannels(),
+                            ReadPair(settings, m_role.GetRole()),
+                            {m_app.DefaultJournalDir(), m_app.DefaultAddressBook()},
+                            {settings.GetJournalDirAtStart(), settings.GetAddressBookAtStart()},
+                            {fw::LoadStr(IDS_PROMPT_JOURNAL), fw::LoadStr(IDS_PROMPT_ADDRESSBOOK)}};
+    const FinishDecision decision = DecideFinish(input);
+    Answer answer = Answer::No;
     if (decision.ask)
         answer = AnswerOf(m_app.Messages().ShowMessage(IDS_ASK_SAVE, base::kMbYesNoCancelQuestion));
-    const bool saved = flow::SavesOn(answer) && m_app.Save(decision.save);
-    const flow::Outcome outcome = flow::AfterAnswer(answer, saved);
+    const bool saved = SavesOn(answer) && m_app.Save(decision.save);
+    const Outcome outcome = AfterAnswer(answer, saved);
     if (outcome.message != 0)
         m_app.Messages().ShowMessage(outcome.message, outcome.messageFlags);
     if (outcome.close) {
@@ -186,29 +186,31 @@ void CLanAssistDlg::OnOK() {
     // The hourglass where the user may wait. Under Wine the first one costs more than the
     // whole change between two of the first pages.
     std::optional<fw::CWaitCursor> wait;
-    if (flow::NextMayTakeAMoment(GetCurrentIndex()))
+    if (NextMayTakeAMoment(GetCurrentIndex()))
         wait.emplace();
     if (!AcceptShownEntry())
         return;
-    CWizardDlg::OnOK();
-    if (GetCurrentIndex() == flow::kJournalPage) {
+    wizard::CWizardDlg::OnOK();
+    if (GetCurrentIndex() == kJournalPage) {
         ShowRolePair();
         SetTimer(m_hWnd, kPrepareFilesTimer, 0, nullptr);
     }
-    if (GetCurrentIndex() >= flow::kAddressBookPage)
+    if (GetCurrentIndex() >= kAddressBookPage)
         StoreRolePair();
     if (GetCurrentIndex() == GetPageCount())
         Finish();
 }
 
 void CLanAssistDlg::OnBack() {
-    if (GetCurrentIndex() >= flow::kJournalPage)
+    if (GetCurrentIndex() >= kJournalPage)
         StoreRolePair();
-    CWizardDlg::OnBack();
+    wizard::CWizardDlg::OnBack();
 }
 
 void CLanAssistDlg::OnCancel() {
     if (m_app.Messages().ShowMessage(IDS_ASK_CANCEL, base::kMbYesNoQuestion) != base::kIdYes)
         return;
-    CWizardDlg::OnCancel();
+    wizard::CWizardDlg::OnCancel();
 }
+
+} // namespace maindlg

@@ -4,18 +4,23 @@
 #include "paths/win/WinCheckTexts.h"
 #include "wizard/WizardDlg.h"
 
+namespace pages {
 class CAddressBookPage;
 class CJournalPage;
-class CLanAssistPages;
 class CRolePage;
+} // namespace pages
+
+namespace maindlg {
+
+class CLanAssistPages;
 
 // The program's one window: the wizard with the German captions, the program icon, the
 // system-menu entry that opens the About box, and the flow over the role, journal and address
 // book pages: the checks, the working pair of each role and the finish.
-class CLanAssistDlg : public CWizardDlg {
+class CLanAssistDlg : public wizard::CWizardDlg {
 public:
     // Adds the pages in their wizard order; they outlive the wizard.
-    CLanAssistDlg(CWizardApp& app, CLanAssistPages& pages);
+    CLanAssistDlg(WizardApp& app, CLanAssistPages& pages);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -40,10 +45,12 @@ private:
     // Shared resource icon: the system keeps it, nothing to release.
     HICON m_icon;
     // The application outlives its wizard.
-    CWizardApp& m_app;
-    CRolePage& m_role;
-    CJournalPage& m_journal;
-    CAddressBookPage& m_addressBook;
+    WizardApp& m_app;
+    pages::CRolePage& m_role;
+    pages::CJournalPage& m_journal;
+    pages::CAddressBookPage& m_addressBook;
     paths::WinCheckTexts m_texts;
     const paths::CodePage& m_codePage;
 };
+
+} // namespace maindlg

@@ -6,25 +6,29 @@
 #include "pages/win/WelcomePage.h"
 #include "widgets/win/PagePicture.h"
 
-class CWizardApp;
+namespace maindlg {
+
+class WizardApp;
 
 // The wizard's four pages as the program starts them: the loaded role and channel choice on the
 // role page, that role's working pair on the path pages; owns the pages and their pictures.
 class CLanAssistPages {
 public:
     // The common-controls version decides the browse buttons' images.
-    CLanAssistPages(CWizardApp& app, DWORD comCtlVersion);
+    CLanAssistPages(WizardApp& app, DWORD comCtlVersion);
 
     // Each picture decoded once, when the first page that shows it is made: the pages made
     // after the wizard is on the screen share theirs. Made before the pages, ended after them.
-    CPagePicture m_welcomePicture;
-    CPagePicture m_faxPicture;
-    CPagePicture m_addressBookPicture;
+    widgets::CPagePicture m_welcomePicture;
+    widgets::CPagePicture m_faxPicture;
+    widgets::CPagePicture m_addressBookPicture;
     // Read by every page, made before them.
-    SystemHighContrast m_highContrast;
+    pages::SystemHighContrast m_highContrast;
 
-    CWelcomePage m_welcome;
-    CAddressBookPage m_addressBook;
-    CRolePage m_role;
-    CJournalPage m_journal;
+    pages::CWelcomePage m_welcome;
+    pages::CAddressBookPage m_addressBook;
+    pages::CRolePage m_role;
+    pages::CJournalPage m_journal;
 };
+
+} // namespace maindlg

@@ -1,6 +1,8 @@
 #include "maindlg/win/PageEntry.h"
 #include <utility>
 
+namespace maindlg {
+
 CPageEntry::CPageEntry(fw::CDialog& page, Setter set) : m_page(page), m_set(std::move(set)) {}
 
 void CPageEntry::Set(const std::string& text) {
@@ -10,3 +12,5 @@ void CPageEntry::Set(const std::string& text) {
 void CPageEntry::Show() {
     m_page.UpdateData(FALSE);
 }
+
+} // namespace maindlg

@@ -4,6 +4,8 @@
 #include "framework/Dialog.h"
 #include "paths/CheckServices.h"
 
+namespace maindlg {
+
 // A path page as the checks see it: their corrections go through the page's own setter, and
 // showing moves the page's members into its controls.
 class CPageEntry final : public paths::EntryPage {
@@ -18,3 +20,5 @@ private:
     fw::CDialog& m_page;
     Setter m_set;
 };
+
+} // namespace maindlg

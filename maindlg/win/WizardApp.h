@@ -6,12 +6,14 @@
 #include "paths/CodePage.h"
 #include "paths/FileSystem.h"
 
+namespace maindlg {
+
 // What the wizard's flow takes from the application: the settings record with its working
 // pairs, the messages, the default locations (looked up anew on each call), the code page and
 // the file system, and saving.
-class CWizardApp {
+class WizardApp {
 public:
-    virtual ~CWizardApp() = default;
+    virtual ~WizardApp() = default;
     virtual config::LanSettings& Settings() = 0;
     virtual base::Messages& Messages() = 0;
     virtual std::string DefaultJournalDir() const = 0;
@@ -23,5 +25,7 @@ public:
     // Gets the file system ready for the checks while the user reads a page that has one.
     virtual void PrepareFiles() = 0;
     // True when every value was written.
-    virtual bool Save(const flow::SaveArgs& args) = 0;
+    virtual bool Save(const SaveArgs& args) = 0;
 };
+
+} // namespace maindlg

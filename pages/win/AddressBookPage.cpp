@@ -9,6 +9,8 @@
 #include "pickers/win/FileDialog_Extend.h"
 #include "res/resource.h"
 
+namespace pages {
+
 namespace {
 
 constexpr DWORD kChooserFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
@@ -18,7 +20,7 @@ constexpr char kBuiltInFilter[] = "dBASE-Dateien (*.dbf)|*.dbf|Alle Dateien (*.*
 
 } // namespace
 
-CAddressBookPage::CAddressBookPage(CPagePicture& picture, DWORD comCtlVersion,
+CAddressBookPage::CAddressBookPage(widgets::CPagePicture& picture, DWORD comCtlVersion,
                                    base::Messages& messages, const paths::CodePage& codePage,
                                    const paths::FileSystem& files,
                                    const HighContrastSetting& highContrast)
@@ -40,8 +42,8 @@ void CAddressBookPage::SetFile(const std::string& file) {
 BOOL CAddressBookPage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())
         return FALSE;
-    pages::CreatePageText(*this, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT,
-                          IDR_RTF_ADDRESSBOOK, m_text);
+    CreatePageText(*this, IDC_ADDRESSBOOK_PLACEHOLDER, IDC_ADDRESSBOOK_TEXT, IDR_RTF_ADDRESSBOOK,
+                   m_text);
     m_background.HighContrast().Keep(m_text, GetDlgItem(IDC_ADDRESSBOOK_GROUP));
     m_field.Prepare(*this);
     m_background.Prepare(m_picture);
@@ -71,7 +73,7 @@ void CAddressBookPage::OnBrowse() {
     if (filter.empty())
         filter = kBuiltInFilter;
 
-    CFileDialog_Extend chooser(kChooserFlags, filter, folder, name, codePage, nullptr);
+    pickers::CFileDialog_Extend chooser(kChooserFlags, filter, folder, name, codePage, nullptr);
     chooser.SetLookInLabel(fw::LoadStr(IDS_CHOOSER_LOOKIN));
     chooser.SetNameLabel(fw::LoadStr(IDS_CHOOSER_NAME));
     chooser.SetTypeLabel(fw::LoadStr(IDS_CHOOSER_TYPE));
@@ -116,3 +118,5 @@ bool CAddressBookPage::OnCommand(WORD id, WORD code, HWND control) {
     }
     return fw::CDialog::OnCommand(id, code, control);
 }
+
+} // namespace pages

@@ -9,6 +9,8 @@
 #include "pages/win/PathField.h"
 #include "widgets/win/RtfText.h"
 
+namespace pages {
+
 // The address book page: the address book file, typed or chosen in the file chooser, which
 // makes a new file of a name chosen there; owns the text area, the browse button's images, the
 // prepared background and the path (the picture is the assembly's).
@@ -18,7 +20,7 @@ public:
     // messages tells of a file that cannot be made; the code page splits and joins the path;
     // the file system tells whether the path is there and makes the file chosen new;
     // highContrast reads the high-contrast setting.
-    CAddressBookPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
+    CAddressBookPage(widgets::CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
                      const paths::CodePage& codePage, const paths::FileSystem& files,
                      const HighContrastSetting& highContrast);
 
@@ -35,9 +37,9 @@ protected:
     bool OnCommand(WORD id, WORD code, HWND control) override;
 
 private:
-    CPagePicture& m_picture;
-    CRtfText m_text;
-    pages::CPathField m_field;
+    widgets::CPagePicture& m_picture;
+    widgets::CRtfText m_text;
+    CPathField m_field;
     CPageBackground m_background;
     std::string m_strFile;
 
@@ -48,3 +50,5 @@ private:
     const paths::CodePage& m_codePage;
     const paths::FileSystem& m_files;
 };
+
+} // namespace pages

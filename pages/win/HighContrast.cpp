@@ -1,6 +1,8 @@
 #include "pages/win/HighContrast.h"
 #include "framework/SystemLibrary.h"
 
+namespace pages {
+
 bool SystemHighContrast::On() const {
     HIGHCONTRASTA setting = {};
     setting.cbSize = sizeof setting;
@@ -30,7 +32,7 @@ void CHighContrast::OnMessage(HWND page, UINT msg) {
     RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void CHighContrast::Keep(CRtfText& text, HWND groupBox) {
+void CHighContrast::Keep(widgets::CRtfText& text, HWND groupBox) {
     m_pText = &text;
     m_hGroupBox = groupBox;
     if (m_bOn)
@@ -52,3 +54,5 @@ void CHighContrast::Follow() const {
             setTheme(m_hGroupBox, nullptr, nullptr);
     }
 }
+
+} // namespace pages

@@ -2,6 +2,8 @@
 #include <windows.h>
 #include "widgets/win/RtfText.h"
 
+namespace pages {
+
 // Where a page reads the high-contrast setting: the system, or a test's own.
 class HighContrastSetting {
 public:
@@ -34,13 +36,15 @@ public:
     void OnMessage(HWND page, UINT msg);
     // Keeps the page's text area, and its group box if it has one, in the scheme's colours
     // while the setting is on, from now on.
-    void Keep(CRtfText& text, HWND groupBox = nullptr);
+    void Keep(widgets::CRtfText& text, HWND groupBox = nullptr);
 
 private:
     void Follow() const;
 
     const HighContrastSetting& m_setting;
     bool m_bOn = false;
-    CRtfText* m_pText = nullptr;
+    widgets::CRtfText* m_pText = nullptr;
     HWND m_hGroupBox = nullptr;
 };
+
+} // namespace pages

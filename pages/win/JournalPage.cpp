@@ -7,12 +7,15 @@
 #include "pickers/win/FolderBrowser.h"
 #include "res/resource.h"
 
+namespace pages {
+
 namespace {
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON;
 } // namespace
 
-CJournalPage::CJournalPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
-                           const paths::CodePage& codePage, const HighContrastSetting& highContrast)
+CJournalPage::CJournalPage(widgets::CPagePicture& picture, DWORD comCtlVersion,
+                           base::Messages& messages, const paths::CodePage& codePage,
+                           const HighContrastSetting& highContrast)
     : fw::CDialog(IDD_PAGE_JOURNAL), m_picture(picture),
       m_field(IDC_JOURNAL_DIR, IDC_JOURNAL_BROWSE, IDS_TIP_BROWSE_JOURNAL, comCtlVersion),
       m_background(IDC_JOURNAL_DIR, IDC_JOURNAL_GROUP, highContrast), m_messages(messages),
@@ -39,7 +42,7 @@ void CJournalPage::ShowRoleText(bool server) {
 BOOL CJournalPage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())
         return FALSE;
-    pages::CreatePageText(*this, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, m_nDocumentId, m_text);
+    CreatePageText(*this, IDC_JOURNAL_PLACEHOLDER, IDC_JOURNAL_TEXT, m_nDocumentId, m_text);
     m_background.HighContrast().Keep(m_text, GetDlgItem(IDC_JOURNAL_GROUP));
     m_field.Prepare(*this);
     m_background.Prepare(m_picture);
@@ -52,7 +55,7 @@ void CJournalPage::DoDataExchange(fw::CDataExchange* pDX) {
 
 void CJournalPage::OnBrowse() {
     // From the stored directory: text typed since the last exchange is not the start.
-    CFolderBrowser browser(m_strDir, kBrowseFlags, m_codePage, this);
+    pickers::CFolderBrowser browser(m_strDir, kBrowseFlags, m_codePage, this);
     browser.SetTitle(fw::LoadStr(IDS_BROWSE_JOURNAL));
     if (browser.DoModal() != IDOK)
         return;
@@ -84,3 +87,5 @@ bool CJournalPage::OnCommand(WORD id, WORD code, HWND control) {
     }
     return fw::CDialog::OnCommand(id, code, control);
 }
+
+} // namespace pages

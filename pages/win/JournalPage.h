@@ -8,6 +8,8 @@
 #include "pages/win/PathField.h"
 #include "widgets/win/RtfText.h"
 
+namespace pages {
+
 // The journal page: the fax journal directory, typed or chosen in the folder browser, with the
 // text of the chosen role; owns the text area, the browse button's images, the prepared
 // background and the directory (the picture is the assembly's).
@@ -16,7 +18,7 @@ public:
     // The page's picture; the common-controls version decides the browse button's image;
     // messages tells of a folder chosen that cannot be taken; the code page reads its path;
     // highContrast reads the high-contrast setting.
-    CJournalPage(CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
+    CJournalPage(widgets::CPagePicture& picture, DWORD comCtlVersion, base::Messages& messages,
                  const paths::CodePage& codePage, const HighContrastSetting& highContrast);
 
     // The stored directory, trimmed.
@@ -35,9 +37,9 @@ protected:
     bool OnCommand(WORD id, WORD code, HWND control) override;
 
 private:
-    CPagePicture& m_picture;
-    CRtfText m_text;
-    pages::CPathField m_field;
+    widgets::CPagePicture& m_picture;
+    widgets::CRtfText m_text;
+    CPathField m_field;
     CPageBackground m_background;
     std::string m_strDir;
     // The role's document, 0 until the flow names the role.
@@ -46,3 +48,5 @@ private:
     base::Messages& m_messages;
     const paths::CodePage& m_codePage;
 };
+
+} // namespace pages

@@ -1,12 +1,14 @@
 #include "pages/win/PageBackground.h"
 #include "pages/win/PagePaint.h"
 
+namespace pages {
+
 namespace {
 constexpr COLORREF kGroupColour = RGB(251, 253, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 } // namespace
 
-void CPageBackground::Prepare(CPagePicture& picture) {
+void CPageBackground::Prepare(widgets::CPagePicture& picture) {
     if (!picture.Load())
         return;
     m_bColouring = true;
@@ -38,8 +40,7 @@ bool CPageBackground::OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESU
     case WM_PRINTCLIENT:
         if (m_pPicture == nullptr)
             return false;
-        pages::PaintClient(page, msg, wp,
-                           [&](HDC dc, const RECT& client) { Paint(page, dc, client); });
+        PaintClient(page, msg, wp, [&](HDC dc, const RECT& client) { Paint(page, dc, client); });
         result = 0;
         return true;
     case WM_ERASEBKGND:
@@ -68,3 +69,5 @@ bool CPageBackground::OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESU
         return false;
     }
 }
+
+} // namespace pages

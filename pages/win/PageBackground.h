@@ -4,6 +4,8 @@
 #include "pages/win/HighContrast.h"
 #include "widgets/win/PagePicture.h"
 
+namespace pages {
+
 // The prepared background of a page with controls over its picture: paints the picture
 // stretched over the whole page and colours the controls that lie on it; owns the two colouring
 // brushes (the picture stays the assembly's, and other pages may draw the same one).
@@ -18,7 +20,7 @@ public:
 
     // Takes the page's picture: when it can be shown, colouring goes on. Without a picture,
     // nothing changes.
-    void Prepare(CPagePicture& picture);
+    void Prepare(widgets::CPagePicture& picture);
     // The paint and control-colour answers of the page; true when handled. Under high
     // contrast there are none: the system paints and colours.
     bool OnMessage(HWND page, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -31,8 +33,10 @@ private:
     int m_nEditId;
     int m_nGroupId;
     bool m_bColouring = false;
-    CPagePicture* m_pPicture = nullptr;
+    widgets::CPagePicture* m_pPicture = nullptr;
     fw::OwnedBrush m_groupBrush;
     fw::OwnedBrush m_whiteBrush;
     CHighContrast m_highContrast;
 };
+
+} // namespace pages

@@ -4,7 +4,7 @@
 namespace pages {
 
 bool CreatePageText(const fw::CWnd& page, int placeholderId, UINT textId, UINT documentId,
-                    CRtfText& text) {
+                    widgets::CRtfText& text) {
     if (!fw::InitRichEdit())
         return false;
     HWND placeholder = page.GetDlgItem(placeholderId);

@@ -35,7 +35,7 @@ private:
     int m_nBrowseId;
     UINT m_nTipId;
     DWORD m_dwComCtlVersion;
-    CBitmapButtonEx m_browse;
+    widgets::CBitmapButtonEx m_browse;
 };
 
 } // namespace pages

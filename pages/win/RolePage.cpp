@@ -2,7 +2,9 @@
 #include "pages/win/PageText.h"
 #include "res/resource.h"
 
-CRolePage::CRolePage(CPagePicture& picture, int role, int channels,
+namespace pages {
+
+CRolePage::CRolePage(widgets::CPagePicture& picture, int role, int channels,
                      const HighContrastSetting& highContrast)
     : fw::CDialog(IDD_PAGE_ROLE), m_picture(picture), m_background(0, IDC_ROLE_GROUP, highContrast),
       m_choice(role, channels) {}
@@ -10,7 +12,7 @@ CRolePage::CRolePage(CPagePicture& picture, int role, int channels,
 BOOL CRolePage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())
         return FALSE;
-    pages::CreatePageText(*this, IDC_ROLE_PLACEHOLDER, IDC_ROLE_TEXT, IDR_RTF_ROLE, m_text);
+    CreatePageText(*this, IDC_ROLE_PLACEHOLDER, IDC_ROLE_TEXT, IDR_RTF_ROLE, m_text);
     m_background.HighContrast().Keep(m_text, GetDlgItem(IDC_ROLE_GROUP));
     m_background.Prepare(m_picture);
     m_choice.FinishInit();
@@ -73,3 +75,5 @@ bool CRolePage::OnCommand(WORD id, WORD code, HWND control) {
     }
     return fw::CDialog::OnCommand(id, code, control);
 }
+
+} // namespace pages

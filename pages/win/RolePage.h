@@ -4,6 +4,8 @@
 #include "pages/win/PageBackground.h"
 #include "widgets/win/RtfText.h"
 
+namespace pages {
+
 // The role page: client or server, and for a server one or both B-channels, moved between the
 // radio buttons and the page's choice; owns the text area, the prepared background and the
 // choice (the picture is the assembly's).
@@ -11,7 +13,7 @@ class CRolePage : public fw::CDialog {
 public:
     // The page's picture, and the role (0 client, 1 server) and channel choice (0 one, 1 both)
     // of the settings; highContrast reads the high-contrast setting.
-    CRolePage(CPagePicture& picture, int role, int channels,
+    CRolePage(widgets::CPagePicture& picture, int role, int channels,
               const HighContrastSetting& highContrast);
 
     // The role chosen; anything but 0 means server.
@@ -33,12 +35,14 @@ protected:
     bool OnCommand(WORD id, WORD code, HWND control) override;
 
 private:
-    CPagePicture& m_picture;
-    CRtfText m_text;
+    widgets::CPagePicture& m_picture;
+    widgets::CRtfText m_text;
     CPageBackground m_background;
 
     // The choice in the controls: its radio buttons and whether the channels can be chosen.
     void ShowChoice();
 
-    pages::RoleChoice m_choice;
+    RoleChoice m_choice;
 };
+
+} // namespace pages

@@ -3,14 +3,15 @@
 #include "pages/win/PageText.h"
 #include "res/resource.h"
 
-CWelcomePage::CWelcomePage(CPagePicture& picture, const HighContrastSetting& highContrast)
+namespace pages {
+
+CWelcomePage::CWelcomePage(widgets::CPagePicture& picture, const HighContrastSetting& highContrast)
     : fw::CDialog(IDD_PAGE_WELCOME), m_picture(picture), m_highContrast(highContrast) {}
 
 BOOL CWelcomePage::OnInitDialog() {
     if (!fw::CDialog::OnInitDialog())
         return FALSE;
-    pages::CreatePageText(*this, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, IDR_RTF_WELCOME,
-                          m_text);
+    CreatePageText(*this, IDC_WELCOME_PLACEHOLDER, IDC_WELCOME_TEXT, IDR_RTF_WELCOME, m_text);
     m_highContrast.Keep(m_text);
     m_picture.Load();
     return TRUE;
@@ -19,8 +20,8 @@ BOOL CWelcomePage::OnInitDialog() {
 bool CWelcomePage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     m_highContrast.OnMessage(m_hWnd, msg);
     if ((msg == WM_PAINT || msg == WM_PRINTCLIENT) && !m_highContrast.On()) {
-        pages::PaintClient(m_hWnd, msg, wp, [this](HDC dc, const RECT& client) {
-            if (const CJpegImage* image = m_picture.Image())
+        PaintClient(m_hWnd, msg, wp, [this](HDC dc, const RECT& client) {
+            if (const widgets::CJpegImage* image = m_picture.Image())
                 image->Render(dc, client);
         });
         result = 0;
@@ -28,3 +29,5 @@ bool CWelcomePage::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     }
     return fw::CDialog::OnMessage(msg, wp, lp, result);
 }
+
+} // namespace pages

@@ -13,39 +13,39 @@ public:
     using Question = WaitingFileSystem::Question;
 
     SystemCall(Question question, std::shared_ptr<const FileSystem> system, std::string path)
-        : m_question(question), m_system(std::move(system)), m_path(std::move(path)) {}
-    std::uint32_t m_answer = 0;
+        : m_question(question), m_pSystem(std::move(system)), m_strPath(std::move(path)) {}
+    std::uint32_t m_dwAnswer = 0;
 
 private:
     void Run() override {
         switch (m_question) {
         case Question::Attributes:
-            m_answer = m_system->AttributesOf(m_path);
+            m_dwAnswer = m_pSystem->AttributesOf(m_strPath);
             break;
         case Question::DriveType:
-            m_answer = m_system->DriveTypeOf(m_path);
+            m_dwAnswer = m_pSystem->DriveTypeOf(m_strPath);
             break;
         case Question::CreateEmptyFile:
-            m_answer = m_system->CreateEmptyFile(m_path) ? 1 : 0;
+            m_dwAnswer = m_pSystem->CreateEmptyFile(m_strPath) ? 1 : 0;
             break;
         case Question::MayCreateIn:
-            m_answer = m_system->MayCreateIn(m_path) ? 1 : 0;
+            m_dwAnswer = m_pSystem->MayCreateIn(m_strPath) ? 1 : 0;
             break;
         case Question::MayWrite:
-            m_answer = m_system->MayWrite(m_path) ? 1 : 0;
+            m_dwAnswer = m_pSystem->MayWrite(m_strPath) ? 1 : 0;
             break;
         }
     }
 
     Question m_question;
-    std::shared_ptr<const FileSystem> m_system;
-    std::string m_path;
+    std::shared_ptr<const FileSystem> m_pSystem;
+    std::string m_strPath;
 };
 
 } // namespace
 
 WaitingFileSystem::WaitingFileSystem(std::shared_ptr<const FileSystem> system)
-    : m_system(std::move(system)) {}
+    : m_pSystem(std::move(system)) {}
 
 void WaitingFileSystem::Prepare() {
     char program[MAX_PATH];
@@ -55,14 +55,14 @@ void WaitingFileSystem::Prepare() {
         return;
     }
     // Nobody waits for its answer.
-    m_worker.Post(
-        std::make_shared<SystemCall>(Question::Attributes, m_system, std::string(program, length)));
+    m_worker.Post(std::make_shared<SystemCall>(Question::Attributes, m_pSystem,
+                                               std::string(program, length)));
 }
 
 std::uint32_t WaitingFileSystem::Ask(Question question, const std::string& path) const {
-    const auto call = std::make_shared<SystemCall>(question, m_system, path);
-    fw::WaitOffThread(m_worker, call, m_host, path);
-    return call->m_answer;
+    const auto call = std::make_shared<SystemCall>(question, m_pSystem, path);
+    fw::WaitOffThread(m_worker, call, m_pHost, path);
+    return call->m_dwAnswer;
 }
 
 std::uint32_t WaitingFileSystem::AttributesOf(const std::string& path) const {

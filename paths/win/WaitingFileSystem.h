@@ -15,7 +15,7 @@ public:
 
     // The window that stays the user's while a call waits; without one, calls are made on the
     // calling thread.
-    void WaitIn(fw::WaitHost* host) { m_host = host; }
+    void WaitIn(fw::WaitHost* host) { m_pHost = host; }
     // Makes the worker now, while the user reads, and has it ask the system once about the
     // program's own file, so that the first call finds it ready: a thread's first question
     // costs several times its next ones.
@@ -34,8 +34,8 @@ private:
     // The system's answer to the question, asked on the worker.
     std::uint32_t Ask(Question question, const std::string& path) const;
 
-    std::shared_ptr<const FileSystem> m_system;
-    fw::WaitHost* m_host = nullptr;
+    std::shared_ptr<const FileSystem> m_pSystem;
+    fw::WaitHost* m_pHost = nullptr;
     // Asking the system changes nothing of this object that a caller sees.
     mutable fw::CWorker m_worker;
 };

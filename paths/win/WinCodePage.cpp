@@ -3,7 +3,7 @@
 
 namespace paths {
 
-WinCodePage::WinCodePage() : m_id(::GetACP()) {
+WinCodePage::WinCodePage() : m_nId(::GetACP()) {
     CPINFO info = {};
     if (!::GetCPInfo(CP_ACP, &info))
         return;

@@ -7,10 +7,12 @@
 #include <dlgs.h>
 #include <cstring>
 
+namespace pickers {
+
 CFileDialog::CFileDialog(DWORD flags, const std::string& filter, const paths::CodePage& codePage,
                          fw::CWnd* parent)
     : m_ofn(), m_codePage(codePage), m_fileName(kNameBufferSize, '\0') {
-    m_strSystemFilter = pickers::FilterForSystem(filter, m_codePage);
+    m_strSystemFilter = FilterForSystem(filter, m_codePage);
     m_ofn.lStructSize = sizeof(m_ofn);
     m_ofn.hwndOwner = parent != nullptr ? parent->m_hWnd : nullptr;
     m_bOwnedByParent = parent != nullptr;
@@ -54,7 +56,7 @@ void CFileDialog::SetControlText(int id, const std::string& text) const {
 }
 
 void CFileDialog::SetInitialName(const std::string& name) {
-    const std::string copied = pickers::InitialNameFor(name, m_fileName.size());
+    const std::string copied = InitialNameFor(name, m_fileName.size());
     std::memcpy(m_fileName.data(), copied.c_str(), copied.size() + 1);
 }
 
@@ -66,12 +68,12 @@ bool CFileDialog::ConfirmedNameHeld() const {
     if (field == nullptr)
         field = ::GetDlgItem(m_hWnd, edt1);
     const int length = field != nullptr ? GetWindowTextLengthW(field) : 0;
-    pickers::WideText name(static_cast<std::size_t>(length) + 1, L'\0');
+    WideText name(static_cast<std::size_t>(length) + 1, L'\0');
     if (length > 0)
         GetWindowTextW(field, name.data(), length + 1);
     name.resize(wcslen(name.data()));
     std::string ansi;
-    if (!pickers::ToAnsiExactly(name, ansi))
+    if (!ToAnsiExactly(name, ansi))
         return false;
     // A name that starts at a root or a drive does not lie in the folder shown.
     if (!name.empty() && (name[0] == L'\\' || (name.size() > 1 && name[1] == L':')))
@@ -83,8 +85,7 @@ bool CFileDialog::ConfirmedNameHeld() const {
     if (SendMessage(CDM_GETFOLDERIDLIST, static_cast<WPARAM>(size),
                     reinterpret_cast<LPARAM>(item.data())) <= 0)
         return true;
-    return pickers::ToAnsiExactly(
-        pickers::FileSystemPathOf(reinterpret_cast<LPCITEMIDLIST>(item.data())), ansi);
+    return ToAnsiExactly(FileSystemPathOf(reinterpret_cast<LPCITEMIDLIST>(item.data())), ansi);
 }
 
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND hook, UINT msg, WPARAM, LPARAM lp) {
@@ -108,3 +109,5 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND hook, UINT msg, WPARAM, LPARAM lp) 
     }
     return 0;
 }
+
+} // namespace pickers

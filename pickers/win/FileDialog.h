@@ -6,6 +6,8 @@
 #include "framework/Wnd.h"
 #include "paths/CodePage.h"
 
+namespace pickers {
+
 // The system's open-file dialog, Explorer style with a hook: owns the dialog record, the
 // filter in the system's form and the name buffer; views the running dialog while it is open.
 class CFileDialog : public fw::CWnd {
@@ -51,3 +53,5 @@ private:
     std::string m_strSystemFilter;
     std::vector<char> m_fileName;
 };
+
+} // namespace pickers

@@ -2,6 +2,8 @@
 #include "pickers/PickerText.h"
 #include <dlgs.h>
 
+namespace pickers {
+
 namespace {
 // Blanks, so that the caption is empty until a title is set, rather than the system's own.
 constexpr const char* kBlankTitle = "                  ";
@@ -24,7 +26,7 @@ void CFileDialog_Extend::SetTitle(const std::string& text) {
 }
 
 std::string CFileDialog_Extend::GetFolder() const {
-    return pickers::FolderOf(GetPathName(), m_codePage);
+    return FolderOf(GetPathName(), m_codePage);
 }
 
 void CFileDialog_Extend::OnInitDialog() {
@@ -34,3 +36,5 @@ void CFileDialog_Extend::OnInitDialog() {
     SetControlText(stc3, m_strNameLabel);
     SetControlText(stc2, m_strTypeLabel);
 }
+
+} // namespace pickers

@@ -2,6 +2,8 @@
 #include "pickers/win/FileDialog.h"
 #include <string>
 
+namespace pickers {
+
 // The address book file chooser: the open-file dialog with its caption, button captions and
 // field labels of our own, opening in a given folder with a given name; owns those texts.
 class CFileDialog_Extend : public CFileDialog {
@@ -32,3 +34,5 @@ private:
     std::string m_strTitle;
     std::string m_strInitialDir;
 };
+
+} // namespace pickers

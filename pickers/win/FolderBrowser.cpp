@@ -5,10 +5,10 @@
 #include "pickers/PickerText.h"
 #include "pickers/win/ShellNames.h"
 
+namespace pickers {
+
 namespace {
 constexpr const char* kDefaultPrompt = "Current Selection";
-
-using pickers::ShellFunction;
 
 bool PathOf(LPCITEMIDLIST item, char* path) {
     const auto toPath = ShellFunction<decltype(&SHGetPathFromIDListA)>("SHGetPathFromIDListA");
@@ -45,9 +45,9 @@ int CFolderBrowser::DoModal() {
         m_hDlg = nullptr;
         // The folder's own name, whole: the ANSI answer cuts a long path and puts the code
         // page's stand-ins for characters it lacks.
-        const pickers::WideText chosen = pickers::FileSystemPathOf(item);
+        const WideText chosen = FileSystemPathOf(item);
         if (!chosen.empty()) {
-            m_bNameHeld = pickers::ToAnsiExactly(chosen, m_strPath);
+            m_bNameHeld = ToAnsiExactly(chosen, m_strPath);
             if (!m_bNameHeld)
                 m_strPath.clear();
             result = IDOK;
@@ -95,7 +95,7 @@ void CFolderBrowser::OnBrowseMessage(HWND dlg, UINT msg, LPARAM lp) {
 }
 
 void CFolderBrowser::SetStatus(const std::string& path) const {
-    const std::string status = pickers::ShortenForStatus(path, m_codePage);
+    const std::string status = ShortenForStatus(path, m_codePage);
     SendMessageA(m_hDlg, BFFM_SETSTATUSTEXTA, 0, reinterpret_cast<LPARAM>(status.c_str()));
 }
 
@@ -103,3 +103,5 @@ int CALLBACK CFolderBrowser::BrowseCallbackProc(HWND dlg, UINT msg, LPARAM lp, L
     fw::RunGuarded([&] { reinterpret_cast<CFolderBrowser*>(data)->OnBrowseMessage(dlg, msg, lp); });
     return 0;
 }
+
+} // namespace pickers

@@ -5,6 +5,8 @@
 #include "framework/Wnd.h"
 #include "paths/CodePage.h"
 
+namespace pickers {
+
 // The shell's browse-for-folder dialog opening at a given folder, with the selection in its
 // status line and the chosen folder as a path; owns the shell's record, its texts and buffers.
 class CFolderBrowser {
@@ -53,3 +55,5 @@ private:
 
     const paths::CodePage& m_codePage;
 };
+
+} // namespace pickers

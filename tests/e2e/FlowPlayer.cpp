@@ -14,21 +14,11 @@
 #include <sstream>
 #include <variant>
 
-using namespace registry_sandbox;
-using testing_support::Page;
-using testing_support::ProgramPath;
-using testing_support::Quoted;
-using testing_support::RunningProgram;
-using testing_support::SeenBox;
-using testing_support::TextOf;
-using testing_support::WizardDriver;
+using namespace testing_support;
 
-namespace flow_player {
+namespace testing_support {
 
 namespace {
-
-using testing_support::kStartTimeoutMs;
-using testing_support::kStepTimeoutMs;
 
 std::string AppData() {
     char folder[MAX_PATH] = {};
@@ -89,7 +79,7 @@ public:
         if (!m_wizard.Show())
             return;
         for (size_t i = 0; i < m_scenario.steps.size(); ++i) {
-            m_stepNumber = i + 1;
+            m_nStepNumber = i + 1;
             if (!Run(m_scenario.steps[i]))
                 return;
         }
@@ -98,7 +88,7 @@ public:
 private:
     std::string Where() const {
         std::ostringstream out;
-        out << m_scenario.what << ", step " << m_stepNumber << ": ";
+        out << m_scenario.what << ", step " << m_nStepNumber << ": ";
         return out.str();
     }
 
@@ -455,7 +445,7 @@ private:
     const Scenario& m_scenario;
     const Snapshot& m_seeded;
     WizardDriver m_wizard;
-    size_t m_stepNumber = 0;
+    size_t m_nStepNumber = 0;
 };
 
 } // namespace
@@ -488,4 +478,4 @@ void PlayInTurn(const std::vector<Scenario>& runs) {
     }
 }
 
-} // namespace flow_player
+} // namespace testing_support

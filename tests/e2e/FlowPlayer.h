@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-namespace flow_player {
+namespace testing_support {
 
 using testing_support::Page;
 
@@ -199,7 +199,7 @@ Steps operator+(Steps a, const Steps& b);
 struct Scenario {
     const char* name; // the test's name
     const char* what;
-    std::vector<registry_sandbox::Entry> seed;
+    std::vector<testing_support::Entry> seed;
     Steps steps;
 };
 
@@ -212,4 +212,4 @@ std::string Expand(const std::string& text);
 // the first one's seed is written. A run that fails ends the turn.
 void PlayInTurn(const std::vector<Scenario>& runs);
 
-} // namespace flow_player
+} // namespace testing_support

@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace demo_installation;
-using namespace flow_player;
-using registry_sandbox::Entry;
+using namespace testing_support;
 
 namespace {
 

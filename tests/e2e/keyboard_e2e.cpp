@@ -14,19 +14,9 @@
 #include <memory>
 #include <string>
 
-using namespace registry_sandbox;
-using namespace demo_installation;
-using testing_support::Page;
-using testing_support::PressKey;
-using testing_support::ProgramPath;
-using testing_support::RunningProgram;
-using testing_support::SeededRun;
-using testing_support::WaitFor;
-using testing_support::WizardDriver;
+using namespace testing_support;
 
 namespace {
-
-using testing_support::kStepTimeoutMs;
 
 // The window that has the keyboard focus in the wizard's thread.
 HWND FocusOf(HWND wizard) {
@@ -50,7 +40,7 @@ class ArrowKeys : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_run.Start()) << m_run.Fault();
-        m_driver = std::make_unique<WizardDriver>(m_run.Program());
+        m_pDriver = std::make_unique<WizardDriver>(m_run.Program());
         ASSERT_TRUE(Wizard().Show());
         ASSERT_TRUE(Wizard().Shows(Page::Welcome));
         SetForegroundWindow(Wizard().Window());
@@ -59,10 +49,10 @@ protected:
             << "the wizard did not come to the front";
     }
     void TearDown() override {
-        if (m_driver && !m_run.Program().HasEnded())
+        if (m_pDriver && !m_run.Program().HasEnded())
             Wizard().Cancel();
     }
-    WizardDriver& Wizard() { return *m_driver; }
+    WizardDriver& Wizard() { return *m_pDriver; }
 
     // Presses the key until the focus has left the window it was in; the window it went to.
     HWND AfterKey(WORD key) {
@@ -79,7 +69,7 @@ protected:
     }
 
     SeededRun m_run{Server1()};
-    std::unique_ptr<WizardDriver> m_driver;
+    std::unique_ptr<WizardDriver> m_pDriver;
 };
 
 TEST_F(ArrowKeys, StayInsideEachRadioGroupOfTheRolePage) {

@@ -17,22 +17,10 @@
 #include <string>
 #include <vector>
 
-using namespace registry_sandbox;
-using namespace demo_installation;
-using testing_support::FindBoxOf;
-using testing_support::ProgramPath;
-using testing_support::RunningProgram;
-using testing_support::SeededRun;
-using testing_support::SyncWith;
-using testing_support::WaitFor;
-using testing_support::WizardDriver;
+using namespace testing_support;
 
 namespace {
 
-using testing_support::kStartTimeoutMs;
-using testing_support::kStepTimeoutMs;
-
-using testing_support::kBrowseTree;
 // Not there on drive N:, so that the journal check refuses it with message 1101.
 const char* const kMissingJournal = "N:\\Fehlt";
 

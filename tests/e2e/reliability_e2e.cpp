@@ -19,23 +19,9 @@
 #include <utility>
 #include <vector>
 
-using namespace registry_sandbox;
-using namespace demo_installation;
-using testing_support::kPagesInOrder;
-using testing_support::NameOf;
-using testing_support::Page;
-using testing_support::ProgramPath;
-using testing_support::RunningProgram;
-using testing_support::SeededRun;
-using testing_support::SyncWith;
-using testing_support::TextOf;
-using testing_support::WaitFor;
-using testing_support::WizardDriver;
+using namespace testing_support;
 
 namespace {
-
-using testing_support::kStartTimeoutMs;
-using testing_support::kStepTimeoutMs;
 
 const char* const kAboutTitle = "Info \xFC"
                                 "ber KAPLO LAN Vezodeviz...";

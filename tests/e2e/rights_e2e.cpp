@@ -16,16 +16,7 @@
 #include <memory>
 #include <string>
 
-using namespace registry_sandbox;
-using namespace demo_installation;
-using testing_support::FindBoxOf;
-using testing_support::kStepTimeoutMs;
-using testing_support::Page;
-using testing_support::ProgramPath;
-using testing_support::RunningProgram;
-using testing_support::SeededRun;
-using testing_support::WaitFor;
-using testing_support::WizardDriver;
+using namespace testing_support;
 
 namespace {
 
@@ -37,16 +28,16 @@ constexpr char kOtherJournal[] = "N:\\Books";
 // object lives; then every right again, so that the sandbox can put the key back.
 class ValuesRefused {
 public:
-    explicit ValuesRefused(const std::string& path) : m_path(path) { m_set = Apply(true); }
+    explicit ValuesRefused(const std::string& path) : m_strPath(path) { m_bSet = Apply(true); }
     ~ValuesRefused() { Apply(false); }
     ValuesRefused(const ValuesRefused&) = delete;
     ValuesRefused& operator=(const ValuesRefused&) = delete;
 
-    bool Set() const { return m_set; }
+    bool Set() const { return m_bSet; }
 
 private:
     bool Apply(bool refuse) const {
-        const fw::OwnedKey key = OpenKey(kUser, m_path, WRITE_DAC | READ_CONTROL);
+        const fw::OwnedKey key = OpenKey(kUser, m_strPath, WRITE_DAC | READ_CONTROL);
         if (!key)
             return false;
         BYTE sid[SECURITY_MAX_SID_SIZE];
@@ -66,8 +57,8 @@ private:
         return RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, &security) == ERROR_SUCCESS;
     }
 
-    std::string m_path;
-    bool m_set = false;
+    std::string m_strPath;
+    bool m_bSet = false;
 };
 
 class Rights : public ::testing::Test {
@@ -76,16 +67,16 @@ protected:
     // Starts the program and goes to the address book page with the journal given.
     void StartToTheBook(const std::string& journal) {
         ASSERT_TRUE(m_run.Start()) << m_run.Fault();
-        m_wizard = std::make_unique<WizardDriver>(
+        m_pWizard = std::make_unique<WizardDriver>(
             m_run.Program(), [](const std::string& why) { ADD_FAILURE() << why; });
-        ASSERT_TRUE(m_wizard->Show());
-        ASSERT_TRUE(m_wizard->Next(2) && m_wizard->Shows(Page::Journal));
-        ASSERT_TRUE(m_wizard->Type(IDC_JOURNAL_DIR, journal));
-        ASSERT_TRUE(m_wizard->Next(1) && m_wizard->Shows(Page::AddressBook));
+        ASSERT_TRUE(m_pWizard->Show());
+        ASSERT_TRUE(m_pWizard->Next(2) && m_pWizard->Shows(Page::Journal));
+        ASSERT_TRUE(m_pWizard->Type(IDC_JOURNAL_DIR, journal));
+        ASSERT_TRUE(m_pWizard->Next(1) && m_pWizard->Shows(Page::AddressBook));
     }
     // Finish with the book: the box that then shows, nullptr when none does.
     HWND FinishWith(const std::string& book, UINT expected) {
-        if (!m_wizard->Type(IDC_ADDRESSBOOK_FILE, book) || !m_wizard->Click(IDOK))
+        if (!m_pWizard->Type(IDC_ADDRESSBOOK_FILE, book) || !m_pWizard->Click(IDOK))
             return nullptr;
         HWND box = nullptr;
         WaitFor(
@@ -100,12 +91,12 @@ protected:
         return box;
     }
     void TearDown() override {
-        if (m_wizard && !m_run.Program().HasEnded())
-            m_wizard->Cancel();
+        if (m_pWizard && !m_run.Program().HasEnded())
+            m_pWizard->Cancel();
     }
 
     SeededRun m_run{Server1()};
-    std::unique_ptr<WizardDriver> m_wizard;
+    std::unique_ptr<WizardDriver> m_pWizard;
 };
 
 // Another PC has the book open and lets others only read it: that is no missing right, the
@@ -117,8 +108,8 @@ TEST_F(Rights, ABookAnotherPcHoldsOpenIsAccepted) {
     StartToTheBook(kJournal);
     const HWND box = FinishWith(kOtherBook, IDS_ASK_SAVE);
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(m_wizard->Dismiss(box, IDNO));
-    EXPECT_TRUE(m_wizard->EndsWithZero());
+    ASSERT_TRUE(m_pWizard->Dismiss(box, IDNO));
+    EXPECT_TRUE(m_pWizard->EndsWithZero());
 }
 
 // The journal's key refuses new values: Yes to saving fails with 1022 before anything is
@@ -129,12 +120,12 @@ TEST_F(Rights, ASaveRefusedHalfwayLeavesTheSettingsAsTheyWere) {
     StartToTheBook(kOtherJournal);
     HWND box = FinishWith(kOtherBook, IDS_ASK_SAVE);
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(m_wizard->Dismiss(box, IDYES));
+    ASSERT_TRUE(m_pWizard->Dismiss(box, IDYES));
     box = testing_support::WaitForBoxOf(m_run.Program(), IDS_NOT_SAVED);
     ASSERT_NE(box, nullptr) << "the refused save did not say so";
-    ASSERT_TRUE(m_wizard->Dismiss(box, IDOK));
-    EXPECT_TRUE(m_wizard->Shows(Page::AddressBook));
-    ASSERT_TRUE(m_wizard->Cancel());
+    ASSERT_TRUE(m_pWizard->Dismiss(box, IDOK));
+    EXPECT_TRUE(m_pWizard->Shows(Page::AddressBook));
+    ASSERT_TRUE(m_pWizard->Cancel());
     EXPECT_EQ(TakeSnapshot(kUser, kSandboxedKey), m_run.Seeded()) << "half a pair was saved";
 }
 

@@ -29,20 +29,7 @@
 #include <string>
 #include <vector>
 
-using namespace registry_sandbox;
-using namespace demo_installation;
-using testing_support::Page;
-using testing_support::ProgramPath;
-using testing_support::RunningProgram;
-using testing_support::ScreenPixels;
-using testing_support::SeededRun;
-using testing_support::ShownPage;
-using testing_support::Surface;
-using testing_support::SyncWith;
-using testing_support::VisiblePage;
-using testing_support::WaitFor;
-using testing_support::WaitUntilPainted;
-using testing_support::WizardDriver;
+using namespace testing_support;
 
 namespace {
 
@@ -54,9 +41,6 @@ int Dpi() {
     }();
     return dpi;
 }
-
-using testing_support::kStartTimeoutMs;
-using testing_support::kStepTimeoutMs;
 
 // Pixels at 96 pixels per inch that the About box keeps between its picture and the lower
 // right corner of its client area.
@@ -178,10 +162,10 @@ void ExpectNoLayoutFaults(const std::vector<Control>& controls, const RECT& seen
 // stretched over a page of this size as a stretch copy that drops pixels does it; read without
 // a flush per pixel.
 std::unique_ptr<Surface> StretchedPicture(WORD id, int width, int height) {
-    CJpegImage picture;
+    widgets::CJpegImage picture;
     HBITMAP bitmap = nullptr;
     BITMAP info = {};
-    if (!picture.LoadFromResource(id, kJpegResourceType) ||
+    if (!picture.LoadFromResource(id, widgets::kJpegResourceType) ||
         FAILED(picture.GetBitmapHandle(bitmap)) ||
         GetObjectA(bitmap, sizeof info, &info) != sizeof info)
         return nullptr;

@@ -29,18 +29,7 @@
 #include <string>
 #include <thread>
 
-using namespace registry_sandbox;
-using namespace demo_installation;
-using testing_support::FindBoxOf;
-using testing_support::kStartTimeoutMs;
-using testing_support::kStepTimeoutMs;
-using testing_support::Page;
-using testing_support::ProgramPath;
-using testing_support::RunningProgram;
-using testing_support::SeededRun;
-using testing_support::WaitFor;
-using testing_support::WaitForBoxOf;
-using testing_support::WizardDriver;
+using namespace testing_support;
 
 namespace {
 
@@ -58,25 +47,25 @@ std::string Environment(const char* name) {
 class SlowShare {
 public:
     SlowShare()
-        : m_root(Environment("LANASSIST_SLOW_SHARE")),
-          m_missing(Environment("LANASSIST_NO_SHARE")) {}
+        : m_strRoot(Environment("LANASSIST_SLOW_SHARE")),
+          m_strMissing(Environment("LANASSIST_NO_SHARE")) {}
     ~SlowShare() { Release(); }
     SlowShare(const SlowShare&) = delete;
     SlowShare& operator=(const SlowShare&) = delete;
 
     // Why the run has no such share; empty when it has one.
     std::string Missing() const {
-        if (!m_root.empty())
+        if (!m_strRoot.empty())
             return {};
-        return m_missing.empty() ? "the driver was not started by tests/support/share/with-share"
-                                 : m_missing;
+        return m_strMissing.empty() ? "the driver was not started by tests/support/share/with-share"
+                                    : m_strMissing;
     }
-    std::string Path(const std::string& name) const { return m_root + "\\" + name; }
+    std::string Path(const std::string& name) const { return m_strRoot + "\\" + name; }
     bool Hold() const { return Command("hold"); }
-    bool Release() const { return m_root.empty() || Command("release"); }
+    bool Release() const { return m_strRoot.empty() || Command("release"); }
     // The user may read the share but not write it, as its permissions say.
     bool ReadOnly() const { return Command("readonly"); }
-    bool Writable() const { return m_root.empty() || Command("writable"); }
+    bool Writable() const { return m_strRoot.empty() || Command("writable"); }
     // How many lookups wait now.
     DWORD Held() const {
         WIN32_FILE_ATTRIBUTE_DATA data = {};
@@ -97,8 +86,8 @@ private:
                written == length;
     }
 
-    std::string m_root;
-    std::string m_missing;
+    std::string m_strRoot;
+    std::string m_strMissing;
 };
 
 // Asks the window over and over from a thread of its own how long it takes to answer, until
@@ -117,8 +106,8 @@ public:
         if (m_thread.joinable())
             m_thread.join();
     }
-    long long LongestMs() const { return m_longestMs; }
-    int Asked() const { return m_asked; }
+    long long LongestMs() const { return m_nLongestMs; }
+    int Asked() const { return m_nAsked; }
 
 private:
     void Watch(HWND window) {
@@ -134,15 +123,15 @@ private:
             // A window that is gone answers nothing, at once.
             if (!answered && !IsWindow(window))
                 break;
-            ++m_asked;
-            if (ms > m_longestMs)
-                m_longestMs = ms;
+            ++m_nAsked;
+            if (ms > m_nLongestMs)
+                m_nLongestMs = ms;
         } while (WaitForSingleObject(m_stop.Get(), 10) == WAIT_TIMEOUT);
     }
 
     fw::OwnedKernelObject m_stop;
-    std::atomic<long long> m_longestMs{0};
-    std::atomic<int> m_asked{0};
+    std::atomic<long long> m_nLongestMs{0};
+    std::atomic<int> m_nAsked{0};
     std::thread m_thread;
 };
 
@@ -180,40 +169,40 @@ protected:
                                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(book) << "cannot make the book on the share, error " << GetLastError();
         ASSERT_TRUE(m_run.Start()) << m_run.Fault();
-        m_program = &m_run.Program();
-        m_wizard = std::make_unique<WizardDriver>(
-            *m_program, [](const std::string& why) { ADD_FAILURE() << why; });
-        ASSERT_TRUE(m_wizard->Show());
-        SetForegroundWindow(m_wizard->Window());
+        m_pProgram = &m_run.Program();
+        m_pWizard = std::make_unique<WizardDriver>(
+            *m_pProgram, [](const std::string& why) { ADD_FAILURE() << why; });
+        ASSERT_TRUE(m_pWizard->Show());
+        SetForegroundWindow(m_pWizard->Window());
     }
     void TearDown() override {
         m_share.Release();
         m_share.Writable();
-        if (m_wizard && !m_program->HasEnded())
-            m_wizard->Cancel();
+        if (m_pWizard && !m_pProgram->HasEnded())
+            m_pWizard->Cancel();
     }
 
-    HWND Window() const { return m_wizard->Window(); }
+    HWND Window() const { return m_pWizard->Window(); }
     HWND Status() const { return GetDlgItem(Window(), IDC_WIZARD_STATUS); }
 
     SlowShare m_share;
     SeededRun m_run{Server1()};
-    RunningProgram* m_program = nullptr;
-    std::unique_ptr<WizardDriver> m_wizard;
+    RunningProgram* m_pProgram = nullptr;
+    std::unique_ptr<WizardDriver> m_pWizard;
 };
 
 // A share whose permissions let the user read but not write, with no read-only attribute to
 // say so: the journal folder and the book there are refused for want of the right, nothing is
 // saved; where the share lets the user write, asking leaves nothing behind.
 TEST_F(ShareTest, WriteRightsAreThoseTheShareGrants) {
-    const WizardDriver& w = *m_wizard;
+    const WizardDriver& w = *m_pWizard;
     const std::string journal = m_share.Path("Journal");
     const std::set<std::string> before = testing_support::NamesIn(journal);
     ASSERT_TRUE(m_share.ReadOnly());
     ASSERT_TRUE(w.Next(2) && w.Shows(Page::Journal));
     ASSERT_TRUE(w.Type(IDC_JOURNAL_DIR, journal));
     ASSERT_TRUE(w.Click(IDOK));
-    HWND box = WaitForBoxOf(*m_program, IDS_JOURNAL_READ_ONLY);
+    HWND box = WaitForBoxOf(*m_pProgram, IDS_JOURNAL_READ_ONLY);
     ASSERT_NE(box, nullptr) << "a journal folder nobody may write in was not refused with 1103";
     ASSERT_TRUE(w.Dismiss(box, IDOK));
     EXPECT_TRUE(w.Shows(Page::Journal));
@@ -228,7 +217,7 @@ TEST_F(ShareTest, WriteRightsAreThoseTheShareGrants) {
     ASSERT_TRUE(m_share.ReadOnly());
     ASSERT_TRUE(w.Type(IDC_ADDRESSBOOK_FILE, m_share.Path("Adr.dbf")));
     ASSERT_TRUE(w.Click(IDOK));
-    box = WaitForBoxOf(*m_program, IDS_BOOK_READ_ONLY);
+    box = WaitForBoxOf(*m_pProgram, IDS_BOOK_READ_ONLY);
     ASSERT_NE(box, nullptr) << "a book nobody may write was not refused with 1125";
     ASSERT_TRUE(w.Dismiss(box, IDOK));
     EXPECT_TRUE(w.Shows(Page::AddressBook));
@@ -241,7 +230,7 @@ class SlowShareTest : public ShareTest, public ::testing::WithParamInterface<Cas
 protected:
     // Up to the step, the share still answering; the path the step waits for.
     std::string GoTo(Step step) {
-        const WizardDriver& w = *m_wizard;
+        const WizardDriver& w = *m_pWizard;
         if (!w.Next(2) || !w.Shows(Page::Journal))
             return {};
         if (step == Step::JournalNext) {
@@ -257,7 +246,7 @@ protected:
         // Finish on the folder asks to make the book there; Yes to that asks the share again.
         if (!w.Type(IDC_ADDRESSBOOK_FILE, m_share.Path("Books")) || !w.Click(IDOK))
             return {};
-        if (WaitForBoxOf(*m_program, IDS_BOOK_IS_DIRECTORY) == nullptr)
+        if (WaitForBoxOf(*m_pProgram, IDS_BOOK_IS_DIRECTORY) == nullptr)
             return {};
         return m_share.Path("Books\\KaploAdr.dbf");
     }
@@ -268,7 +257,7 @@ protected:
             // Sent without waiting for it to be handled: the handler waits.
             return SendNotifyMessageA(GetDlgItem(Window(), IDOK), BM_CLICK, 0, 0) != FALSE;
         }
-        const HWND box = FindBoxOf(*m_program, IDS_BOOK_IS_DIRECTORY);
+        const HWND box = FindBoxOf(*m_pProgram, IDS_BOOK_IS_DIRECTORY);
         if (box == nullptr)
             return false;
         testing_support::AnswerMessageBox(box, IDYES);
@@ -329,10 +318,10 @@ TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {
         SetForegroundWindow(Window());
         testing_support::PressKey(VK_F4, true);
     }
-    HWND question = WaitForBoxOf(*m_program, IDS_ASK_CANCEL, kQuestionMs);
+    HWND question = WaitForBoxOf(*m_pProgram, IDS_ASK_CANCEL, kQuestionMs);
     EXPECT_NE(question, nullptr) << "question 1023 did not come within a second of leaving";
     if (question == nullptr)
-        question = FindBoxOf(*m_program, IDS_ASK_CANCEL);
+        question = FindBoxOf(*m_pProgram, IDS_ASK_CANCEL);
     ASSERT_NE(question, nullptr) << "leaving while the share waits asks nothing";
     watch->Stop();
     RecordProperty("longest_answer_ms", std::to_string(watch->LongestMs()));
@@ -343,7 +332,7 @@ TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {
     testing_support::AnswerMessageBox(question, c.answer);
     if (c.answer == IDYES) {
         DWORD code = 99;
-        ASSERT_TRUE(m_program->WaitForExit(kStepTimeoutMs, code))
+        ASSERT_TRUE(m_pProgram->WaitForExit(kStepTimeoutMs, code))
             << "Yes to 1023 does not end the wizard while the share waits";
         EXPECT_EQ(code, 0u);
         ASSERT_TRUE(m_share.Release());
@@ -355,22 +344,22 @@ TEST_P(SlowShareTest, TheWizardStaysTheUsersAndCancelWorksAtOnce) {
     }
     // No: the wizard goes on waiting, and the check ends as it would have.
     ASSERT_TRUE(
-        WaitFor([&] { return FindBoxOf(*m_program, IDS_ASK_CANCEL) == nullptr; }, kStepTimeoutMs));
+        WaitFor([&] { return FindBoxOf(*m_pProgram, IDS_ASK_CANCEL) == nullptr; }, kStepTimeoutMs));
     EXPECT_TRUE(IsWindowVisible(Status())) << "the wizard stopped waiting after No";
     ASSERT_TRUE(m_share.Release());
     if (c.step == Step::JournalNext) {
-        EXPECT_TRUE(m_wizard->Shows(Page::AddressBook)) << "the journal was not accepted";
+        EXPECT_TRUE(m_pWizard->Shows(Page::AddressBook)) << "the journal was not accepted";
     } else {
         // The book is accepted, and Finish asks to save the change.
-        const HWND save = WaitForBoxOf(*m_program, IDS_ASK_SAVE);
+        const HWND save = WaitForBoxOf(*m_pProgram, IDS_ASK_SAVE);
         EXPECT_NE(save, nullptr) << "Finish did not go on to question 1020";
         if (save != nullptr)
-            ASSERT_TRUE(m_wizard->Dismiss(save, IDCANCEL));
+            ASSERT_TRUE(m_pWizard->Dismiss(save, IDCANCEL));
     }
-    ASSERT_TRUE(m_program->WaitUntilIdle(kStepTimeoutMs));
+    ASSERT_TRUE(m_pProgram->WaitUntilIdle(kStepTimeoutMs));
     EXPECT_FALSE(IsWindowVisible(Status()));
     EXPECT_TRUE(IsWindowEnabled(next));
-    EXPECT_EQ(m_program->FindBox(), nullptr) << "input given while the share waited was taken";
+    EXPECT_EQ(m_pProgram->FindBox(), nullptr) << "input given while the share waited was taken";
     // The book made in the folder is what the field shows then.
     EXPECT_EQ(testing_support::TextOf(GetDlgItem(page, field)),
               c.step == Step::BookInFolder ? waitedFor : entry)

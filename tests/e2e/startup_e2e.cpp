@@ -13,11 +13,7 @@
 #include "support/SeededRun.h"
 #include <gtest/gtest.h>
 
-using namespace registry_sandbox;
-using testing_support::ProgramPath;
-using testing_support::RunningProgram;
-using testing_support::SeededRun;
-using testing_support::SeenBox;
+using namespace testing_support;
 
 namespace {
 

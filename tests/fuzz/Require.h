@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace fuzz {
+namespace testing_support {
 
 inline void Require(bool ok, const char* what) {
     if (!ok) {
@@ -13,4 +13,4 @@ inline void Require(bool ok, const char* what) {
     }
 }
 
-} // namespace fuzz
+} // namespace testing_support

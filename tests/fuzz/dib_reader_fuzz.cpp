@@ -12,7 +12,8 @@ namespace {
 // sanitizer sees an accepted picture whose pixels run past its buffer.
 std::uint32_t TouchPicture(const dib::DibImage& image) {
     const dib::InfoHeader h = dib::ReadInfoHeader(image.GetInfo());
-    fuzz::Require(image.NumColors() <= dib::ColorTableCapacity(h), "colours past the table");
+    testing_support::Require(image.NumColors() <= dib::ColorTableCapacity(h),
+                             "colours past the table");
     std::uint64_t pixelBytes = 0;
     if (h.compression == dib::kCompressionNone || h.compression == dib::kCompressionBitFields)
         pixelBytes = dib::RowStride(static_cast<std::uint32_t>(h.width), h.bitCount) *

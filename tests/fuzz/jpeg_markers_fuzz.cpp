@@ -7,7 +7,7 @@
 #include "widgets/JpegMarkers.h"
 #include "tests/fuzz/Require.h"
 
-using fuzz::Require;
+using testing_support::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 1u << 20)

@@ -15,7 +15,7 @@
 
 namespace {
 
-using fuzz::Require;
+using testing_support::Require;
 
 // starts[i] tells whether a character begins at byte i; starts[size] is the end.
 std::vector<bool> CharStarts(const std::string& text, const paths::CodePage& cp) {
@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (data[0] & 1) ? testing_support::CodePage932() : testing_support::CodePage1252();
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::vector<bool> starts = CharStarts(text, cp);
-    const std::string pathSet = testsets::kPathSetText;
-    const std::string nameSet = testsets::kNameSetText;
+    const std::string pathSet = testing_support::kPathSetText;
+    const std::string nameSet = testing_support::kNameSetText;
 
     const std::string name = paths::GetNamePart(text, cp);
     const std::string dir = paths::GetDirPart(text, cp);

@@ -9,7 +9,7 @@
 #include "widgets/RtfStreamCookie.h"
 #include "tests/fuzz/Require.h"
 
-using fuzz::Require;
+using testing_support::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 1u << 20)
@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(received.size() <= size, "more than the document");
     }
     // An empty vector may have no storage at all, which memcmp must not be handed.
-    Require(received.size() == size &&
-                (size == 0 || std::memcmp(received.data(), data, size) == 0),
+    Require(received.size() == size && (size == 0 || std::memcmp(received.data(), data, size) == 0),
             "not the document's bytes");
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "res/resource.h"
 
 using config::Hive;
-using config::MemoryRegistryStore;
+using testing_support::MemoryRegistryStore;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "res/resource.h"
 
 using config::Hive;
-using config::MemoryRegistryStore;
+using testing_support::MemoryRegistryStore;
 using testing_support::RecordingMessages;
 
 namespace {
@@ -458,13 +458,13 @@ namespace {
 // Answers one folder for the id that the defaults must ask for.
 class FixedFolder : public config::FolderLookup {
 public:
-    explicit FixedFolder(std::string folder) : m_folder(std::move(folder)) {}
+    explicit FixedFolder(std::string folder) : m_strFolder(std::move(folder)) {}
     std::string GetFolderPath(int folderId) const override {
-        return folderId == config::kAppDataFolderId ? m_folder : "wrong id";
+        return folderId == config::kAppDataFolderId ? m_strFolder : "wrong id";
     }
 
 private:
-    std::string m_folder;
+    std::string m_strFolder;
 };
 
 } // namespace

@@ -10,8 +10,8 @@
 
 namespace {
 
-using flow::Answer;
-using flow::PathPair;
+using maindlg::Answer;
+using maindlg::PathPair;
 
 // Stand-ins for the prompt texts of the string table.
 const char* const kJournalPrompt = ">> Journal eingeben <<";
@@ -43,16 +43,16 @@ TEST(WizardFlow, EachRoleReadsAndStoresOnlyItsOwnPair) {
         settings.m_strJournalDirServer = "\n" + server.journalDir;
         settings.m_strAddressBookServer = " " + server.addressBook + " ";
 
-        const PathPair read = flow::ReadPair(settings, c.role);
+        const PathPair read = maindlg::ReadPair(settings, c.role);
         const PathPair& own = c.server ? server : client;
         EXPECT_EQ(read.journalDir, own.journalDir) << Describe(read);
         EXPECT_EQ(read.addressBook, own.addressBook) << Describe(read);
 
-        flow::StorePair(settings, c.role, {" N:\\Neu ", "N:\\neu.dbf\t"});
-        const PathPair mine = flow::ReadPair(settings, c.role);
+        maindlg::StorePair(settings, c.role, {" N:\\Neu ", "N:\\neu.dbf\t"});
+        const PathPair mine = maindlg::ReadPair(settings, c.role);
         EXPECT_EQ(mine.journalDir, "N:\\Neu");
         EXPECT_EQ(mine.addressBook, "N:\\neu.dbf");
-        const PathPair other = flow::ReadPair(settings, c.server ? 0 : 1);
+        const PathPair other = maindlg::ReadPair(settings, c.server ? 0 : 1);
         const PathPair& otherWant = c.server ? client : server;
         EXPECT_EQ(other.journalDir, otherWant.journalDir) << "the other role's pair was touched";
         EXPECT_EQ(other.addressBook, otherWant.addressBook) << "the other role's pair was touched";
@@ -104,11 +104,11 @@ TEST(WizardFlow, CompletionsBeforeTheChecks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string entry = c.entry;
-        const flow::DefaultLookup lookup = [&c] { return std::string(c.defaultPath); };
+        const maindlg::DefaultLookup lookup = [&c] { return std::string(c.defaultPath); };
         const bool changed = c.field == Field::Journal
-                                 ? flow::CompleteJournalDir(entry, journalPrompt, lookup,
-                                                            testing_support::CodePage1252())
-                                 : flow::CompleteAddressBook(entry, bookPrompt, lookup);
+                                 ? maindlg::CompleteJournalDir(entry, journalPrompt, lookup,
+                                                               testing_support::CodePage1252())
+                                 : maindlg::CompleteAddressBook(entry, bookPrompt, lookup);
         EXPECT_EQ(entry, c.want);
         EXPECT_EQ(changed, c.wantChanged);
     }
@@ -203,15 +203,15 @@ TEST(WizardFlow, FinishAsksWhenSomethingChangedAndPassesTheChosenPairToSaving) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const flow::FinishDecision d = flow::DecideFinish({c.role,
-                                                           c.roleAtStart,
-                                                           c.channels,
-                                                           c.channelsAtStart,
-                                                           c.both,
-                                                           c.chosen,
-                                                           defaults,
-                                                           atStart,
-                                                           {kJournalPrompt, kBookPrompt}});
+        const maindlg::FinishDecision d = maindlg::DecideFinish({c.role,
+                                                                 c.roleAtStart,
+                                                                 c.channels,
+                                                                 c.channelsAtStart,
+                                                                 c.both,
+                                                                 c.chosen,
+                                                                 defaults,
+                                                                 atStart,
+                                                                 {kJournalPrompt, kBookPrompt}});
         EXPECT_EQ(d.ask, c.wantAsk);
         EXPECT_EQ(d.save.addressBook, c.chosen.addressBook);
         EXPECT_EQ(d.save.journalDir, c.chosen.journalDir);
@@ -267,8 +267,8 @@ TEST(WizardFlow, ADefaultCountsAsUnchangedOnlyWhereNothingWasStored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const flow::FinishDecision d =
-            flow::DecideFinish({1, 1, 1, 1, true, c.chosen, defaults, c.atStart, prompts});
+        const maindlg::FinishDecision d =
+            maindlg::DecideFinish({1, 1, 1, 1, true, c.chosen, defaults, c.atStart, prompts});
         EXPECT_EQ(d.ask, c.wantAsk);
         EXPECT_EQ(d.save.journalDir, c.chosen.journalDir);
         EXPECT_EQ(d.save.addressBook, c.chosen.addressBook);
@@ -292,8 +292,8 @@ TEST(WizardFlow, AfterTheAnswerTheWizardClosesOrStaysOnTheAddressBookPage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(flow::SavesOn(c.answer), c.wantSaves);
-        const flow::Outcome o = flow::AfterAnswer(c.answer, c.saved);
+        EXPECT_EQ(maindlg::SavesOn(c.answer), c.wantSaves);
+        const maindlg::Outcome o = maindlg::AfterAnswer(c.answer, c.saved);
         EXPECT_EQ(o.close, c.wantClose);
         EXPECT_EQ(o.message, c.wantMessage);
         EXPECT_EQ(o.messageFlags, c.wantFlags);

@@ -21,8 +21,8 @@ using testing_support::CodePage932;
 using testing_support::RecordingEntryPage;
 using testing_support::RecordingMessages;
 
-const std::string kNameSet = testsets::kNameSetText;
-const std::string kPathSet = testsets::kPathSetText;
+const std::string kNameSet = testing_support::kNameSetText;
+const std::string kPathSet = testing_support::kPathSetText;
 const std::string kDefaultBook = "C:\\Users\\Anna\\AppData\\Roaming\\KaploAdr.dbf";
 
 constexpr std::uint32_t kMissing = paths::kInvalidAttributes;

@@ -13,8 +13,8 @@ using paths::CodePage;
 using testing_support::CodePage1252;
 using testing_support::CodePage932;
 
-const std::string kNameSet = testsets::kNameSetText;
-const std::string kPathSet = testsets::kPathSetText;
+const std::string kNameSet = testing_support::kNameSetText;
+const std::string kPathSet = testing_support::kPathSetText;
 const std::size_t npos = std::string::npos;
 
 // One row: a path text and what every operation answers for it.
@@ -255,7 +255,7 @@ TEST(PathText, BadInputGetsTheRuleAnswer) {
 }
 
 TEST(PathText, ReadsTheLastNameAsTheSystemDoes) {
-    for (const system_readings::Reading& r : system_readings::Readings()) {
+    for (const testing_support::Reading& r : testing_support::Readings()) {
         const CodePage& cp = r.cp932 ? CodePage932() : CodePage1252();
         SCOPED_TRACE(std::string(r.what) + " [" + std::to_string(cp.Id()) + "] " + r.path);
         EXPECT_EQ(paths::AsTheSystemReads(r.path, cp), r.read);

@@ -6,25 +6,25 @@
 #include <string>
 #include <vector>
 
-namespace demo_installation {
+namespace testing_support {
 
-using registry_sandbox::Entry;
+using testing_support::Entry;
 
 constexpr char kJournal[] = "N:\\Fax";
 constexpr char kBook[] = "N:\\Adr\\Adressen.dbf";
 
 // The installation key alone.
 inline Entry Installation() {
-    return registry_sandbox::Sz(registry_sandbox::kUser, config::kInstallKey,
-                                config::kSystemDirValue, "C:\\Programme\\KAPLO! 32");
+    return testing_support::Sz(testing_support::kUser, config::kInstallKey, config::kSystemDirValue,
+                               "C:\\Programme\\KAPLO! 32");
 }
 
 // An installation with the four channel values and the paths that are not empty.
 inline std::vector<Entry> Installed(const std::string& journal, const std::string& book, DWORD e1,
                                     DWORD s1, DWORD e2, DWORD s2) {
-    using registry_sandbox::Dword;
-    using registry_sandbox::kUser;
-    using registry_sandbox::Sz;
+    using testing_support::Dword;
+    using testing_support::kUser;
+    using testing_support::Sz;
     std::vector<Entry> seed = {Installation(),
                                Dword(kUser, config::kFaxKey, config::kReceive1Value, e1),
                                Dword(kUser, config::kFaxKey, config::kSend1Value, s1),
@@ -42,4 +42,4 @@ inline std::vector<Entry> Server1() {
     return Installed(kJournal, kBook, 1, 1, 0, 0);
 }
 
-} // namespace demo_installation
+} // namespace testing_support

@@ -26,7 +26,7 @@ DialogDriver::DialogDriver(int controlId, std::function<void(HWND)> act)
     : m_thread([this, controlId, act] {
           HWND dlg = nullptr;
           if (WaitFor([&] { return (dlg = FindDialog(controlId, true)) != nullptr; })) {
-              m_found = true;
+              m_bFound = true;
               act(dlg);
           } else if ((dlg = FindDialog(controlId, false)) != nullptr) {
               PostMessageA(dlg, WM_COMMAND, IDCANCEL, 0);

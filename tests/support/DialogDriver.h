@@ -30,11 +30,11 @@ public:
     bool Join() {
         if (m_thread.joinable())
             m_thread.join();
-        return m_found;
+        return m_bFound;
     }
 
 private:
-    std::atomic<bool> m_found{false};
+    std::atomic<bool> m_bFound{false};
     std::thread m_thread;
 };
 

@@ -15,33 +15,33 @@ namespace testing_support {
 // in memory, the test's messages, fixed default locations, the system's code page and file system,
 // and every save recorded and answered as the test sets. Header-only: the test support links only
 // the framework.
-class FakeWizardApp : public CWizardApp {
+class FakeWizardApp : public maindlg::WizardApp {
 public:
     explicit FakeWizardApp(base::Messages& messages, std::string defaultJournalDir = {},
                            std::string defaultAddressBook = {})
-        : m_messages(messages), m_defaultJournalDir(std::move(defaultJournalDir)),
-          m_defaultAddressBook(std::move(defaultAddressBook)) {}
+        : m_messages(messages), m_strDefaultJournalDir(std::move(defaultJournalDir)),
+          m_strDefaultAddressBook(std::move(defaultAddressBook)) {}
 
     config::LanSettings& Settings() override { return m_settings; }
     base::Messages& Messages() override { return m_messages; }
-    std::string DefaultJournalDir() const override { return m_defaultJournalDir; }
-    std::string DefaultAddressBook() const override { return m_defaultAddressBook; }
+    std::string DefaultJournalDir() const override { return m_strDefaultJournalDir; }
+    std::string DefaultAddressBook() const override { return m_strDefaultAddressBook; }
     const paths::CodePage& CodePage() const override { return m_codePage; }
     const paths::FileSystem& Files() const override { return m_files; }
     void PrepareFiles() override {}
-    bool Save(const flow::SaveArgs& args) override {
+    bool Save(const maindlg::SaveArgs& args) override {
         m_saved.push_back(args);
-        return m_saveSucceeds;
+        return m_bSaveSucceeds;
     }
 
     config::LanSettings m_settings;
-    bool m_saveSucceeds = true;
-    std::vector<flow::SaveArgs> m_saved;
+    bool m_bSaveSucceeds = true;
+    std::vector<maindlg::SaveArgs> m_saved;
 
 private:
     base::Messages& m_messages;
-    std::string m_defaultJournalDir;
-    std::string m_defaultAddressBook;
+    std::string m_strDefaultJournalDir;
+    std::string m_strDefaultAddressBook;
     paths::WinCodePage m_codePage;
     paths::WinFileSystem m_files;
 };

@@ -1,7 +1,7 @@
 #include "support/MemoryRegistryStore.h"
 #include <cstring>
 
-namespace config {
+namespace testing_support {
 
 namespace {
 
@@ -34,18 +34,18 @@ std::string NormalPath(const std::string& path) {
 }
 
 bool IsStringType(std::uint32_t type) {
-    return type == kRegSz || type == kRegExpandSz;
+    return type == config::kRegSz || type == config::kRegExpandSz;
 }
 
 } // namespace
 
-class MemoryRegistryStore::Key : public RegistryKey {
+class MemoryRegistryStore::Key : public config::RegistryKey {
 public:
     Key(MemoryRegistryStore& store, KeyId id, bool writable)
-        : m_store(store), m_id(std::move(id)), m_writable(writable) {
-        ++m_store.m_openKeys;
+        : m_store(store), m_id(std::move(id)), m_bWritable(writable) {
+        ++m_store.m_nOpenKeys;
     }
-    ~Key() override { --m_store.m_openKeys; }
+    ~Key() override { --m_store.m_nOpenKeys; }
     Key(const Key&) = delete;
     Key& operator=(const Key&) = delete;
 
@@ -54,7 +54,7 @@ public:
         const Values& values = m_store.m_keys[m_id];
         auto it = values.find(Fold(name));
         if (it == values.end())
-            return kErrorFileNotFound;
+            return config::kErrorFileNotFound;
         std::vector<unsigned char> bytes = it->second.data;
         // The ANSI query hands back a string stored without its zero byte with one added.
         if (IsStringType(it->second.type) && !bytes.empty() && bytes.back() != 0)
@@ -63,37 +63,38 @@ public:
         std::uint32_t needed = static_cast<std::uint32_t>(bytes.size());
         if (data != nullptr && needed > size) {
             size = needed;
-            return kErrorMoreData;
+            return config::kErrorMoreData;
         }
         if (data != nullptr && needed > 0)
             std::memcpy(data, bytes.data(), needed);
         size = needed;
-        return kErrorSuccess;
+        return config::kErrorSuccess;
     }
 
     int SetValue(const std::string& name, std::uint32_t type, const unsigned char* data,
                  std::uint32_t size) override {
-        if (!m_writable || m_store.m_failSet.count({m_id, Fold(name)}) != 0)
-            return kErrorAccessDenied;
+        if (!m_bWritable || m_store.m_failSet.count({m_id, Fold(name)}) != 0)
+            return config::kErrorAccessDenied;
         Value& value = m_store.m_keys[m_id][Fold(name)];
         value.type = type;
         value.data.assign(data, data + size);
-        return kErrorSuccess;
+        return config::kErrorSuccess;
     }
 
     int DeleteValue(const std::string& name) override {
-        if (!m_writable)
-            return kErrorAccessDenied;
-        return m_store.m_keys[m_id].erase(Fold(name)) != 0 ? kErrorSuccess : kErrorFileNotFound;
+        if (!m_bWritable)
+            return config::kErrorAccessDenied;
+        return m_store.m_keys[m_id].erase(Fold(name)) != 0 ? config::kErrorSuccess
+                                                           : config::kErrorFileNotFound;
     }
 
 private:
     MemoryRegistryStore& m_store;
     KeyId m_id;
-    bool m_writable;
+    bool m_bWritable;
 };
 
-MemoryRegistryStore::KeyId MemoryRegistryStore::IdOf(Hive hive, const std::string& path) {
+MemoryRegistryStore::KeyId MemoryRegistryStore::IdOf(config::Hive hive, const std::string& path) {
     return {hive, NormalPath(path)};
 }
 
@@ -105,15 +106,16 @@ MemoryRegistryStore::Values& MemoryRegistryStore::Make(const KeyId& id) {
     return m_keys[id];
 }
 
-std::unique_ptr<RegistryKey> MemoryRegistryStore::OpenForQuery(Hive hive, const std::string& path) {
+std::unique_ptr<config::RegistryKey> MemoryRegistryStore::OpenForQuery(config::Hive hive,
+                                                                       const std::string& path) {
     KeyId id = IdOf(hive, path);
     if (m_failOpen.count(id) != 0 || m_keys.count(id) == 0)
         return nullptr;
     return std::make_unique<Key>(*this, id, false);
 }
 
-std::unique_ptr<RegistryKey> MemoryRegistryStore::CreateForWrite(Hive hive,
-                                                                 const std::string& path) {
+std::unique_ptr<config::RegistryKey> MemoryRegistryStore::CreateForWrite(config::Hive hive,
+                                                                         const std::string& path) {
     KeyId id = IdOf(hive, path);
     if (m_failCreate.count(id) != 0)
         return nullptr;
@@ -121,47 +123,50 @@ std::unique_ptr<RegistryKey> MemoryRegistryStore::CreateForWrite(Hive hive,
     return std::make_unique<Key>(*this, id, true);
 }
 
-void MemoryRegistryStore::AddKey(Hive hive, const std::string& path) {
+void MemoryRegistryStore::AddKey(config::Hive hive, const std::string& path) {
     Make(IdOf(hive, path));
 }
 
-void MemoryRegistryStore::PutValue(Hive hive, const std::string& path, const std::string& name,
-                                   std::uint32_t type, std::vector<unsigned char> data) {
+void MemoryRegistryStore::PutValue(config::Hive hive, const std::string& path,
+                                   const std::string& name, std::uint32_t type,
+                                   std::vector<unsigned char> data) {
     Value& value = Make(IdOf(hive, path))[Fold(name)];
     value.type = type;
     value.data = std::move(data);
 }
 
-void MemoryRegistryStore::PutString(Hive hive, const std::string& path, const std::string& name,
-                                    const std::string& text) {
+void MemoryRegistryStore::PutString(config::Hive hive, const std::string& path,
+                                    const std::string& name, const std::string& text) {
     std::vector<unsigned char> data(text.begin(), text.end());
     data.push_back(0);
-    PutValue(hive, path, name, kRegSz, std::move(data));
+    PutValue(hive, path, name, config::kRegSz, std::move(data));
 }
 
-void MemoryRegistryStore::PutDword(Hive hive, const std::string& path, const std::string& name,
-                                   std::uint32_t number) {
-    std::array<unsigned char, 4> bytes = DwordBytes(number);
-    PutValue(hive, path, name, kRegDword, {bytes.begin(), bytes.end()});
+void MemoryRegistryStore::PutDword(config::Hive hive, const std::string& path,
+                                   const std::string& name, std::uint32_t number) {
+    std::array<unsigned char, 4> bytes = config::DwordBytes(number);
+    PutValue(hive, path, name, config::kRegDword, {bytes.begin(), bytes.end()});
 }
 
-void MemoryRegistryStore::FailOpen(Hive hive, const std::string& path) {
+void MemoryRegistryStore::FailOpen(config::Hive hive, const std::string& path) {
     m_failOpen.insert(IdOf(hive, path));
 }
 
-void MemoryRegistryStore::FailCreate(Hive hive, const std::string& path) {
+void MemoryRegistryStore::FailCreate(config::Hive hive, const std::string& path) {
     m_failCreate.insert(IdOf(hive, path));
 }
 
-void MemoryRegistryStore::FailSet(Hive hive, const std::string& path, const std::string& name) {
+void MemoryRegistryStore::FailSet(config::Hive hive, const std::string& path,
+                                  const std::string& name) {
     m_failSet.insert({IdOf(hive, path), Fold(name)});
 }
 
-bool MemoryRegistryStore::HasKey(Hive hive, const std::string& path) const {
+bool MemoryRegistryStore::HasKey(config::Hive hive, const std::string& path) const {
     return m_keys.count(IdOf(hive, path)) != 0;
 }
 
-const MemoryRegistryStore::Value* MemoryRegistryStore::Find(Hive hive, const std::string& path,
+const MemoryRegistryStore::Value* MemoryRegistryStore::Find(config::Hive hive,
+                                                            const std::string& path,
                                                             const std::string& name) const {
     auto key = m_keys.find(IdOf(hive, path));
     if (key == m_keys.end())
@@ -170,21 +175,22 @@ const MemoryRegistryStore::Value* MemoryRegistryStore::Find(Hive hive, const std
     return value == key->second.end() ? nullptr : &value->second;
 }
 
-std::optional<std::string> MemoryRegistryStore::StringAt(Hive hive, const std::string& path,
+std::optional<std::string> MemoryRegistryStore::StringAt(config::Hive hive, const std::string& path,
                                                          const std::string& name) const {
     const Value* value = Find(hive, path, name);
-    if (value == nullptr || value->type != kRegSz)
+    if (value == nullptr || value->type != config::kRegSz)
         return std::nullopt;
     std::string text(value->data.begin(), value->data.end());
     return text.substr(0, text.find('\0'));
 }
 
-std::optional<std::uint32_t> MemoryRegistryStore::DwordAt(Hive hive, const std::string& path,
+std::optional<std::uint32_t> MemoryRegistryStore::DwordAt(config::Hive hive,
+                                                          const std::string& path,
                                                           const std::string& name) const {
     const Value* value = Find(hive, path, name);
-    if (value == nullptr || value->type != kRegDword || value->data.size() != 4)
+    if (value == nullptr || value->type != config::kRegDword || value->data.size() != 4)
         return std::nullopt;
-    return DwordFromBytes(value->data.data());
+    return config::DwordFromBytes(value->data.data());
 }
 
 std::size_t MemoryRegistryStore::ValueCount() const {
@@ -194,4 +200,4 @@ std::size_t MemoryRegistryStore::ValueCount() const {
     return count;
 }
 
-} // namespace config
+} // namespace testing_support

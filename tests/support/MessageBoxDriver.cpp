@@ -102,7 +102,7 @@ void AnswerMessageBox(HWND box, int answer) {
 }
 
 MessageBoxDriver::MessageBoxDriver(int answer, DWORD timeoutMs)
-    : m_answer(answer), m_timeoutMs(timeoutMs) {
+    : m_nAnswer(answer), m_dwTimeoutMs(timeoutMs) {
     m_thread.Reset(CreateThread(nullptr, 0, &MessageBoxDriver::ThreadMain, this, 0, nullptr));
 }
 
@@ -121,11 +121,11 @@ SeenBox MessageBoxDriver::Wait() {
 DWORD WINAPI MessageBoxDriver::ThreadMain(void* param) {
     auto* self = static_cast<MessageBoxDriver*>(param);
     HWND box = nullptr;
-    if (!WaitFor([&] { return (box = FindMessageBox()) != nullptr; }, self->m_timeoutMs))
+    if (!WaitFor([&] { return (box = FindMessageBox()) != nullptr; }, self->m_dwTimeoutMs))
         return 0;
-    WaitFor([&] { return IsSetUp(box); }, self->m_timeoutMs);
+    WaitFor([&] { return IsSetUp(box); }, self->m_dwTimeoutMs);
     self->m_seen = ReadMessageBox(box);
-    AnswerMessageBox(box, self->m_answer);
+    AnswerMessageBox(box, self->m_nAnswer);
     return 0;
 }
 

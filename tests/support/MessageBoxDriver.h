@@ -31,8 +31,8 @@ public:
 
 private:
     static DWORD WINAPI ThreadMain(void* self);
-    int m_answer;
-    DWORD m_timeoutMs;
+    int m_nAnswer;
+    DWORD m_dwTimeoutMs;
     SeenBox m_seen;
     fw::OwnedKernelObject m_thread;
 };

@@ -77,9 +77,9 @@ std::string DriverOption(const std::string& name) {
     return std::string();
 }
 
-RunningProgram::RunningProgram() : m_processId(GetCurrentProcessId()) {}
+RunningProgram::RunningProgram() : m_dwProcessId(GetCurrentProcessId()) {}
 
-RunningProgram::RunningProgram(const std::string& path) : m_path(path) {
+RunningProgram::RunningProgram(const std::string& path) : m_strPath(path) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     std::string commandLine = "\"" + path + "\"";
@@ -87,7 +87,7 @@ RunningProgram::RunningProgram(const std::string& path) : m_path(path) {
     // Suspended until it is in the job, so that whatever it starts is in the job too.
     if (!CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED,
                         nullptr, nullptr, &startup, &started)) {
-        m_startError = GetLastError();
+        m_dwStartError = GetLastError();
         return;
     }
     fw::OwnedKernelObject process(started.hProcess);
@@ -95,14 +95,14 @@ RunningProgram::RunningProgram(const std::string& path) : m_path(path) {
     HANDLE job = ProgramsJob();
     if (job == nullptr || !AssignProcessToJobObject(job, process.Get()) ||
         ResumeThread(thread.Get()) == static_cast<DWORD>(-1)) {
-        m_startError = GetLastError();
+        m_dwStartError = GetLastError();
         TerminateProcess(process.Get(), 99);
         WaitForSingleObject(process.Get(), INFINITE);
         return;
     }
     m_process = std::move(process);
     m_thread = std::move(thread);
-    m_processId = started.dwProcessId;
+    m_dwProcessId = started.dwProcessId;
 }
 
 RunningProgram::~RunningProgram() {
@@ -118,15 +118,15 @@ bool RunningProgram::HasEnded() const {
 
 std::string RunningProgram::WhyNotRunning() const {
     if (!m_process)
-        return m_path + " did not start: system error " + std::to_string(m_startError);
+        return m_strPath + " did not start: system error " + std::to_string(m_dwStartError);
     DWORD code = 0;
     if (!HasEnded() || !GetExitCodeProcess(m_process.Get(), &code))
         return std::string();
-    return m_path + " ended with exit code " + std::to_string(code);
+    return m_strPath + " ended with exit code " + std::to_string(code);
 }
 
 HWND RunningProgram::FindBox() const {
-    return FindMessageBox(m_processId);
+    return FindMessageBox(m_dwProcessId);
 }
 
 HWND RunningProgram::Wizard() const {
@@ -134,14 +134,14 @@ HWND RunningProgram::Wizard() const {
          window != nullptr; window = FindWindowExA(nullptr, window, INSTANCE_CLASS_NAME, nullptr)) {
         DWORD pid = 0;
         GetWindowThreadProcessId(window, &pid);
-        if (pid == m_processId)
+        if (pid == m_dwProcessId)
             return window;
     }
     return nullptr;
 }
 
 HWND RunningProgram::FindDialogWith(int controlId) const {
-    return FindDialogOf(m_processId, [controlId](HWND dialog) {
+    return FindDialogOf(m_dwProcessId, [controlId](HWND dialog) {
         return GetDlgItem(dialog, controlId) != nullptr &&
                GetDlgItem(dialog, kMessageTextId) == nullptr;
     });

@@ -38,7 +38,7 @@ public:
 
     bool Started() const { return static_cast<bool>(m_process); }
     bool HasEnded() const;
-    DWORD ProcessId() const { return m_processId; }
+    DWORD ProcessId() const { return m_dwProcessId; }
     // Why the program does not run, as a failure message says it: the system's error code of a
     // start that failed, the exit code of a program that ended; empty while it runs.
     std::string WhyNotRunning() const;
@@ -64,9 +64,9 @@ public:
 private:
     fw::OwnedKernelObject m_process;
     fw::OwnedKernelObject m_thread;
-    DWORD m_processId = 0;
-    std::string m_path;
-    DWORD m_startError = ERROR_SUCCESS;
+    DWORD m_dwProcessId = 0;
+    std::string m_strPath;
+    DWORD m_dwStartError = ERROR_SUCCESS;
 };
 
 // Returns once the thread of the window has handled every message sent to it before, so that a

@@ -1,6 +1,6 @@
 #include "support/RegistrySandbox.h"
 
-namespace registry_sandbox {
+namespace testing_support {
 
 fw::OwnedKey OpenKey(const Place& place, const std::string& path, REGSAM access, LONG* code) {
     HKEY key = nullptr;
@@ -152,34 +152,35 @@ bool CopyTree(const Place& place, const std::string& from, const std::string& to
 }
 
 bool KeySetAside::Restore() {
-    fw::OwnedKey backup = OpenKey(m_place, m_backup, KEY_READ);
+    fw::OwnedKey backup = OpenKey(m_place, m_strBackup, KEY_READ);
     if (!backup)
-        return IsMissing(m_place, m_backup);
+        return IsMissing(m_place, m_strBackup);
     DWORD state = 0;
     DWORD size = sizeof state;
     if (RegQueryValueExA(backup.Get(), kStateValue, nullptr, nullptr,
                          reinterpret_cast<BYTE*>(&state), &size) != ERROR_SUCCESS)
         state = 0;
     backup.Reset();
-    if (state == kCopied && (!DeleteTree(m_place, m_key) || !m_copy(m_place, CopyKey(), m_key)))
+    if (state == kCopied &&
+        (!DeleteTree(m_place, m_strKey) || !m_copy(m_place, CopyKey(), m_strKey)))
         return false;
-    if (state == kNothingToKeep && !DeleteTree(m_place, m_key))
+    if (state == kNothingToKeep && !DeleteTree(m_place, m_strKey))
         return false;
-    return DeleteTree(m_place, m_backup);
+    return DeleteTree(m_place, m_strBackup);
 }
 
 bool KeySetAside::SetAside() {
-    const bool missing = IsMissing(m_place, m_key);
-    if (!missing && !HasKey(m_place, m_key))
+    const bool missing = IsMissing(m_place, m_strKey);
+    if (!missing && !HasKey(m_place, m_strKey))
         return false;
-    fw::OwnedKey backup = CreateKey(m_place, m_backup);
+    fw::OwnedKey backup = CreateKey(m_place, m_strBackup);
     if (!backup)
         return false;
     if (missing)
         return SetState(backup, kNothingToKeep);
-    if (!m_copy(m_place, m_key, CopyKey()) || !SetState(backup, kCopied))
+    if (!m_copy(m_place, m_strKey, CopyKey()) || !SetState(backup, kCopied))
         return false;
-    return DeleteTree(m_place, m_key);
+    return DeleteTree(m_place, m_strKey);
 }
 
 bool KeySetAside::SetState(const fw::OwnedKey& backup, DWORD state) {
@@ -191,9 +192,9 @@ RegistrySandbox::RegistrySandbox(const std::string& backupKey) {
     for (const Place* place : {&kUser, &kMachine64, &kMachine32})
         m_keys.push_back(
             std::make_unique<KeySetAside>(*place, kSandboxedKey, backupKey + "." + place->name));
-    m_ready = RestoreAll();
+    m_bReady = RestoreAll();
     for (auto& key : m_keys)
-        m_ready = m_ready && key->SetAside();
+        m_bReady = m_bReady && key->SetAside();
 }
 
 bool RegistrySandbox::RestoreAll() {
@@ -203,4 +204,4 @@ bool RegistrySandbox::RestoreAll() {
     return ok;
 }
 
-} // namespace registry_sandbox
+} // namespace testing_support

@@ -11,7 +11,7 @@
 #include <vector>
 #include "framework/Handle.h"
 
-namespace registry_sandbox {
+namespace testing_support {
 
 // Where a key lies: a hive, and the view of the registry it is opened in.
 struct Place {
@@ -103,7 +103,7 @@ bool CopyTree(const Place& place, const std::string& from, const std::string& to
 class KeySetAside {
 public:
     KeySetAside(const Place& place, std::string key, std::string backup, CopyStep copy = CopyTree)
-        : m_place(place), m_key(std::move(key)), m_backup(std::move(backup)),
+        : m_place(place), m_strKey(std::move(key)), m_strBackup(std::move(backup)),
           m_copy(std::move(copy)) {}
     KeySetAside(const KeySetAside&) = delete;
     KeySetAside& operator=(const KeySetAside&) = delete;
@@ -121,12 +121,12 @@ private:
     static constexpr DWORD kNothingToKeep = 1;
     static constexpr DWORD kCopied = 2;
 
-    std::string CopyKey() const { return m_backup + "\\Copy"; }
+    std::string CopyKey() const { return m_strBackup + "\\Copy"; }
     static bool SetState(const fw::OwnedKey& backup, DWORD state);
 
     Place m_place;
-    std::string m_key;
-    std::string m_backup;
+    std::string m_strKey;
+    std::string m_strBackup;
     CopyStep m_copy;
 };
 
@@ -143,7 +143,7 @@ public:
     RegistrySandbox& operator=(const RegistrySandbox&) = delete;
 
     // True when every place is free of the keys.
-    bool Ready() const { return m_ready; }
+    bool Ready() const { return m_bReady; }
 
 private:
     // In the reverse order of setting aside: where both views are one key (a system without
@@ -151,7 +151,7 @@ private:
     bool RestoreAll();
 
     std::vector<std::unique_ptr<KeySetAside>> m_keys;
-    bool m_ready = false;
+    bool m_bReady = false;
 };
 
-} // namespace registry_sandbox
+} // namespace testing_support

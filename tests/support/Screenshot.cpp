@@ -26,14 +26,14 @@ std::string BuildFolder() {
 // The screen's device context while the object lives.
 class ScreenDc {
 public:
-    ScreenDc() : m_dc(GetDC(nullptr)) {}
-    ~ScreenDc() { ReleaseDC(nullptr, m_dc); }
+    ScreenDc() : m_hDC(GetDC(nullptr)) {}
+    ~ScreenDc() { ReleaseDC(nullptr, m_hDC); }
     ScreenDc(const ScreenDc&) = delete;
     ScreenDc& operator=(const ScreenDc&) = delete;
-    HDC Get() const { return m_dc; }
+    HDC Get() const { return m_hDC; }
 
 private:
-    HDC m_dc;
+    HDC m_hDC;
 };
 
 bool WriteAll(const fw::OwnedFile& file, const void* data, DWORD size) {
@@ -96,8 +96,8 @@ ScreenPixels::ScreenPixels(const RECT& area)
     if (!m_pixels.Valid())
         return;
     ScreenDc screen;
-    m_read = BitBlt(m_pixels.Dc(), 0, 0, m_pixels.Width(), m_pixels.Height(), screen.Get(),
-                    area.left, area.top, SRCCOPY) != FALSE;
+    m_bRead = BitBlt(m_pixels.Dc(), 0, 0, m_pixels.Width(), m_pixels.Height(), screen.Get(),
+                     area.left, area.top, SRCCOPY) != FALSE;
     GdiFlush();
 }
 

@@ -16,14 +16,14 @@ class ScreenPixels {
 public:
     explicit ScreenPixels(const RECT& area);
 
-    int Width() const { return m_read ? m_pixels.Width() : 0; }
-    int Height() const { return m_read ? m_pixels.Height() : 0; }
+    int Width() const { return m_bRead ? m_pixels.Width() : 0; }
+    int Height() const { return m_bRead ? m_pixels.Height() : 0; }
     // x, y from the rectangle's upper left corner.
     COLORREF At(int x, int y) const { return m_pixels.AtUnflushed(x, y); }
 
 private:
     Surface m_pixels;
-    bool m_read = false;
+    bool m_bRead = false;
 };
 
 } // namespace testing_support

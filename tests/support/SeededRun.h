@@ -14,27 +14,27 @@ class SeededRun {
 public:
     // Sets the registry aside and writes the seed; the program is the driver's argument unless
     // given.
-    explicit SeededRun(const std::vector<registry_sandbox::Entry>& seed,
+    explicit SeededRun(const std::vector<testing_support::Entry>& seed,
                        const std::string& program = ProgramPath());
     SeededRun(const SeededRun&) = delete;
     SeededRun& operator=(const SeededRun&) = delete;
 
     // Empty while the run is as it should be; else why not, as a failure message says it.
-    const std::string& Fault() const { return m_fault; }
+    const std::string& Fault() const { return m_strFault; }
     // The current user's keys as seeded, before any program ran.
-    const registry_sandbox::Snapshot& Seeded() const { return m_seeded; }
+    const testing_support::Snapshot& Seeded() const { return m_seeded; }
     // Starts the program, after the one started before has ended; false, with the fault, when
     // it does not run.
     bool Start();
     // The program started last; only after a Start.
-    RunningProgram& Program() { return *m_program; }
+    RunningProgram& Program() { return *m_pProgram; }
 
 private:
-    std::string m_path;
-    registry_sandbox::RegistrySandbox m_sandbox;
-    registry_sandbox::Snapshot m_seeded;
-    std::unique_ptr<RunningProgram> m_program;
-    std::string m_fault;
+    std::string m_strPath;
+    testing_support::RegistrySandbox m_sandbox;
+    testing_support::Snapshot m_seeded;
+    std::unique_ptr<RunningProgram> m_pProgram;
+    std::string m_strFault;
 };
 
 } // namespace testing_support

@@ -12,7 +12,7 @@ namespace testing_support {
 // directly after drawing into its device context.
 class Surface {
 public:
-    Surface(int width, int height, COLORREF fill) : m_width(width), m_height(height) {
+    Surface(int width, int height, COLORREF fill) : m_nWidth(width), m_nHeight(height) {
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
         info.bmiHeader.biWidth = width;
@@ -23,25 +23,25 @@ public:
         // A negative height would turn the rows upside down rather than fail.
         if (width > 0 && height > 0)
             m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        m_bits = static_cast<std::uint32_t*>(bits);
+        m_pBits = static_cast<std::uint32_t*>(bits);
         m_dc.Reset(CreateCompatibleDC(nullptr));
-        m_selected = std::make_unique<fw::SelectedObject>(m_dc.Get(), m_bitmap.Get());
+        m_pSelected = std::make_unique<fw::SelectedObject>(m_dc.Get(), m_bitmap.Get());
         const std::uint32_t value =
             (GetRValue(fill) << 16) | (GetGValue(fill) << 8) | GetBValue(fill);
-        for (int i = 0; m_bits != nullptr && i < width * height; ++i)
-            m_bits[i] = value;
+        for (int i = 0; m_pBits != nullptr && i < width * height; ++i)
+            m_pBits[i] = value;
     }
     // The bitmap leaves the DC before either is deleted.
-    ~Surface() { m_selected.reset(); }
+    ~Surface() { m_pSelected.reset(); }
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
     // False for an empty size or when the system gave no memory for the pixels: nothing may
     // be read then.
-    bool Valid() const { return m_bits != nullptr && m_dc; }
+    bool Valid() const { return m_pBits != nullptr && m_dc; }
     HDC Dc() const { return m_dc.Get(); }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
     // The pixel once GDI has finished what was drawn before.
     COLORREF At(int x, int y) const {
         GdiFlush();
@@ -50,17 +50,17 @@ public:
     // The pixel as the memory holds it now, without the flush: for reading many pixels after
     // one GdiFlush that follows the last drawing (a flush per pixel is too slow for a page).
     COLORREF AtUnflushed(int x, int y) const {
-        const std::uint32_t v = m_bits[y * m_width + x];
+        const std::uint32_t v = m_pBits[y * m_nWidth + x];
         return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
     }
 
 private:
-    int m_width;
-    int m_height;
-    std::uint32_t* m_bits = nullptr;
+    int m_nWidth;
+    int m_nHeight;
+    std::uint32_t* m_pBits = nullptr;
     fw::OwnedBitmap m_bitmap;
     fw::OwnedMemoryDc m_dc;
-    std::unique_ptr<fw::SelectedObject> m_selected;
+    std::unique_ptr<fw::SelectedObject> m_pSelected;
 };
 
 // Every pixel of the bitmap, rows from the top; empty when it cannot be read.

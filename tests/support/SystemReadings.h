@@ -4,7 +4,7 @@
 
 // How the system reads the last name of a path, as the program's model has it: the native test
 // holds the model to this table, and the Windows test holds the table to GetFullPathNameA.
-namespace system_readings {
+namespace testing_support {
 
 struct Reading {
     const char* what;
@@ -114,4 +114,4 @@ inline std::vector<Reading> Readings() {
     };
 }
 
-} // namespace system_readings
+} // namespace testing_support

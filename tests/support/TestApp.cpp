@@ -11,9 +11,9 @@ BOOL TestApp::InitInstance() {
 }
 
 void TestApp::OnFatalError() {
-    ++m_fatalCalls;
+    ++m_nFatalCalls;
     MSG quit;
-    m_quitInHook = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+    m_bQuitInHook = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
 }
 
 } // namespace testing_support

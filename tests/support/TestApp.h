@@ -13,8 +13,8 @@ public:
     void OnFatalError() override;
 
     std::function<void()> m_start;
-    int m_fatalCalls = 0;
-    bool m_quitInHook = false;
+    int m_nFatalCalls = 0;
+    bool m_bQuitInHook = false;
 };
 
 } // namespace testing_support

@@ -85,13 +85,13 @@ bool WizardDriver::Fail(const std::string& why) const {
 
 bool WizardDriver::Show() {
     const OnScreen shown = m_program.WaitUntilShown(kStartTimeoutMs);
-    m_wizard = shown.wizard;
+    m_hWizard = shown.wizard;
     if (shown.box != nullptr) {
         WaitFor([&] { return IsSetUp(shown.box); });
         return Fail("a message box instead of the wizard: " +
                     Quoted(ReadMessageBox(shown.box).text));
     }
-    if (m_wizard == nullptr) {
+    if (m_hWizard == nullptr) {
         const std::string why = m_program.WhyNotRunning();
         return Fail("the wizard with a page did not show" + (why.empty() ? "" : ": " + why));
     }
@@ -104,22 +104,22 @@ bool WizardDriver::Show() {
 }
 
 HWND WizardDriver::Control(int id) const {
-    if (HWND own = GetDlgItem(m_wizard, id))
+    if (HWND own = GetDlgItem(m_hWizard, id))
         return own;
-    HWND page = VisiblePage(m_wizard);
+    HWND page = VisiblePage(m_hWizard);
     return page == nullptr ? nullptr : GetDlgItem(page, id);
 }
 
 bool WizardDriver::Handled(const std::string& after) const {
     // The wizard's window goes before the process does.
-    if (SyncWith(m_wizard, kStepTimeoutMs) || !IsWindow(m_wizard) || m_program.HasEnded())
+    if (SyncWith(m_hWizard, kStepTimeoutMs) || !IsWindow(m_hWizard) || m_program.HasEnded())
         return true;
     return Fail("the wizard hangs after " + after);
 }
 
 HWND WizardDriver::PageControl(Page page, int id) const {
     HWND window = nullptr;
-    if (!WaitFor([&] { return (window = PageWindow(m_wizard, page)) != nullptr; },
+    if (!WaitFor([&] { return (window = PageWindow(m_hWizard, page)) != nullptr; },
                  kStepTimeoutMs)) {
         Fail(std::string("the wizard did not make the ") + NameOf(page) + " page");
         return nullptr;
@@ -147,7 +147,7 @@ bool WizardDriver::Next(int times) const {
 }
 
 bool WizardDriver::Type(int id, const std::string& text) const {
-    HWND page = VisiblePage(m_wizard);
+    HWND page = VisiblePage(m_hWizard);
     HWND field = page == nullptr ? nullptr : GetDlgItem(page, id);
     if (field == nullptr)
         return Fail("no field " + std::to_string(id) + " on the shown page");
@@ -160,17 +160,17 @@ bool WizardDriver::Type(int id, const std::string& text) const {
 }
 
 bool WizardDriver::Shows(Page page) const {
-    if (WaitFor([&] { return ShownPage(m_wizard) == page; }, kStepTimeoutMs) &&
+    if (WaitFor([&] { return ShownPage(m_hWizard) == page; }, kStepTimeoutMs) &&
         m_program.FindBox() == nullptr)
         return true;
     return Fail(std::string("expected the ") + NameOf(page) + " page, the wizard shows " +
-                NameOf(ShownPage(m_wizard)) +
+                NameOf(ShownPage(m_hWizard)) +
                 (m_program.FindBox() != nullptr ? ", with a message box" : ""));
 }
 
 bool WizardDriver::OpenAbout() const {
-    PostMessageA(m_wizard, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
-    if (!SyncWith(m_wizard, kStepTimeoutMs))
+    PostMessageA(m_hWizard, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    if (!SyncWith(m_hWizard, kStepTimeoutMs))
         return Fail("the wizard hangs after the About command");
     return true;
 }

@@ -37,7 +37,7 @@ public:
     // Waits until the wizard shows a page and its modal loop has shown it; false when a message
     // box or nothing shows instead.
     bool Show();
-    HWND Window() const { return m_wizard; }
+    HWND Window() const { return m_hWizard; }
     const RunningProgram& Program() const { return m_program; }
 
     // A control of the wizard's frame or of the page it shows, or nullptr.
@@ -82,7 +82,7 @@ private:
 
     const RunningProgram& m_program;
     Report m_report;
-    HWND m_wizard = nullptr;
+    HWND m_hWizard = nullptr;
 };
 
 } // namespace testing_support

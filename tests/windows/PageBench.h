@@ -19,22 +19,22 @@
 #include <memory>
 #include <vector>
 
-namespace page_bench {
+namespace testing_support {
 
 // The system's code page and file system, once for every page and chooser the test makes.
 extern const paths::WinCodePage g_codePage;
 extern const paths::WinFileSystem g_files;
 // The system's high-contrast setting, for the pages that follow it.
-extern const SystemHighContrast g_systemContrast;
+extern const pages::SystemHighContrast g_systemContrast;
 
 // Versions of the common controls: the image-list way, and what Wine reports.
 constexpr DWORD kComCtl6 = 0x00060000;
 constexpr DWORD kComCtl581 = 0x00050051;
 
 // The pictures the assembly hands to the pages.
-extern CPagePicture g_welcomePicture;
-extern CPagePicture g_faxPicture;
-extern CPagePicture g_addressBookPicture;
+extern widgets::CPagePicture g_welcomePicture;
+extern widgets::CPagePicture g_faxPicture;
+extern widgets::CPagePicture g_addressBookPicture;
 
 // What the pages of Pages() and of MakeContrastPage() show instead of a message box.
 extern testing_support::RecordingMessages g_messages;
@@ -64,7 +64,7 @@ public:
     HWND Item(int id) const { return GetDlgItem(Page(), id); }
 
 private:
-    CWizardDlg m_wizard;
+    wizard::CWizardDlg m_wizard;
     fw::CDialog& m_page;
     bool m_bCreated = false;
 };
@@ -82,12 +82,13 @@ struct PageKind {
 const std::vector<PageKind>& Pages();
 
 // A high-contrast setting that the test switches, in place of the system's.
-struct TestContrast final : HighContrastSetting {
+struct TestContrast final : pages::HighContrastSetting {
     bool on = false;
     bool On() const override { return on; }
 };
 
 // The page of the template, reading the test's high-contrast setting, which outlives it.
-std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId, const HighContrastSetting& setting);
+std::unique_ptr<fw::CDialog> MakeContrastPage(UINT templateId,
+                                              const pages::HighContrastSetting& setting);
 
-} // namespace page_bench
+} // namespace testing_support

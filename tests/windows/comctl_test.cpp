@@ -81,7 +81,7 @@ TEST(ComCtlVersion, CachesADeterminedVersionAndAsksAgainForAnUnknownOne) {
 
 TEST(ComCtlVersion, TheRealLibraryAnswers) {
     InitCommonControls(); // the program imports the library; this test program must too
-    CInstanceApp app("ComCtlProbe");
+    app::CInstanceApp app("ComCtlProbe");
     ASSERT_TRUE(app.InitInstance());
     if (testing_support::IsWine()) // Wine's library says 5.81 even with the manifest
         EXPECT_EQ(app.m_dwComCtlVersion, 0x00050051u);

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using config::Hive;
-using namespace registry_sandbox;
+using namespace testing_support;
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST(RegistryRead, StringPerUserThenPerMachine) {
          machine},
         {"missing value", UserSeed::NoValue, 0, "", ERROR_FILE_NOT_FOUND, 0, kKept, machine},
     };
-    CInstanceApp app("LanAssistTest");
+    app::CInstanceApp app("LanAssistTest");
     const config::RegistryAccess& registry = app.GetRegistry();
     RunReadTable<std::string>(
         cases,
@@ -125,7 +125,7 @@ TEST(RegistryRead, DwordPerUserThenPerMachine) {
         {"missing value", UserSeed::NoValue, 0, "", ERROR_FILE_NOT_FOUND, 0, kKeptNumber,
          kMachineNumber},
     };
-    CInstanceApp app("LanAssistTest");
+    app::CInstanceApp app("LanAssistTest");
     const config::RegistryAccess& registry = app.GetRegistry();
     RunReadTable<std::uint32_t>(
         cases,
@@ -161,7 +161,7 @@ TEST(RegistryRead, PerMachineValuesComeFromThe32BitView) {
          IDS_ERR_NO_INSTALLATION,
          kKept},
     };
-    CInstanceApp app("LanAssistTest");
+    app::CInstanceApp app("LanAssistTest");
     for (const Case& c : cases) {
         RegistrySandbox sandbox;
         ASSERT_TRUE(sandbox.Ready()) << c.what;
@@ -181,7 +181,7 @@ TEST(RegistryRead, NeitherHiveGivesTheDefaultTrimmed) {
     RegistrySandbox sandbox;
     ASSERT_TRUE(sandbox.Ready());
     ASSERT_TRUE(PutAll({KeyOnly(kUser, kKey), KeyOnly(kMachine32, kKey)}));
-    CInstanceApp app("LanAssistTest");
+    app::CInstanceApp app("LanAssistTest");
     int errorId = 0;
     EXPECT_EQ(app.GetRegistry().ReadString(kKey, kValue, errorId, " Vorgabe "), "Vorgabe");
     EXPECT_EQ(app.GetRegistry().ReadDword(kKey, kValue, errorId, 9), 9u);
@@ -191,7 +191,7 @@ TEST(RegistryRead, NeitherHiveGivesTheDefaultTrimmed) {
 TEST(RegistryWrite, GoesToTheCurrentUserCreatingTheKeys) {
     RegistrySandbox sandbox;
     ASSERT_TRUE(sandbox.Ready());
-    CInstanceApp app("LanAssistTest");
+    app::CInstanceApp app("LanAssistTest");
     const config::RegistryAccess& registry = app.GetRegistry();
     const std::string deepKey = std::string(kKey) + "\\Neu\\Tiefer";
     const std::string text300 = std::string(300, 'a');
@@ -229,7 +229,7 @@ TEST(RegistryWrite, SavingNeverTouchesThePerMachineHive) {
     const Snapshot machine32Before = TakeSnapshot(kMachine32, kSandboxedKey);
     const Snapshot machine64Before = TakeSnapshot(kMachine64, kSandboxedKey);
 
-    CLanAssistApp app;
+    app::CLanAssistApp app;
     ASSERT_TRUE(app.SaveSettings("N:\\Adr\\Kunden.dbf", "N:\\Journal", true, 1, 0));
 
     EXPECT_EQ(TakeSnapshot(kMachine32, kSandboxedKey), machine32Before);
@@ -257,37 +257,37 @@ public:
                                                         const std::string& path) override {
         return Count(m_store.CreateForWrite(hive, path));
     }
-    int m_open = 0;
-    int m_handedOut = 0;
+    int m_nOpen = 0;
+    int m_nHandedOut = 0;
 
 private:
     class Key : public config::RegistryKey {
     public:
         Key(std::unique_ptr<config::RegistryKey> key, int& open)
-            : m_key(std::move(key)), m_open(open) {
-            ++m_open;
+            : m_pKey(std::move(key)), m_nOpen(open) {
+            ++m_nOpen;
         }
-        ~Key() override { --m_open; }
+        ~Key() override { --m_nOpen; }
         int QueryValue(const std::string& name, std::uint32_t& type, unsigned char* data,
                        std::uint32_t& size) override {
-            return m_key->QueryValue(name, type, data, size);
+            return m_pKey->QueryValue(name, type, data, size);
         }
         int SetValue(const std::string& name, std::uint32_t type, const unsigned char* data,
                      std::uint32_t size) override {
-            return m_key->SetValue(name, type, data, size);
+            return m_pKey->SetValue(name, type, data, size);
         }
-        int DeleteValue(const std::string& name) override { return m_key->DeleteValue(name); }
+        int DeleteValue(const std::string& name) override { return m_pKey->DeleteValue(name); }
 
     private:
-        std::unique_ptr<config::RegistryKey> m_key;
-        int& m_open;
+        std::unique_ptr<config::RegistryKey> m_pKey;
+        int& m_nOpen;
     };
 
     std::unique_ptr<config::RegistryKey> Count(std::unique_ptr<config::RegistryKey> key) {
         if (!key)
             return nullptr;
-        ++m_handedOut;
-        return std::make_unique<Key>(std::move(key), m_open);
+        ++m_nHandedOut;
+        return std::make_unique<Key>(std::move(key), m_nOpen);
     }
 
     config::WinRegistryStore m_store;
@@ -313,11 +313,11 @@ TEST(RegistryKeys, EveryKeyIsClosedAfterLoadingAndSaving) {
     int role = 0, channels = 0;
     ASSERT_TRUE(config::LoadSettings(registry, messages, addressBook, journalDir, role, channels));
     EXPECT_EQ(journalDir, "N:\\Maschine");
-    EXPECT_EQ(store.m_open, 0) << "a key of loading was not closed";
-    EXPECT_GT(store.m_handedOut, 0);
+    EXPECT_EQ(store.m_nOpen, 0) << "a key of loading was not closed";
+    EXPECT_GT(store.m_nHandedOut, 0);
 
     ASSERT_TRUE(config::SaveSettings(registry, addressBook, journalDir, true, role, channels));
-    EXPECT_EQ(store.m_open, 0) << "a key of saving was not closed";
+    EXPECT_EQ(store.m_nOpen, 0) << "a key of saving was not closed";
 }
 
 // What the copy step of a set-aside does each time it is asked.

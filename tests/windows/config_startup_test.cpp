@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-using namespace registry_sandbox;
+using namespace testing_support;
 
 namespace {
 
@@ -33,7 +33,7 @@ struct SixCopies {
     std::string addressBookAtStart, addressBookClient, addressBookServer;
 };
 
-SixCopies CopiesOf(CLanAssistApp& app) {
+SixCopies CopiesOf(app::CLanAssistApp& app) {
     return {app.GetJournalDirAtStart(),  app.GetJournalDirClient(),  app.GetJournalDirServer(),
             app.GetAddressBookAtStart(), app.GetAddressBookClient(), app.GetAddressBookServer()};
 }
@@ -49,11 +49,11 @@ void ExpectSixCopies(const SixCopies& seen, const Copies& expected, const std::s
 
 // The real start-up with its messages recorded, and answered with OK unless the test shows the
 // real boxes to answer them itself.
-class RecordingApp : public CLanAssistApp {
+class RecordingApp : public app::CLanAssistApp {
 public:
     int ShowMessage(unsigned stringId, unsigned flags) override {
         m_shown.push_back({stringId, flags});
-        return m_bShowBoxes ? CLanAssistApp::ShowMessage(stringId, flags) : base::kIdOk;
+        return m_bShowBoxes ? app::CLanAssistApp::ShowMessage(stringId, flags) : base::kIdOk;
     }
 
     bool m_bShowBoxes = false;
@@ -69,7 +69,7 @@ Entry UserChannel(const char* name, DWORD number) {
 }
 
 // The instance class that the wizard's template names, registered once for the whole program.
-bool InstanceClassRegistered(CLanAssistApp& app) {
+bool InstanceClassRegistered(app::CLanAssistApp& app) {
     WNDCLASSA registered = {};
     return GetClassInfoA(app.m_hInstance, INSTANCE_CLASS_NAME, &registered) ||
            app.InitApplication();
@@ -225,7 +225,7 @@ TEST(StartUpSequence, AnAcceptedStartRunsTheWizardAndTheProgramEndsAfterIt) {
 }
 
 TEST(StartUp, TheRecordStartsWithTheLoadedPathsUnknown) {
-    CLanAssistApp app;
+    app::CLanAssistApp app;
     EXPECT_EQ(app.m_strJournalDir, config::kUnknownPath);
     EXPECT_EQ(app.m_strAddressBook, config::kUnknownPath);
     EXPECT_EQ(app.m_nRole, 0);
@@ -244,7 +244,7 @@ TEST(DefaultLocations, LieBelowTheRealApplicationDataFolderAndAreNotCreated) {
     const std::string folder = AppDataFolder();
     ASSERT_FALSE(folder.empty());
     const std::string book = folder + "\\" + paths::kBookFileName;
-    CLanAssistApp app;
+    app::CLanAssistApp app;
     EXPECT_EQ(app.GetFolderPath(config::kAppDataFolderId), folder);
     EXPECT_EQ(app.GetDefaultJournalDir(), folder + "\\KAPLO!\\Fax");
     EXPECT_EQ(app.GetDefaultAddressBook(), book);
@@ -253,7 +253,7 @@ TEST(DefaultLocations, LieBelowTheRealApplicationDataFolderAndAreNotCreated) {
 }
 
 TEST(DefaultLocations, AnUnknownFolderIdGivesAnEmptyPath) {
-    CLanAssistApp app;
+    app::CLanAssistApp app;
     EXPECT_EQ(app.GetFolderPath(0x00FF), "");
 }
 

@@ -77,23 +77,23 @@ public:
     TempFile(const char* name, const Bytes& bytes) {
         char folder[MAX_PATH] = {};
         GetTempPathA(MAX_PATH, folder);
-        m_path = std::string(folder) + name;
-        fw::OwnedFile file(CreateFileA(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        m_strPath = std::string(folder) + name;
+        fw::OwnedFile file(CreateFileA(m_strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
         DWORD written = 0;
         EXPECT_TRUE(file &&
                     WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
                               nullptr) &&
                     written == bytes.size())
-            << m_path;
+            << m_strPath;
     }
-    ~TempFile() { DeleteFileA(m_path.c_str()); }
+    ~TempFile() { DeleteFileA(m_strPath.c_str()); }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
-    const std::string& Path() const { return m_path; }
+    const std::string& Path() const { return m_strPath; }
 
 private:
-    std::string m_path;
+    std::string m_strPath;
 };
 
 const BitFieldPicture kPictures[] = {
@@ -126,7 +126,7 @@ const BitFieldPicture kPictures[] = {
 };
 
 // The picture drawn unstretched at 1, 1 shows its colours there and leaves the rest.
-void ExpectDrawn(CGepDib& dib, const BitFieldPicture& p) {
+void ExpectDrawn(dib::CGepDib& dib, const BitFieldPicture& p) {
     const int height = static_cast<int>(p.pixels.size()) / p.width;
     Surface surface(p.width + 2, height + 2, kSentinel);
     dib.Draw(surface.Dc(), 1, 1);
@@ -143,11 +143,11 @@ TEST(BitFieldPicture, DrawsInItsTrueColoursFromAFileAndFromMemory) {
         SCOPED_TRACE(p.name);
         const Bytes file = FileOf(p);
         TempFile temp("dib_draw_test.bmp", file);
-        CGepDib fromFile;
+        dib::CGepDib fromFile;
         ASSERT_TRUE(fromFile.LoadFromFile(temp.Path()));
-        CGepDib fromMemory;
+        dib::CGepDib fromMemory;
         ASSERT_TRUE(fromMemory.AttachFile(file.data(), file.size()));
-        for (CGepDib* dib : {&fromFile, &fromMemory}) {
+        for (dib::CGepDib* dib : {&fromFile, &fromMemory}) {
             ExpectDrawn(*dib, p);
             // Black, white and the greys of the table change; the masks must not.
             dib->MapSysColors(dib::SysColors{0x00102030, 0x00405060, 0x00708090, 0x00A0B0C0});
@@ -160,7 +160,7 @@ TEST(BitFieldPicture, ThePaletteComesFromTheTableBehindTheMasks) {
     for (const BitFieldPicture& p : kPictures) {
         SCOPED_TRACE(p.name);
         const Bytes file = FileOf(p);
-        CGepDib dib;
+        dib::CGepDib dib;
         ASSERT_TRUE(dib.AttachFile(file.data(), file.size()));
         ASSERT_NE(dib.GetPalette(), nullptr);
         HPALETTE palette = dib.GetPalette()->Get();
@@ -198,7 +198,7 @@ TEST(PictureFile, OpensForReadingBesideReadersOnlyAndClosesAfterReading) {
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
             ASSERT_TRUE(other);
         }
-        CGepDib dib;
+        dib::CGepDib dib;
         EXPECT_EQ(dib.LoadFromFile(temp.Path()), c.loads);
         EXPECT_EQ(dib.GetWidth(), c.loads ? kPictures[0].width : 16);
         other.Reset();
@@ -211,7 +211,7 @@ TEST(PictureFile, OpensForReadingBesideReadersOnlyAndClosesAfterReading) {
 
 TEST(PictureFile, AMissingFileKeepsThePreviousPicture) {
     const Bytes file = FileOf(kPictures[1]);
-    CGepDib dib;
+    dib::CGepDib dib;
     ASSERT_TRUE(dib.AttachFile(file.data(), file.size()));
     const std::uint8_t* bits = dib.GetBits();
     char folder[MAX_PATH] = {};

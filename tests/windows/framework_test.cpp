@@ -24,23 +24,23 @@ class ExchangeDialog : public fw::CDialog {
 public:
     ExchangeDialog() : fw::CDialog(IDD_TEST_EXCHANGE) {}
     void DoDataExchange(fw::CDataExchange* pDX) override {
-        fw::DDX_Text(pDX, IDC_TEST_EXCHANGE_EDIT, m_text);
-        fw::DDX_Radio(pDX, IDC_TEST_RADIO_A1, m_a);
-        fw::DDX_Radio(pDX, IDC_TEST_RADIO_B1, m_b);
+        fw::DDX_Text(pDX, IDC_TEST_EXCHANGE_EDIT, m_strText);
+        fw::DDX_Radio(pDX, IDC_TEST_RADIO_A1, m_nA);
+        fw::DDX_Radio(pDX, IDC_TEST_RADIO_B1, m_nB);
         fw::DDX_Control(pDX, IDC_TEST_EXCHANGE_EDIT, m_edit);
     }
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
         if (msg == WM_APP) {
-            ++m_appMessages;
+            ++m_nAppMessages;
             result = 42;
             return true;
         }
         return fw::CDialog::OnMessage(msg, wp, lp, result);
     }
-    std::string m_text = "N:\\Fax";
-    int m_a = 1;
-    int m_b = -1;
-    int m_appMessages = 0;
+    std::string m_strText = "N:\\Fax";
+    int m_nA = 1;
+    int m_nB = -1;
+    int m_nAppMessages = 0;
     fw::CWnd m_edit;
 };
 
@@ -64,9 +64,9 @@ TEST(DataExchange, ShowsMembersInControlsAndTakesThemBack) {
     CheckRadioButton(dlg.m_hWnd, IDC_TEST_RADIO_A1, IDC_TEST_RADIO_A3, IDC_TEST_RADIO_A3);
     CheckRadioButton(dlg.m_hWnd, IDC_TEST_RADIO_B1, IDC_TEST_RADIO_B2, IDC_TEST_RADIO_B1);
     EXPECT_TRUE(dlg.UpdateData(TRUE));
-    EXPECT_EQ(dlg.m_text, "  X:\\Daten  ");
-    EXPECT_EQ(dlg.m_a, 2);
-    EXPECT_EQ(dlg.m_b, 0);
+    EXPECT_EQ(dlg.m_strText, "  X:\\Daten  ");
+    EXPECT_EQ(dlg.m_nA, 2);
+    EXPECT_EQ(dlg.m_nB, 0);
 
     EXPECT_TRUE(dlg.UpdateData(FALSE));
     EXPECT_TRUE(dlg.DestroyWindow());
@@ -78,7 +78,7 @@ TEST(DataExchange, NoCheckedButtonGivesMinusOne) {
     ExchangeDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_TEST_EXCHANGE));
     dlg.UpdateData(TRUE);
-    EXPECT_EQ(dlg.m_b, -1);
+    EXPECT_EQ(dlg.m_nB, -1);
     dlg.DestroyWindow();
 }
 
@@ -86,7 +86,7 @@ TEST(Dispatch, MessagesReachTheClassHandlerWithItsAnswer) {
     ExchangeDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_TEST_EXCHANGE));
     EXPECT_EQ(SendMessageA(dlg.m_hWnd, WM_APP, 0, 0), 42);
-    EXPECT_EQ(dlg.m_appMessages, 1);
+    EXPECT_EQ(dlg.m_nAppMessages, 1);
     dlg.DestroyWindow();
 }
 
@@ -107,12 +107,12 @@ public:
     ColouringPage() : fw::CDialog(IDD_TEST_PAGE_1) {}
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
         if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORDLG) {
-            result = m_answer;
+            result = m_nAnswer;
             return true;
         }
         return fw::CDialog::OnMessage(msg, wp, lp, result);
     }
-    LRESULT m_answer = 0;
+    LRESULT m_nAnswer = 0;
 };
 
 TEST(Dispatch, ControlColourAnswersReachTheSenderWhole) {
@@ -139,7 +139,7 @@ TEST(Dispatch, ControlColourAnswersReachTheSenderWhole) {
         {WM_CTLCOLORDLG, page.m_hWnd, static_cast<LRESULT>(UINT64_C(0xFEDCBA9876543210))},
     };
     for (const Case& c : cases) {
-        page.m_answer = c.answer;
+        page.m_nAnswer = c.answer;
         const LRESULT got = SendMessageA(page.m_hWnd, c.msg, reinterpret_cast<WPARAM>(dc),
                                          reinterpret_cast<LPARAM>(c.control));
         EXPECT_EQ(static_cast<std::uint64_t>(got), static_cast<std::uint64_t>(c.answer))
@@ -240,9 +240,9 @@ constexpr INT_PTR kStuck = -7;
 // also when the dialogs no longer hand messages to their handlers.
 class Watchdog {
 public:
-    Watchdog() { m_timer = SetTimer(nullptr, 0, 20000, &Watchdog::Fire); }
+    Watchdog() { m_nTimer = SetTimer(nullptr, 0, 20000, &Watchdog::Fire); }
     ~Watchdog() {
-        KillTimer(nullptr, m_timer);
+        KillTimer(nullptr, m_nTimer);
         s_open.clear();
     }
     Watchdog(const Watchdog&) = delete;
@@ -256,7 +256,7 @@ private:
                 EndDialog(hwnd, kStuck);
     }
     static std::vector<HWND> s_open;
-    UINT_PTR m_timer = 0;
+    UINT_PTR m_nTimer = 0;
 };
 std::vector<HWND> Watchdog::s_open;
 
@@ -265,35 +265,35 @@ std::vector<HWND> Watchdog::s_open;
 class FailingDialog : public fw::CDialog {
 public:
     FailingDialog(std::function<void()> thrower, FailingDialog* inner)
-        : fw::CDialog(IDD_TEST_EXCHANGE), m_thrower(std::move(thrower)), m_inner(inner) {}
+        : fw::CDialog(IDD_TEST_EXCHANGE), m_thrower(std::move(thrower)), m_pInner(inner) {}
     BOOL OnInitDialog() override {
-        ++m_opened;
+        ++m_nOpened;
         Watchdog::Opened(m_hWnd);
         PostMessageA(m_hWnd, WM_COMMAND, IDC_TEST_FAIL, 0);
         return fw::CDialog::OnInitDialog();
     }
     bool OnCommand(WORD id, WORD code, HWND control) override {
         if (id == IDC_TEST_LATER) {
-            m_laterRan = true;
+            m_bLaterRan = true;
             return true;
         }
         if (id != IDC_TEST_FAIL)
             return fw::CDialog::OnCommand(id, code, control);
         PostMessageA(m_hWnd, WM_COMMAND, IDC_TEST_LATER, 0);
-        if (m_inner != nullptr)
-            m_innerResult = m_inner->DoModal();
+        if (m_pInner != nullptr)
+            m_nInnerResult = m_pInner->DoModal();
         else
             m_thrower();
-        m_handlerEnded = true;
+        m_bHandlerEnded = true;
         return true;
     }
 
     std::function<void()> m_thrower;
-    FailingDialog* m_inner;
-    int m_opened = 0;
-    bool m_handlerEnded = false;
-    bool m_laterRan = false;
-    INT_PTR m_innerResult = 0;
+    FailingDialog* m_pInner;
+    int m_nOpened = 0;
+    bool m_bHandlerEnded = false;
+    bool m_bLaterRan = false;
+    INT_PTR m_nInnerResult = 0;
 };
 
 using testing_support::TestApp;
@@ -329,19 +329,19 @@ TEST(FatalPath, AHandlerCutShortEndsEveryModalLoopAndTellsTheApplicationOnce) {
             afterResult = afterwards.DoModal();
         });
         EXPECT_EQ(fw::RunApplication(GetModuleHandleA(nullptr)), EXIT_FAILURE) << c.name;
-        EXPECT_EQ(app.m_fatalCalls, 1) << c.name;
-        EXPECT_FALSE(app.m_quitInHook) << c.name << ": the quit message would end the hook's box";
+        EXPECT_EQ(app.m_nFatalCalls, 1) << c.name;
+        EXPECT_FALSE(app.m_bQuitInHook) << c.name << ": the quit message would end the hook's box";
         EXPECT_FALSE(QuitPending()) << c.name;
         EXPECT_EQ(outerResult, -1) << c.name;
         if (c.nested) {
-            EXPECT_EQ(outer.m_innerResult, -1) << c.name;
-            EXPECT_EQ(inner.m_opened, 1) << c.name;
+            EXPECT_EQ(outer.m_nInnerResult, -1) << c.name;
+            EXPECT_EQ(inner.m_nOpened, 1) << c.name;
         }
-        EXPECT_EQ(failing.m_opened, 1) << c.name;
-        EXPECT_FALSE(failing.m_handlerEnded) << c.name << ": the handler went on after the throw";
-        EXPECT_FALSE(failing.m_laterRan) << c.name << ": a handler ran after the failure";
+        EXPECT_EQ(failing.m_nOpened, 1) << c.name;
+        EXPECT_FALSE(failing.m_bHandlerEnded) << c.name << ": the handler went on after the throw";
+        EXPECT_FALSE(failing.m_bLaterRan) << c.name << ": a handler ran after the failure";
         EXPECT_EQ(afterResult, -1) << c.name;
-        EXPECT_EQ(afterwards.m_opened, 0) << c.name << ": a dialog opened after the failure";
+        EXPECT_EQ(afterwards.m_nOpened, 0) << c.name << ": a dialog opened after the failure";
         EXPECT_EQ(outer.m_hWnd, nullptr) << c.name;
     }
 }
@@ -350,8 +350,8 @@ TEST(FatalPath, AThrowInTheStartUpFailsTheRunAndTheNextRunStartsClean) {
     {
         TestApp app([] { throw std::bad_alloc(); });
         EXPECT_EQ(fw::RunApplication(GetModuleHandleA(nullptr)), EXIT_FAILURE);
-        EXPECT_EQ(app.m_fatalCalls, 1);
-        EXPECT_FALSE(app.m_quitInHook);
+        EXPECT_EQ(app.m_nFatalCalls, 1);
+        EXPECT_FALSE(app.m_bQuitInHook);
     }
     EXPECT_FALSE(QuitPending());
     EXPECT_FALSE(fw::RunFailed());
@@ -363,7 +363,7 @@ TEST(FatalPath, AThrowInTheStartUpFailsTheRunAndTheNextRunStartsClean) {
             answer = SendMessageA(dlg.m_hWnd, WM_APP, 0, 0);
     });
     EXPECT_EQ(fw::RunApplication(GetModuleHandleA(nullptr)), 0);
-    EXPECT_EQ(app.m_fatalCalls, 0);
+    EXPECT_EQ(app.m_nFatalCalls, 0);
     EXPECT_EQ(answer, 42);
 }
 

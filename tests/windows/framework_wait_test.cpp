@@ -45,14 +45,14 @@ public:
             m_onSay();
     }
     void EndWait() override { m_events.push_back("end"); }
-    bool TakesDuringWait(const MSG& msg) const override { return msg.hwnd == m_taken; }
-    HWND Window() const override { return m_taken; }
-    bool Left() const override { return m_left; }
+    bool TakesDuringWait(const MSG& msg) const override { return msg.hwnd == m_hTaken; }
+    HWND Window() const override { return m_hTaken; }
+    bool Left() const override { return m_bLeft; }
 
     std::vector<std::string> m_events;
     std::function<void()> m_onSay;
-    HWND m_taken = nullptr;
-    bool m_left = false;
+    HWND m_hTaken = nullptr;
+    bool m_bLeft = false;
 };
 
 // A hidden window that counts the keys it gets and runs the test's act on kAct.
@@ -64,23 +64,23 @@ public:
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "FrameworkWaitTest";
         RegisterClassA(&wc);
-        m_hwnd = CreateWindowA(wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+        m_hWnd = CreateWindowA(wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                wc.hInstance, nullptr);
-        SetWindowLongPtrA(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
-    ~TestWindow() { DestroyWindow(m_hwnd); }
+    ~TestWindow() { DestroyWindow(m_hWnd); }
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
 
-    HWND m_hwnd = nullptr;
-    int m_keys = 0;
+    HWND m_hWnd = nullptr;
+    int m_nKeys = 0;
     std::function<void()> m_act;
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         auto* self = reinterpret_cast<TestWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
         if (self != nullptr && msg == WM_KEYDOWN)
-            ++self->m_keys;
+            ++self->m_nKeys;
         if (self != nullptr && msg == kAct && self->m_act)
             self->m_act();
         return DefWindowProcA(hwnd, msg, wp, lp);
@@ -162,17 +162,17 @@ TEST(OffThreadCall, AWaitRunsTheMessagesButTheInputTheHostDoesNotTake) {
     TestWindow taken;
     TestWindow other;
     RecordingHost host;
-    host.m_taken = taken.m_hwnd;
+    host.m_hTaken = taken.m_hWnd;
     GatedCall call;
     // Queued before the call; the answer comes once all of it has been run.
-    PostMessageA(other.m_hwnd, WM_KEYDOWN, 'A', 0);
-    PostMessageA(taken.m_hwnd, WM_KEYDOWN, 'A', 0);
+    PostMessageA(other.m_hWnd, WM_KEYDOWN, 'A', 0);
+    PostMessageA(taken.m_hWnd, WM_KEYDOWN, 'A', 0);
     taken.m_act = [&] { call.Open(); };
-    PostMessageA(taken.m_hwnd, kAct, 0, 0);
+    PostMessageA(taken.m_hWnd, kAct, 0, 0);
 
     EXPECT_EQ(CallOffThread<int>(worker, call.Call(), &host, kSubject), 7);
-    EXPECT_EQ(taken.m_keys, 1) << "the host's window takes its input";
-    EXPECT_EQ(other.m_keys, 0) << "input for other windows is dropped while the call waits";
+    EXPECT_EQ(taken.m_nKeys, 1) << "the host's window takes its input";
+    EXPECT_EQ(other.m_nKeys, 0) << "input for other windows is dropped while the call waits";
     EXPECT_EQ(host.m_events, (std::vector<std::string>{"begin", "end"}));
 }
 
@@ -190,10 +190,10 @@ TEST(OffThreadCall, LeavingEndsTheWaitAtOnceAndTheCallEndsOnItsOwn) {
     fw::CWorker worker;
     TestWindow window;
     RecordingHost host;
-    host.m_taken = window.m_hwnd;
+    host.m_hTaken = window.m_hWnd;
     GatedCall call;
-    window.m_act = [&] { host.m_left = true; };
-    PostMessageA(window.m_hwnd, kAct, 0, 0);
+    window.m_act = [&] { host.m_bLeft = true; };
+    PostMessageA(window.m_hWnd, kAct, 0, 0);
 
     EXPECT_THROW(CallOffThread<int>(worker, call.Call(), &host, kSubject), fw::CallLeft);
     EXPECT_EQ(host.m_events, (std::vector<std::string>{"begin", "end"}));

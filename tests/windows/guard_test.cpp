@@ -13,7 +13,7 @@ using testing_support::CreateFromTemplate;
 class Guard : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_app = new CLanAssistApp;
+        s_app = new app::CLanAssistApp;
         s_registered = s_app->InitApplication() != FALSE;
     }
     static void TearDownTestSuite() {
@@ -27,10 +27,10 @@ protected:
                 return true;
         return false;
     }
-    static CLanAssistApp* s_app;
+    static app::CLanAssistApp* s_app;
     static bool s_registered;
 };
-CLanAssistApp* Guard::s_app = nullptr;
+app::CLanAssistApp* Guard::s_app = nullptr;
 bool Guard::s_registered = false;
 
 TEST_F(Guard, RegistersADialogClassUnderTheInstanceName) {

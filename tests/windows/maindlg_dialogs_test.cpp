@@ -32,7 +32,7 @@ namespace {
 
 // The application object for the whole program, with the instance class that template 101
 // names registered.
-CLanAssistApp g_app;
+app::CLanAssistApp g_app;
 const BOOL g_registered = g_app.InitApplication();
 
 // The project's version with the three blanks the About box gives it, the format's blank, and
@@ -75,7 +75,7 @@ COLORREF Mapped(COLORREF stored) {
 
 // The About picture as the box must show it in the current system colours.
 std::unique_ptr<Surface> Reference() {
-    CGepDib dib;
+    dib::CGepDib dib;
     EXPECT_TRUE(dib.LoadFromResource(IDB_ABOUT_DIB));
     dib.MapSysColors();
     auto surface = std::make_unique<Surface>(kPictureWidth, kPictureHeight, RGB(1, 2, 3));
@@ -86,7 +86,7 @@ std::unique_ptr<Surface> Reference() {
 TEST(AboutPicture, LoadsResource140InPlaceAndRecoloursOnlyItsCopyOfTheTable) {
     const std::uint8_t* stored = StoredPicture();
     ASSERT_NE(stored, nullptr);
-    CGepDib dib;
+    dib::CGepDib dib;
     ASSERT_TRUE(dib.LoadFromResource(IDB_ABOUT_DIB));
     EXPECT_EQ(dib.GetWidth(), kPictureWidth);
     EXPECT_EQ(dib.GetHeight(), kPictureHeight);
@@ -124,20 +124,20 @@ TEST(AboutPicture, LoadsResource140InPlaceAndRecoloursOnlyItsCopyOfTheTable) {
 }
 
 TEST(AboutPicture, AMissingResourceKeepsThePreviousPicture) {
-    CGepDib dib;
+    dib::CGepDib dib;
     ASSERT_TRUE(dib.LoadFromResource(IDB_ABOUT_DIB));
     const std::uint8_t* bits = dib.GetBits();
     EXPECT_FALSE(dib.LoadFromResource(4711));
     EXPECT_EQ(dib.GetWidth(), kPictureWidth);
     EXPECT_EQ(dib.GetBits(), bits);
-    CGepDib fresh;
+    dib::CGepDib fresh;
     EXPECT_FALSE(fresh.LoadFromResource(4711));
     EXPECT_EQ(fresh.GetWidth(), 16);
     EXPECT_EQ(fresh.GetHeight(), 16);
 }
 
 TEST(AboutPicture, DrawsItsPixelsUnstretchedAtThePointAndNothingElse) {
-    CGepDib dib;
+    dib::CGepDib dib;
     ASSERT_TRUE(dib.LoadFromResource(IDB_ABOUT_DIB));
     dib.MapSysColors();
     std::set<COLORREF> table;
@@ -167,7 +167,7 @@ TEST(AboutPicture, DrawsItsPixelsUnstretchedAtThePointAndNothingElse) {
 }
 
 TEST(AboutPicture, DrawInRectStretchesThePictureOverTheRectangle) {
-    CGepDib dib;
+    dib::CGepDib dib;
     ASSERT_TRUE(dib.LoadFromResource(IDB_ABOUT_DIB));
     Surface once(kPictureWidth, kPictureHeight, RGB(1, 2, 3));
     dib.Draw(once.Dc(), 0, 0);
@@ -184,16 +184,16 @@ class AboutWatcher {
 public:
     explicit AboutWatcher(std::function<void(HWND)> look = nullptr) : m_look(std::move(look)) {
         s_current = this;
-        m_timer = SetTimer(nullptr, 0, 30, &AboutWatcher::Tick);
+        m_nTimer = SetTimer(nullptr, 0, 30, &AboutWatcher::Tick);
     }
     ~AboutWatcher() {
-        KillTimer(nullptr, m_timer);
+        KillTimer(nullptr, m_nTimer);
         s_current = nullptr;
     }
     AboutWatcher(const AboutWatcher&) = delete;
     AboutWatcher& operator=(const AboutWatcher&) = delete;
 
-    int Seen() const { return m_seen; }
+    int Seen() const { return m_nSeen; }
 
 private:
     static BOOL CALLBACK FindProc(HWND hwnd, LPARAM lp) {
@@ -210,10 +210,10 @@ private:
         AboutWatcher* self = s_current;
         HWND box = nullptr;
         EnumThreadWindows(GetCurrentThreadId(), FindProc, reinterpret_cast<LPARAM>(&box));
-        if (self == nullptr || box == nullptr || self->m_closing == box)
+        if (self == nullptr || box == nullptr || self->m_hClosing == box)
             return;
-        self->m_closing = box;
-        ++self->m_seen;
+        self->m_hClosing = box;
+        ++self->m_nSeen;
         if (self->m_look)
             self->m_look(box);
         PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
@@ -222,9 +222,9 @@ private:
 
     static AboutWatcher* s_current;
     std::function<void(HWND)> m_look;
-    UINT_PTR m_timer = 0;
-    HWND m_closing = nullptr;
-    int m_seen = 0;
+    UINT_PTR m_nTimer = 0;
+    HWND m_hClosing = nullptr;
+    int m_nSeen = 0;
 };
 AboutWatcher* AboutWatcher::s_current = nullptr;
 
@@ -254,7 +254,7 @@ TEST(AboutBox, ShowsTitleVersionLineAndNotice) {
         notice = fw::GetWindowTextOf(GetDlgItem(box, IDC_ABOUT_NOTICE));
         name = fw::GetWindowTextOf(GetNextWindow(GetWindow(box, GW_CHILD), GW_HWNDNEXT));
     });
-    CAboutDlg about;
+    maindlg::CAboutDlg about;
     EXPECT_EQ(about.DoModal(), IDOK);
     ASSERT_EQ(watcher.Seen(), 1);
     EXPECT_EQ(title, "Info \xFC"
@@ -292,7 +292,7 @@ TEST(AboutBox, DrawsThePictureElevenAndEightPixelsFromTheLowerRightCorner) {
         ExpectPictureInTheCorner(box);
         testing_support::SaveScreenshot(box, "about_box");
     });
-    CAboutDlg about;
+    maindlg::CAboutDlg about;
     about.DoModal();
     EXPECT_EQ(watcher.Seen(), 1);
 }
@@ -313,7 +313,7 @@ TEST(AboutBox, IsReadableInADarkScheme) {
             for (int x = 0; x < pixels.Width(); ++x)
                 white += pixels.At(x, y) == RGB(255, 255, 255) ? 1 : 0;
     });
-    CAboutDlg about;
+    maindlg::CAboutDlg about;
     about.DoModal();
     EXPECT_EQ(watcher.Seen(), 1);
     EXPECT_GT(white, 10) << "no white text in the version line";
@@ -330,7 +330,7 @@ TEST(AboutBox, ThePictureTakesOnChangedSystemColours) {
         ASSERT_EQ(GetSysColor(COLOR_BTNSHADOW), shadow);
         ExpectPictureInTheCorner(box);
     });
-    CAboutDlg about;
+    maindlg::CAboutDlg about;
     about.DoModal();
     EXPECT_EQ(watcher.Seen(), 1);
 }
@@ -340,7 +340,7 @@ TEST(AboutBox, ThePictureTakesOnChangedSystemColours) {
 class QuietApp {
 public:
     QuietApp() { m_app.m_settings.m_strJournalDirClient = "N:\\Fax"; }
-    CWizardApp& App() { return m_app; }
+    maindlg::WizardApp& App() { return m_app; }
 
 private:
     testing_support::RecordingMessages m_messages{base::kIdOk};
@@ -365,8 +365,8 @@ protected:
     }
 
     QuietApp m_quiet;
-    CLanAssistPages m_pages{m_quiet.App(), kComCtl6};
-    CLanAssistDlg m_dialog{m_quiet.App(), m_pages};
+    maindlg::CLanAssistPages m_pages{m_quiet.App(), kComCtl6};
+    maindlg::CLanAssistDlg m_dialog{m_quiet.App(), m_pages};
 };
 
 TEST_F(MainDialog, ShowsItsTitleAndTheCaptionsWhenItOpens) {
@@ -460,10 +460,10 @@ public:
     static constexpr INT_PTR kStuck = -7;
 
     CFailingPage() : fw::CDialog(IDD_TEST_PAGE_2) {}
-    ~CFailingPage() override { KillTimer(nullptr, m_guard); }
+    ~CFailingPage() override { KillTimer(nullptr, m_nGuard); }
     BOOL OnInitDialog() override {
         s_wizardWindow = GetParent(m_hWnd);
-        m_guard = SetTimer(nullptr, 0, 20000, &CFailingPage::EndStuckWizard);
+        m_nGuard = SetTimer(nullptr, 0, 20000, &CFailingPage::EndStuckWizard);
         PostMessageA(m_hWnd, WM_COMMAND, IDC_TEST_FAIL, 0);
         return fw::CDialog::OnInitDialog();
     }
@@ -479,18 +479,19 @@ private:
         if (IsWindow(s_wizardWindow))
             ::EndDialog(s_wizardWindow, kStuck);
     }
-    UINT_PTR m_guard = 0;
+    UINT_PTR m_nGuard = 0;
 };
 HWND CFailingPage::s_wizardWindow = nullptr;
 
 // The main wizard with the failing page made on it as soon as it opens, as the wizard makes its
 // pages: a child dialog of its window.
-class CWizardWithFailingPage : public CLanAssistDlg {
+class CWizardWithFailingPage : public maindlg::CLanAssistDlg {
 public:
-    CWizardWithFailingPage(CWizardApp& app, CLanAssistPages& pages, CFailingPage& failing)
-        : CLanAssistDlg(app, pages), m_failing(failing) {}
+    CWizardWithFailingPage(maindlg::WizardApp& app, maindlg::CLanAssistPages& pages,
+                           CFailingPage& failing)
+        : maindlg::CLanAssistDlg(app, pages), m_failing(failing) {}
     BOOL OnInitDialog() override {
-        const BOOL result = CLanAssistDlg::OnInitDialog();
+        const BOOL result = maindlg::CLanAssistDlg::OnInitDialog();
         m_failing.Create(IDD_TEST_PAGE_2, this);
         return result;
     }
@@ -500,30 +501,30 @@ private:
 };
 
 // The program's application object whose start-up runs the main wizard with that page on it.
-class CFailingRunApp : public CLanAssistApp {
+class CFailingRunApp : public app::CLanAssistApp {
 public:
     // The program's global object has registered the instance class already.
     BOOL InitApplication() override { return TRUE; }
     BOOL InitInstance() override {
         m_pMainWnd = &m_wizard;
-        m_result = m_wizard.DoModal();
+        m_nResult = m_wizard.DoModal();
         m_wizard.DestroyPages();
         return FALSE;
     }
     void OnFatalError() override {
-        m_wizardUpInHook = IsWindow(CFailingPage::s_wizardWindow) != FALSE;
+        m_bWizardUpInHook = IsWindow(CFailingPage::s_wizardWindow) != FALSE;
         // A second call would show a second box that nobody answers.
-        if (++m_fatalCalls == 1)
-            CLanAssistApp::OnFatalError();
+        if (++m_nFatalCalls == 1)
+            app::CLanAssistApp::OnFatalError();
     }
 
     QuietApp m_forWizard;
-    CLanAssistPages m_pages{m_forWizard.App(), kComCtl6};
+    maindlg::CLanAssistPages m_pages{m_forWizard.App(), kComCtl6};
     CFailingPage m_failing;
     CWizardWithFailingPage m_wizard{m_forWizard.App(), m_pages, m_failing};
-    INT_PTR m_result = 0;
-    int m_fatalCalls = 0;
-    bool m_wizardUpInHook = true;
+    INT_PTR m_nResult = 0;
+    int m_nFatalCalls = 0;
+    bool m_bWizardUpInHook = true;
 };
 
 TEST(FatalError, ShowsMessage1011OnceWithoutOwnerAfterTheWizardHasGone) {
@@ -531,10 +532,10 @@ TEST(FatalError, ShowsMessage1011OnceWithoutOwnerAfterTheWizardHasGone) {
     CFailingRunApp app;
     EXPECT_EQ(fw::RunApplication(GetModuleHandleA(nullptr)), EXIT_FAILURE);
     const testing_support::SeenBox seen = driver.Wait();
-    EXPECT_EQ(app.m_result, -1);
-    EXPECT_EQ(app.m_fatalCalls, 1);
+    EXPECT_EQ(app.m_nResult, -1);
+    EXPECT_EQ(app.m_nFatalCalls, 1);
     EXPECT_NE(CFailingPage::s_wizardWindow, nullptr);
-    EXPECT_FALSE(app.m_wizardUpInHook);
+    EXPECT_FALSE(app.m_bWizardUpInHook);
     ASSERT_TRUE(seen.found) << "no message box";
     EXPECT_EQ(seen.text, fw::LoadStr(IDS_ERR_UNKNOWN));
     EXPECT_EQ(seen.title, fw::LoadStr(IDS_APP_TITLE));

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace flow {
+namespace maindlg {
 
 // Saving's arguments as the failure messages compare and print them.
 bool operator==(const SaveArgs& a, const SaveArgs& b) {
@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const SaveArgs& saved) {
                << ", " << saved.role << ", " << saved.both << "}";
 }
 
-} // namespace flow
+} // namespace maindlg
 
 namespace {
 
@@ -43,7 +43,7 @@ using testing_support::WaitFor;
 
 // The application object for the whole program, with the instance class that template 101
 // names registered.
-CLanAssistApp g_app;
+app::CLanAssistApp g_app;
 const BOOL g_registered = g_app.InitApplication();
 
 constexpr DWORD kComCtl6 = 0x00060000;
@@ -62,10 +62,10 @@ constexpr const char* kOtherBook = "N:\\Adr\\Adr.txt";
 constexpr INT_PTR kStillOpen = 99;
 constexpr UINT kRunScript = WM_APP + 1;
 
-using flow::kAddressBookPage;
-using flow::kJournalPage;
-using flow::kRolePage;
-using flow::kWelcomePage;
+using maindlg::kAddressBookPage;
+using maindlg::kJournalPage;
+using maindlg::kRolePage;
+using maindlg::kWelcomePage;
 
 struct Shown {
     unsigned id, flags;
@@ -95,14 +95,14 @@ public:
 using testing_support::FakeWizardApp;
 
 // The main wizard that runs the test's script once its modal loop runs.
-class CScriptedWizard : public CLanAssistDlg {
+class CScriptedWizard : public maindlg::CLanAssistDlg {
 public:
-    CScriptedWizard(CWizardApp& app, CLanAssistPages& pages,
+    CScriptedWizard(maindlg::WizardApp& app, maindlg::CLanAssistPages& pages,
                     std::function<void(CScriptedWizard&)> script)
-        : CLanAssistDlg(app, pages), m_script(std::move(script)) {}
+        : maindlg::CLanAssistDlg(app, pages), m_script(std::move(script)) {}
 
     BOOL OnInitDialog() override {
-        const BOOL result = CLanAssistDlg::OnInitDialog();
+        const BOOL result = maindlg::CLanAssistDlg::OnInitDialog();
         PostMessageA(m_hWnd, kRunScript, 0, 0);
         return result;
     }
@@ -124,7 +124,7 @@ public:
 protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
         if (msg != kRunScript)
-            return CLanAssistDlg::OnMessage(msg, wp, lp, result);
+            return maindlg::CLanAssistDlg::OnMessage(msg, wp, lp, result);
         m_script(*this);
         // The system hides a dialog that has ended.
         if (Open())
@@ -199,7 +199,7 @@ struct Case {
     std::function<void(CScriptedWizard&)> script;
     INT_PTR result;
     std::vector<Shown> shown;
-    std::vector<flow::SaveArgs> saved;
+    std::vector<maindlg::SaveArgs> saved;
 };
 
 // Runs the main wizard over the four real pages, with the settings loaded as the start says, and
@@ -213,13 +213,13 @@ INT_PTR RunWizard(FakeWizardApp& app, const Start& start,
     settings.m_strAddressBook = start.book;
     config::PrepareCopies(settings, Prompt(IDS_PROMPT_JOURNAL), Prompt(IDS_PROMPT_ADDRESSBOOK));
     if (start.otherRoleBook != nullptr) {
-        if (flow::IsServer(start.role))
+        if (maindlg::IsServer(start.role))
             settings.SetAddressBookClient(start.otherRoleBook);
         else
             settings.SetAddressBookServer(start.otherRoleBook);
     }
 
-    CLanAssistPages pages(app, kComCtl6);
+    maindlg::CLanAssistPages pages(app, kComCtl6);
     CScriptedWizard wizard(app, pages, script);
     const INT_PTR result = wizard.DoModal();
     wizard.DestroyPages();
@@ -588,7 +588,7 @@ TEST(WizardFlow, MovesChecksKeepsThePairOfEachRoleAndFinishesAsAnswered) {
         AnsweredMessages messages;
         messages.m_answers = c.answers;
         FakeWizardApp app(messages, kDefaultJournal, kDefaultBook);
-        app.m_saveSucceeds = c.saveSucceeds;
+        app.m_bSaveSucceeds = c.saveSucceeds;
         EXPECT_EQ(RunWizard(app, c.start, c.script), c.result);
         EXPECT_EQ(messages.m_shown, c.shown);
         EXPECT_EQ(app.m_saved, c.saved);
@@ -679,7 +679,7 @@ TEST(WizardAssembly, AddsThePagesInWizardOrderWithTheLoadedRoleAndItsPair) {
     };
     for (const AssemblyCase& c : cases) {
         SCOPED_TRACE(c.what);
-        CLanAssistApp app;
+        app::CLanAssistApp app;
         app.m_nRole = c.role;
         app.m_nChannels = c.channels;
         app.m_strJournalDirClient = kStartJournal;

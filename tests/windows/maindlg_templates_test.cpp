@@ -10,7 +10,7 @@ namespace {
 
 // The application object for the whole program, with the instance class that template 101
 // names registered.
-CLanAssistApp g_app;
+app::CLanAssistApp g_app;
 const BOOL g_registered = g_app.InitApplication();
 
 using testing_support::ExpectClientSize;
@@ -53,24 +53,24 @@ const TemplateControl kAboutControls[] = {
 class Templates : public ::testing::Test {
 protected:
     void TearDown() override {
-        if (m_dialog != nullptr)
-            DestroyWindow(m_dialog);
+        if (m_hDialog != nullptr)
+            DestroyWindow(m_hDialog);
     }
     HWND Create(UINT id) {
-        m_dialog = testing_support::CreateFromTemplate(id);
-        return m_dialog;
+        m_hDialog = testing_support::CreateFromTemplate(id);
+        return m_hDialog;
     }
     void ExpectCentredOnTheScreen() {
         RECT window, work;
-        GetWindowRect(m_dialog, &window);
+        GetWindowRect(m_hDialog, &window);
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
         EXPECT_NEAR((window.left + window.right) / 2, (work.left + work.right) / 2, 1);
         EXPECT_NEAR((window.top + window.bottom) / 2, (work.top + work.bottom) / 2, 1);
     }
-    DWORD Style() const { return static_cast<DWORD>(GetWindowLongPtrA(m_dialog, GWL_STYLE)); }
-    DWORD ExStyle() const { return static_cast<DWORD>(GetWindowLongPtrA(m_dialog, GWL_EXSTYLE)); }
+    DWORD Style() const { return static_cast<DWORD>(GetWindowLongPtrA(m_hDialog, GWL_STYLE)); }
+    DWORD ExStyle() const { return static_cast<DWORD>(GetWindowLongPtrA(m_hDialog, GWL_EXSTYLE)); }
 
-    HWND m_dialog = nullptr;
+    HWND m_hDialog = nullptr;
 };
 
 TEST_F(Templates, WizardIsAVisibleCentredPopupOfTheInstanceClass) {
@@ -82,18 +82,18 @@ TEST_F(Templates, WizardIsAVisibleCentredPopupOfTheInstanceClass) {
     EXPECT_TRUE(ExStyle() & WS_EX_APPWINDOW);
     // A second start of the program finds the running wizard by this class.
     char cls[64] = {};
-    GetClassNameA(m_dialog, cls, sizeof(cls));
+    GetClassNameA(m_hDialog, cls, sizeof(cls));
     EXPECT_STREQ(cls, "GEP_KAPLO_LAN_Vezodeviz");
-    EXPECT_EQ(FindWindowA(INSTANCE_CLASS_NAME, nullptr), m_dialog);
-    EXPECT_EQ(fw::GetWindowTextOf(m_dialog), "KAPLO Lan Vezodeviz");
-    ExpectClientSize(m_dialog, 373, 251);
+    EXPECT_EQ(FindWindowA(INSTANCE_CLASS_NAME, nullptr), m_hDialog);
+    EXPECT_EQ(fw::GetWindowTextOf(m_hDialog), "KAPLO Lan Vezodeviz");
+    ExpectClientSize(m_hDialog, 373, 251);
     ExpectCentredOnTheScreen();
-    EXPECT_EQ(testing_support::FontFace(m_dialog), "MS Shell Dlg");
+    EXPECT_EQ(testing_support::FontFace(m_hDialog), "MS Shell Dlg");
 }
 
 TEST_F(Templates, WizardHasItsButtonsSeparatorAndPageAreaInOrder) {
     ASSERT_NE(Create(IDD_WIZARD), nullptr);
-    ExpectControls(m_dialog, kWizardControls);
+    ExpectControls(m_hDialog, kWizardControls);
 }
 
 TEST_F(Templates, AboutBoxIsACentredPopupShownOnlyWhenRun) {
@@ -101,16 +101,16 @@ TEST_F(Templates, AboutBoxIsACentredPopupShownOnlyWhenRun) {
     const DWORD wanted = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     EXPECT_EQ(Style() & wanted, wanted);
     EXPECT_FALSE(Style() & (WS_VISIBLE | WS_CHILD));
-    EXPECT_EQ(fw::GetWindowTextOf(m_dialog), "Info \xFC"
-                                             "ber KAPLO Lan Vezodeviz");
-    ExpectClientSize(m_dialog, 221, 63);
+    EXPECT_EQ(fw::GetWindowTextOf(m_hDialog), "Info \xFC"
+                                              "ber KAPLO Lan Vezodeviz");
+    ExpectClientSize(m_hDialog, 221, 63);
     ExpectCentredOnTheScreen();
 }
 
 TEST_F(Templates, AboutBoxHasIconNameNoticeOkAndVersionInOrder) {
     ASSERT_NE(Create(IDD_ABOUTBOX), nullptr);
-    ExpectControls(m_dialog, kAboutControls);
-    HWND icon = GetWindow(m_dialog, GW_CHILD);
+    ExpectControls(m_hDialog, kAboutControls);
+    HWND icon = GetWindow(m_hDialog, GW_CHILD);
     EXPECT_NE(reinterpret_cast<HICON>(SendMessageA(icon, STM_GETICON, 0, 0)), nullptr);
 }
 

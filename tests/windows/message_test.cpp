@@ -40,7 +40,7 @@ const Combination kCombinations[] = {
 };
 
 TEST(ShowMessage, ShowsEachCombinationAndReturnsThePressedButton) {
-    CLanAssistApp app;
+    app::CLanAssistApp app;
     for (const Combination& c : kCombinations) {
         MessageBoxDriver driver(c.press);
         int result = app.ShowMessage(c.id, c.flags);
@@ -58,7 +58,7 @@ TEST(ShowMessage, ShowsEachCombinationAndReturnsThePressedButton) {
 }
 
 TEST(ShowMessage, HasNoOwnerBeforeTheMainWindowAndTheMainWindowAfter) {
-    CLanAssistApp app;
+    app::CLanAssistApp app;
     {
         MessageBoxDriver driver(IDOK);
         app.ShowMessage(IDS_ERR_NO_INSTALLATION, MB_ICONEXCLAMATION);
@@ -92,7 +92,7 @@ TEST(ShowMessage, HasNoOwnerBeforeTheMainWindowAndTheMainWindowAfter) {
 }
 
 TEST(ShowMessage, AnIdWithoutEntryShowsAnEmptyText) {
-    CLanAssistApp app;
+    app::CLanAssistApp app;
     MessageBoxDriver driver(IDOK);
     EXPECT_EQ(app.ShowMessage(4711, MB_ICONERROR), IDOK);
     SeenBox seen = driver.Wait();

@@ -16,16 +16,7 @@
 
 namespace {
 
-using page_bench::g_addressBookPicture;
-using page_bench::g_faxPicture;
-using page_bench::g_systemContrast;
-using page_bench::g_welcomePicture;
-using page_bench::Host;
-using page_bench::MakeContrastPage;
-using page_bench::PageKind;
-using page_bench::Pages;
-using page_bench::TestContrast;
-using testing_support::PumpQueued;
+using namespace testing_support;
 
 // What the page draws of itself (background and client, no child windows) at this size, on
 // magenta; without the erase, what its paint alone covers.
@@ -60,7 +51,7 @@ struct PageReference {
         plain = PrintPage(plainHost.Page(), client);
         expected = std::make_unique<testing_support::Surface>(client.right, client.bottom,
                                                               RGB(255, 0, 255));
-        CJpegImage picture;
+        widgets::CJpegImage picture;
         rendered = picture.LoadFromResource(static_cast<WORD>(kind.pictureId), "JPG") &&
                    picture.Render(expected->Dc(), client);
     }
@@ -107,7 +98,7 @@ TEST(PageBackground, ThePictureCoversTheWholePageAndWithoutItThePlainBackgroundS
 }
 
 // The picture the assembly would hand a page of the kind.
-CPagePicture& PictureOf(const PageKind& kind) {
+widgets::CPagePicture& PictureOf(const PageKind& kind) {
     switch (kind.pictureId) {
     case IDJ_WELCOME:
         return g_welcomePicture;
@@ -133,7 +124,7 @@ TEST(PageBackground, APictureThatCannotBeDrawnLeavesThePlainDialogBackground) {
         // A bitmap lies in one surface at a time: held in the test's, the page cannot select
         // its picture to draw it, as when a surface or a selection fails at paint time.
         HBITMAP bitmap = nullptr;
-        const CJpegImage* image = PictureOf(kind).Image();
+        const widgets::CJpegImage* image = PictureOf(kind).Image();
         ASSERT_NE(image, nullptr);
         ASSERT_TRUE(SUCCEEDED(image->GetBitmapHandle(bitmap)) && bitmap != nullptr);
         const fw::OwnedMemoryDc holder(CreateCompatibleDC(nullptr));
@@ -160,7 +151,7 @@ TEST(PageBackground, PagesThatShowOnePictureEachDrawItWhileBothLive) {
     ASSERT_TRUE(secondHost.Created());
     RECT client = {};
     GetClientRect(firstHost.Page(), &client);
-    CJpegImage picture;
+    widgets::CJpegImage picture;
     ASSERT_TRUE(picture.LoadFromResource(static_cast<WORD>(role.pictureId), "JPG"));
     testing_support::Surface expected(client.right, client.bottom, RGB(255, 0, 255));
     ASSERT_TRUE(picture.Render(expected.Dc(), client));
@@ -325,7 +316,7 @@ TEST(PageText, UnderHighContrastTheTextHasTheSchemesColours) {
             Host host(*page, kind.templateId);
             ASSERT_TRUE(host.Created());
             if (kind.templateId == IDD_PAGE_JOURNAL)
-                static_cast<CJournalPage&>(*page).ShowRoleText(true);
+                static_cast<pages::CJournalPage&>(*page).ShowRoleText(true);
             HWND text = host.Item(kind.textId);
             EXPECT_GT(PixelsOfColour(text, scheme.text), 20) << "no text in the scheme's colour";
             // The group box's caption, above the controls inside it.
@@ -404,7 +395,7 @@ TEST(PageBackground, TheSystemsHighContrastSettingIsReadWhereItCanBeSwitched) {
     if (!set || (now.dwFlags & HCF_HIGHCONTRASTON) == 0)
         GTEST_SKIP() << "the system does not switch high contrast on (Wine 8 keeps no such "
                         "setting); the test above checks the pages with the setting forced";
-    CRolePage page(g_faxPicture, 1, 0, g_systemContrast);
+    pages::CRolePage page(g_faxPicture, 1, 0, g_systemContrast);
     Host host(page, IDD_PAGE_ROLE);
     fw::CDialog plainPage(IDD_PAGE_ROLE);
     Host plainHost(plainPage, IDD_PAGE_ROLE);

@@ -25,30 +25,7 @@
 
 namespace {
 
-using page_bench::g_addressBookPicture;
-using page_bench::g_codePage;
-using page_bench::g_faxPicture;
-using page_bench::g_files;
-using page_bench::g_messages;
-using page_bench::g_systemContrast;
-using page_bench::Host;
-using page_bench::kComCtl581;
-using page_bench::kComCtl6;
-using page_bench::kExistingBook;
-using page_bench::PageKind;
-using page_bench::Pages;
-using testing_support::ChooserFolder;
-using testing_support::DialogDriver;
-using testing_support::ItemText;
-using testing_support::Press;
-using testing_support::ReadChooser;
-using testing_support::RecordingMessages;
-using testing_support::SeenChooser;
-using testing_support::WaitFor;
-
-using testing_support::kBrowsePrompt;
-using testing_support::kBrowseStatus;
-using testing_support::kBrowseTree;
+using namespace testing_support;
 
 constexpr const char* kBookFolder = "N:\\Pages\\Book";
 constexpr const char* kFixtureContent = "fixture\r\n";
@@ -169,8 +146,8 @@ TEST(AddressBookPage, BrowseOpensTheChooserWithItsTextsAndMakesOrUsesTheChosenFi
             }
             return g_files.CreateEmptyFile(path);
         });
-        CAddressBookPage page(g_addressBookPicture, kComCtl581, messages, g_codePage, files,
-                              g_systemContrast);
+        pages::CAddressBookPage page(g_addressBookPicture, kComCtl581, messages, g_codePage, files,
+                                     g_systemContrast);
         Host host(page, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(host.Created());
         SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), c.field);
@@ -258,7 +235,7 @@ TEST(JournalPage, BrowseOpensAtTheStoredDirectoryAndTakesOnlyAChosenFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingMessages messages;
-        CJournalPage page(g_faxPicture, kComCtl6, messages, g_codePage, g_systemContrast);
+        pages::CJournalPage page(g_faxPicture, kComCtl6, messages, g_codePage, g_systemContrast);
         Host host(page, IDD_PAGE_JOURNAL);
         ASSERT_TRUE(host.Created());
         page.SetDir(c.stored);
@@ -325,8 +302,8 @@ TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFol
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingMessages messages;
-        CAddressBookPage page(g_addressBookPicture, kComCtl6, messages, g_codePage, g_files,
-                              g_systemContrast);
+        pages::CAddressBookPage page(g_addressBookPicture, kComCtl6, messages, g_codePage, g_files,
+                                     g_systemContrast);
         Host host(page, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(host.Created());
         SetWindowTextA(host.Item(IDC_ADDRESSBOOK_FILE), kExistingBook);
@@ -379,7 +356,7 @@ TEST(AddressBookPage, TheChooserListsItsFilterHidesReadOnlyAndWantsAnExistingFol
 }
 
 TEST(JournalPage, TheBrowserHasNoNewFolderButtonAndNoOkOnAnItemWithoutAPath) {
-    CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage, g_systemContrast);
+    pages::CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage, g_systemContrast);
     Host host(page, IDD_PAGE_JOURNAL);
     ASSERT_TRUE(host.Created());
     page.SetDir("N:\\Fax");
@@ -430,11 +407,12 @@ TEST(PathPages, TheClassicBrowseImageTakesTheNewButtonFace) {
         SCOPED_TRACE(kind.name);
         std::unique_ptr<fw::CDialog> page;
         if (kindIndex == 2)
-            page = std::make_unique<CJournalPage>(g_faxPicture, kComCtl581, g_messages, g_codePage,
-                                                  g_systemContrast);
+            page = std::make_unique<pages::CJournalPage>(g_faxPicture, kComCtl581, g_messages,
+                                                         g_codePage, g_systemContrast);
         else
-            page = std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl581, g_messages,
-                                                      g_codePage, g_files, g_systemContrast);
+            page = std::make_unique<pages::CAddressBookPage>(g_addressBookPicture, kComCtl581,
+                                                             g_messages, g_codePage, g_files,
+                                                             g_systemContrast);
         Host host(*page, kind.templateId);
         ASSERT_TRUE(host.Created());
         HWND button = host.Item(kind.buttonId);
@@ -469,11 +447,11 @@ TEST(PathPages, BrowseButtonsHaveAnAccessibleNameAndATooltipAndKeepTheirImage) {
         const PageKind& kind = Pages()[c.kind];
         std::unique_ptr<fw::CDialog> page;
         if (c.kind == 2)
-            page = std::make_unique<CJournalPage>(g_faxPicture, c.version, g_messages, g_codePage,
-                                                  g_systemContrast);
+            page = std::make_unique<pages::CJournalPage>(g_faxPicture, c.version, g_messages,
+                                                         g_codePage, g_systemContrast);
         else
-            page = std::make_unique<CAddressBookPage>(g_addressBookPicture, c.version, g_messages,
-                                                      g_codePage, g_files, g_systemContrast);
+            page = std::make_unique<pages::CAddressBookPage>(
+                g_addressBookPicture, c.version, g_messages, g_codePage, g_files, g_systemContrast);
         Host host(*page, kind.templateId);
         ASSERT_TRUE(host.Created());
         HWND button = host.Item(kind.buttonId);

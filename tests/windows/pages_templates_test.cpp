@@ -66,13 +66,13 @@ struct TemplateWords {
 
 class TemplateReader {
 public:
-    explicit TemplateReader(const BYTE* data) : m_base(data), m_at(data) {}
+    explicit TemplateReader(const BYTE* data) : m_pBase(data), m_pAt(data) {}
     WORD Word() { return Take<WORD>(); }
     DWORD Dword() { return Take<DWORD>(); }
     // A name or an ordinal (0xFFFF and a word), or a plain string: both end where they end.
     void SkipNameOrOrdinal() {
         if (Peek() == 0xFFFF) {
-            m_at += 2 * sizeof(WORD);
+            m_pAt += 2 * sizeof(WORD);
             return;
         }
         SkipString();
@@ -81,26 +81,26 @@ public:
         while (Word() != 0) {
         }
     }
-    void Skip(size_t bytes) { m_at += bytes; }
+    void Skip(size_t bytes) { m_pAt += bytes; }
     void AlignToDword() {
-        const size_t offset = static_cast<size_t>(m_at - m_base);
-        m_at = m_base + ((offset + 3) & ~size_t{3});
+        const size_t offset = static_cast<size_t>(m_pAt - m_pBase);
+        m_pAt = m_pBase + ((offset + 3) & ~size_t{3});
     }
 
 private:
     WORD Peek() const {
         WORD value;
-        std::memcpy(&value, m_at, sizeof(value));
+        std::memcpy(&value, m_pAt, sizeof(value));
         return value;
     }
     template <typename T> T Take() {
         T value;
-        std::memcpy(&value, m_at, sizeof(value));
-        m_at += sizeof(value);
+        std::memcpy(&value, m_pAt, sizeof(value));
+        m_pAt += sizeof(value);
         return value;
     }
-    const BYTE* m_base;
-    const BYTE* m_at;
+    const BYTE* m_pBase;
+    const BYTE* m_pAt;
 };
 
 bool ReadTemplate(UINT id, TemplateWords& out) {
@@ -144,13 +144,13 @@ class PageTemplates : public ::testing::Test {
 protected:
     void SetUp() override {
         // A page is a child: it needs a window to belong to, and one of no more than that.
-        m_parent = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr,
-                                   GetModuleHandleA(nullptr), nullptr);
-        ASSERT_NE(m_parent, nullptr);
+        m_hParent = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(m_hParent, nullptr);
     }
     void TearDown() override {
-        if (m_parent != nullptr)
-            DestroyWindow(m_parent);
+        if (m_hParent != nullptr)
+            DestroyWindow(m_hParent);
     }
     // The words the template itself holds: the page frame's, and each control's in order with
     // extended style WS_EX_TRANSPARENT exactly where the table has it.
@@ -171,70 +171,70 @@ protected:
         }
     }
     HWND Create(UINT id) {
-        m_page = testing_support::CreateFromTemplate(id, m_parent);
-        return m_page;
+        m_hPage = testing_support::CreateFromTemplate(id, m_hParent);
+        return m_hPage;
     }
     // The common frame: a hidden control-parent child of 373 x 224 dialog units, no caption or
     // border, in the page font.
     void ExpectPageFrame() {
-        const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(m_page, GWL_STYLE));
-        const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(m_page, GWL_EXSTYLE));
+        const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(m_hPage, GWL_STYLE));
+        const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(m_hPage, GWL_EXSTYLE));
         // The system adds the 3-D look to every dialog it makes.
         EXPECT_EQ(style & ~DS_3DLOOK, kPageStyle) << std::hex << style;
         EXPECT_EQ(exStyle & WS_EX_CONTROLPARENT, static_cast<DWORD>(WS_EX_CONTROLPARENT));
         EXPECT_EQ(exStyle & (WS_EX_TRANSPARENT | WS_EX_APPWINDOW | WS_EX_DLGMODALFRAME), 0u)
             << std::hex << exStyle;
-        EXPECT_EQ(GetParent(m_page), m_parent);
-        EXPECT_FALSE(IsWindowVisible(m_page));
-        EXPECT_EQ(fw::GetWindowTextOf(m_page), "");
+        EXPECT_EQ(GetParent(m_hPage), m_hParent);
+        EXPECT_FALSE(IsWindowVisible(m_hPage));
+        EXPECT_EQ(fw::GetWindowTextOf(m_hPage), "");
         RECT window;
-        GetWindowRect(m_page, &window);
-        const RECT want = testing_support::DialogUnitsRect(m_page, 0, 0, 373, 224);
+        GetWindowRect(m_hPage, &window);
+        const RECT want = testing_support::DialogUnitsRect(m_hPage, 0, 0, 373, 224);
         EXPECT_EQ(window.right - window.left, want.right);
         EXPECT_EQ(window.bottom - window.top, want.bottom);
-        testing_support::ExpectClientSize(m_page, 373, 224);
-        EXPECT_EQ(testing_support::FontFace(m_page), "MS Shell Dlg");
+        testing_support::ExpectClientSize(m_hPage, 373, 224);
+        EXPECT_EQ(testing_support::FontFace(m_hPage), "MS Shell Dlg");
     }
 
-    HWND m_parent = nullptr;
-    HWND m_page = nullptr;
+    HWND m_hParent = nullptr;
+    HWND m_hPage = nullptr;
 };
 
 TEST_F(PageTemplates, WelcomeHasOnlyItsHiddenBlackPlaceholder) {
     ASSERT_NE(Create(IDD_PAGE_WELCOME), nullptr);
     ExpectPageFrame();
-    testing_support::ExpectControls(m_page, kWelcomeControls);
+    testing_support::ExpectControls(m_hPage, kWelcomeControls);
     ExpectTemplateWords(IDD_PAGE_WELCOME, kWelcomeControls);
 }
 
 TEST_F(PageTemplates, AddressBookHasPlaceholderGroupFieldAndBrowseButton) {
     ASSERT_NE(Create(IDD_PAGE_ADDRESSBOOK), nullptr);
     ExpectPageFrame();
-    testing_support::ExpectControls(m_page, kAddressBookControls);
+    testing_support::ExpectControls(m_hPage, kAddressBookControls);
     ExpectTemplateWords(IDD_PAGE_ADDRESSBOOK, kAddressBookControls);
 }
 
 TEST_F(PageTemplates, RoleHasPlaceholderGroupAndTwoRadioGroups) {
     ASSERT_NE(Create(IDD_PAGE_ROLE), nullptr);
     ExpectPageFrame();
-    testing_support::ExpectControls(m_page, kRoleControls);
+    testing_support::ExpectControls(m_hPage, kRoleControls);
     ExpectTemplateWords(IDD_PAGE_ROLE, kRoleControls);
     // Arrow keys move within a group and stop at its end: Client and Server form one, the two
     // channel buttons the other.
-    HWND client = GetDlgItem(m_page, IDC_ROLE_CLIENT);
-    HWND server = GetDlgItem(m_page, IDC_ROLE_SERVER);
-    HWND one = GetDlgItem(m_page, IDC_CHANNELS_ONE);
-    HWND both = GetDlgItem(m_page, IDC_CHANNELS_BOTH);
-    EXPECT_EQ(GetNextDlgGroupItem(m_page, client, FALSE), server);
-    EXPECT_EQ(GetNextDlgGroupItem(m_page, server, FALSE), client);
-    EXPECT_EQ(GetNextDlgGroupItem(m_page, one, FALSE), both);
-    EXPECT_EQ(GetNextDlgGroupItem(m_page, both, FALSE), one);
+    HWND client = GetDlgItem(m_hPage, IDC_ROLE_CLIENT);
+    HWND server = GetDlgItem(m_hPage, IDC_ROLE_SERVER);
+    HWND one = GetDlgItem(m_hPage, IDC_CHANNELS_ONE);
+    HWND both = GetDlgItem(m_hPage, IDC_CHANNELS_BOTH);
+    EXPECT_EQ(GetNextDlgGroupItem(m_hPage, client, FALSE), server);
+    EXPECT_EQ(GetNextDlgGroupItem(m_hPage, server, FALSE), client);
+    EXPECT_EQ(GetNextDlgGroupItem(m_hPage, one, FALSE), both);
+    EXPECT_EQ(GetNextDlgGroupItem(m_hPage, both, FALSE), one);
 }
 
 TEST_F(PageTemplates, JournalHasPlaceholderGroupFieldAndBrowseButton) {
     ASSERT_NE(Create(IDD_PAGE_JOURNAL), nullptr);
     ExpectPageFrame();
-    testing_support::ExpectControls(m_page, kJournalControls);
+    testing_support::ExpectControls(m_hPage, kJournalControls);
     ExpectTemplateWords(IDD_PAGE_JOURNAL, kJournalControls);
 }
 
@@ -243,14 +243,14 @@ TEST_F(PageTemplates, PlaceholdersAreNeverShownWithThePage) {
     const UINT pages[] = {IDD_PAGE_WELCOME, IDD_PAGE_ADDRESSBOOK, IDD_PAGE_ROLE, IDD_PAGE_JOURNAL};
     const int placeholders[] = {IDC_WELCOME_PLACEHOLDER, IDC_ADDRESSBOOK_PLACEHOLDER,
                                 IDC_ROLE_PLACEHOLDER, IDC_JOURNAL_PLACEHOLDER};
-    ShowWindow(m_parent, SW_SHOWNA);
+    ShowWindow(m_hParent, SW_SHOWNA);
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(pages[i]);
         ASSERT_NE(Create(pages[i]), nullptr);
-        ShowWindow(m_page, SW_SHOWNA);
-        EXPECT_TRUE(IsWindowVisible(m_page));
-        EXPECT_FALSE(IsWindowVisible(GetDlgItem(m_page, placeholders[i])));
-        DestroyWindow(m_page);
+        ShowWindow(m_hPage, SW_SHOWNA);
+        EXPECT_TRUE(IsWindowVisible(m_hPage));
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(m_hPage, placeholders[i])));
+        DestroyWindow(m_hPage);
     }
 }
 

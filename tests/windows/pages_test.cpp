@@ -18,21 +18,7 @@
 
 namespace {
 
-using page_bench::g_addressBookPicture;
-using page_bench::g_codePage;
-using page_bench::g_faxPicture;
-using page_bench::g_files;
-using page_bench::g_messages;
-using page_bench::g_systemContrast;
-using page_bench::g_welcomePicture;
-using page_bench::Host;
-using page_bench::kComCtl581;
-using page_bench::kComCtl6;
-using page_bench::kExistingBook;
-using page_bench::MakeContrastPage;
-using page_bench::PageKind;
-using page_bench::Pages;
-using testing_support::PumpQueued;
+using namespace testing_support;
 
 TEST(PageText, LiesExactlyOverThePlaceholder) {
     for (const PageKind& kind : Pages()) {
@@ -65,32 +51,32 @@ std::string TextAreaText(HWND text) {
 
 // A modal wizard around one page that counts Next and Cancel instead of acting on them, and
 // presses keys inside the page's text area once it runs.
-class CKeyWizard : public CWizardDlg {
+class CKeyWizard : public wizard::CWizardDlg {
 public:
-    void OnOK() override { ++m_oks; }
-    void OnCancel() override { ++m_cancels; }
-    int m_oks = 0;
-    int m_cancels = 0;
-    int m_textId = 0;
-    WPARAM m_key = 0;
+    void OnOK() override { ++m_nOks; }
+    void OnCancel() override { ++m_nCancels; }
+    int m_nOks = 0;
+    int m_nCancels = 0;
+    int m_nTextId = 0;
+    WPARAM m_nKey = 0;
     bool m_bFocused = false;
     bool m_bPageShown = false;
 
 protected:
     BOOL OnInitDialog() override {
-        const BOOL result = CWizardDlg::OnInitDialog();
+        const BOOL result = wizard::CWizardDlg::OnInitDialog();
         PostMessageA(m_hWnd, kPress, 0, 0);
         return result;
     }
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
         if (msg == kPress) {
-            SetFocus(GetPage(0)->GetDlgItem(m_textId));
+            SetFocus(GetPage(0)->GetDlgItem(m_nTextId));
             HWND focus = GetFocus();
-            m_bFocused = focus == GetPage(0)->GetDlgItem(m_textId);
+            m_bFocused = focus == GetPage(0)->GetDlgItem(m_nTextId);
             // As the keyboard does: the keys go through the wizard's dialog manager.
-            PostMessageA(focus, WM_KEYDOWN, m_key, 1);
-            PostMessageA(focus, WM_CHAR, m_key, 1);
-            PostMessageA(focus, WM_KEYUP, m_key, 0xC0000001);
+            PostMessageA(focus, WM_KEYDOWN, m_nKey, 1);
+            PostMessageA(focus, WM_CHAR, m_nKey, 1);
+            PostMessageA(focus, WM_KEYUP, m_nKey, 0xC0000001);
             PostMessageA(m_hWnd, kLook, 0, 0);
             return true;
         }
@@ -98,7 +84,7 @@ protected:
             // What the keys set off may post more (the text area answers Escape with a close
             // request to its page): look only once nothing else is waiting.
             MSG waiting;
-            if (PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE) && ++m_looks < 100) {
+            if (PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE) && ++m_nLooks < 100) {
                 PostMessageA(m_hWnd, kLook, 0, 0);
                 return true;
             }
@@ -106,13 +92,13 @@ protected:
             EndDialog(IDABORT);
             return true;
         }
-        return CWizardDlg::OnMessage(msg, wp, lp, result);
+        return wizard::CWizardDlg::OnMessage(msg, wp, lp, result);
     }
 
 private:
     static constexpr UINT kPress = WM_APP + 1;
     static constexpr UINT kLook = WM_APP + 2;
-    int m_looks = 0;
+    int m_nLooks = 0;
 };
 
 // The text area cannot be edited: Enter in it is Next, as anywhere on the page, and Escape is
@@ -131,19 +117,19 @@ TEST(PageText, EnterInsideIsNextAndEscapeIsCancel) {
             auto page = kind.make(true);
             CKeyWizard wizard;
             wizard.AddPage(page.get(), kind.templateId);
-            wizard.m_textId = kind.textId;
-            wizard.m_key = c.key;
+            wizard.m_nTextId = kind.textId;
+            wizard.m_nKey = c.key;
             EXPECT_EQ(wizard.DoModal(), IDABORT);
             ASSERT_TRUE(wizard.m_bFocused);
             EXPECT_TRUE(wizard.m_bPageShown) << "the page ended itself";
-            EXPECT_EQ(wizard.m_oks, c.oks);
-            EXPECT_EQ(wizard.m_cancels, c.cancels);
+            EXPECT_EQ(wizard.m_nOks, c.oks);
+            EXPECT_EQ(wizard.m_nCancels, c.cancels);
         }
     }
 }
 
 TEST(WelcomePage, ShowsItsHeadingAndAClickSelectsNothingAndChangesNothing) {
-    CWelcomePage page(g_welcomePicture, g_systemContrast);
+    pages::CWelcomePage page(g_welcomePicture, g_systemContrast);
     Host host(page, IDD_PAGE_WELCOME);
     ASSERT_TRUE(host.Created());
     HWND text = host.Item(IDC_WELCOME_TEXT);
@@ -181,7 +167,7 @@ TEST(RolePage, RadioButtonsFollowTheClicksAsTheChoiceDoes) {
     const int ids[] = {IDC_ROLE_CLIENT, IDC_ROLE_SERVER, IDC_CHANNELS_ONE, IDC_CHANNELS_BOTH};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CRolePage page(g_faxPicture, c.role, c.channels, g_systemContrast);
+        pages::CRolePage page(g_faxPicture, c.role, c.channels, g_systemContrast);
         Host host(page, IDD_PAGE_ROLE);
         ASSERT_TRUE(host.Created());
         pages::RoleChoice model(c.role, c.channels);
@@ -228,7 +214,7 @@ TEST(RolePage, RadioButtonsFollowTheClicksAsTheChoiceDoes) {
 }
 
 TEST(JournalPage, ShowsTheServerTextThenOnlyTheClientText) {
-    CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage, g_systemContrast);
+    pages::CJournalPage page(g_faxPicture, kComCtl6, g_messages, g_codePage, g_systemContrast);
     Host host(page, IDD_PAGE_JOURNAL);
     ASSERT_TRUE(host.Created());
     HWND text = host.Item(IDC_JOURNAL_TEXT);
@@ -261,9 +247,10 @@ TEST(PathPages, StoreAndShowThePathWithoutSurroundingWhiteSpace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CJournalPage journal(g_faxPicture, kComCtl6, g_messages, g_codePage, g_systemContrast);
-        CAddressBookPage book(g_addressBookPicture, kComCtl581, g_messages, g_codePage, g_files,
-                              g_systemContrast);
+        pages::CJournalPage journal(g_faxPicture, kComCtl6, g_messages, g_codePage,
+                                    g_systemContrast);
+        pages::CAddressBookPage book(g_addressBookPicture, kComCtl581, g_messages, g_codePage,
+                                     g_files, g_systemContrast);
         Host journalHost(journal, IDD_PAGE_JOURNAL);
         Host bookHost(book, IDD_PAGE_ADDRESSBOOK);
         ASSERT_TRUE(journalHost.Created() && bookHost.Created());
@@ -293,27 +280,27 @@ TEST(PageScreenshots, EachPageInTheWizardWindow) {
         UINT templateId;
     } shots[] = {
         {"page_welcome",
-         [] { return std::make_unique<CWelcomePage>(g_welcomePicture, g_systemContrast); },
+         [] { return std::make_unique<pages::CWelcomePage>(g_welcomePicture, g_systemContrast); },
          IDD_PAGE_WELCOME},
         {"page_role_client",
-         [] { return std::make_unique<CRolePage>(g_faxPicture, 0, 1, g_systemContrast); },
+         [] { return std::make_unique<pages::CRolePage>(g_faxPicture, 0, 1, g_systemContrast); },
          IDD_PAGE_ROLE},
         {"page_role_server",
-         [] { return std::make_unique<CRolePage>(g_faxPicture, 1, 1, g_systemContrast); },
+         [] { return std::make_unique<pages::CRolePage>(g_faxPicture, 1, 1, g_systemContrast); },
          IDD_PAGE_ROLE},
         {"page_journal",
          [] {
-             auto page = std::make_unique<CJournalPage>(g_faxPicture, kComCtl6, g_messages,
-                                                        g_codePage, g_systemContrast);
+             auto page = std::make_unique<pages::CJournalPage>(g_faxPicture, kComCtl6, g_messages,
+                                                               g_codePage, g_systemContrast);
              page->SetDir("N:\\Fax");
              return page;
          },
          IDD_PAGE_JOURNAL},
         {"page_addressbook",
          [] {
-             auto page =
-                 std::make_unique<CAddressBookPage>(g_addressBookPicture, kComCtl581, g_messages,
-                                                    g_codePage, g_files, g_systemContrast);
+             auto page = std::make_unique<pages::CAddressBookPage>(g_addressBookPicture, kComCtl581,
+                                                                   g_messages, g_codePage, g_files,
+                                                                   g_systemContrast);
              page->SetFile(kExistingBook);
              return page;
          },
@@ -324,13 +311,13 @@ TEST(PageScreenshots, EachPageInTheWizardWindow) {
         auto page = shot.make();
         Host host(*page, shot.templateId);
         ASSERT_TRUE(host.Created());
-        if (auto* journal = dynamic_cast<CJournalPage*>(page.get()))
+        if (auto* journal = dynamic_cast<pages::CJournalPage*>(page.get()))
             journal->ShowRoleText(true);
         EXPECT_TRUE(testing_support::SaveScreenshot(host.Wizard(), shot.name));
     }
     // Each page as a user of a dark high-contrast scheme sees it.
     const testing_support::SystemColours dark(testing_support::DarkScheme());
-    page_bench::TestContrast contrast;
+    testing_support::TestContrast contrast;
     contrast.on = true;
     for (const PageKind& kind : Pages()) {
         std::string name = std::string("page_") + kind.name + "_dark";
@@ -339,7 +326,7 @@ TEST(PageScreenshots, EachPageInTheWizardWindow) {
         auto page = MakeContrastPage(kind.templateId, contrast);
         Host host(*page, kind.templateId);
         ASSERT_TRUE(host.Created());
-        if (auto* journal = dynamic_cast<CJournalPage*>(page.get()))
+        if (auto* journal = dynamic_cast<pages::CJournalPage*>(page.get()))
             journal->ShowRoleText(true);
         EXPECT_TRUE(testing_support::SaveScreenshot(host.Wizard(), name));
     }

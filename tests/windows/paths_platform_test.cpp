@@ -45,8 +45,8 @@ TEST(WinCodePageOnWine, UpperCasesKeepingTheLength) {
 TEST(WinCheckTextsOnWine, LoadsTheCharacterSetsFromTheStringTable) {
     const paths::WinCheckTexts texts([] { return std::string(); });
     // The tests' copies of the sets are held to the string table here.
-    EXPECT_EQ(texts.PathSet(), testsets::kPathSetText);
-    EXPECT_EQ(texts.NameSet(), testsets::kNameSetText);
+    EXPECT_EQ(texts.PathSet(), testing_support::kPathSetText);
+    EXPECT_EQ(texts.NameSet(), testing_support::kNameSetText);
 }
 
 // The program works the default out from the settings, which may change during the run.
@@ -115,7 +115,7 @@ TEST(SystemReadingsOnWine, TheProgramReadsTheLastNameAsTheSystemDoes) {
     ASSERT_EQ(testing_support::CodePage932State().fault, "");
     const paths::WinCodePage cp;
     int rows = 0;
-    for (const system_readings::Reading& r : system_readings::Readings()) {
+    for (const testing_support::Reading& r : testing_support::Readings()) {
         // Rows of the other code page (plain ASCII reads the same in both), and the empty
         // text, which has no full path.
         const bool ascii = std::all_of(r.path.begin(), r.path.end(),

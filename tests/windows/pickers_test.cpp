@@ -31,24 +31,13 @@ namespace {
 // The system's code page, once for every chooser the test opens.
 const paths::WinCodePage g_codePage;
 
-using testing_support::DialogDriver;
-using testing_support::FindDialog;
-using testing_support::ItemText;
-using testing_support::Press;
-using testing_support::ReadChooser;
-using testing_support::SeenChooser;
-using testing_support::TextOf;
-using testing_support::WaitFor;
+using namespace testing_support;
 
 constexpr DWORD kAddressBookFlags = 0x22806;
 constexpr UINT kJournalFlags = 0x241;
 constexpr const char* kFilter = "dBase Files (*.dbf)|*.dbf|All Files (*.*)|*.*||";
 constexpr const char* kBlankTitle = "                  ";
 constexpr const char* kLongFolder = "N:\\Journal mit einem sehr langen Ordnernamen";
-
-using testing_support::kBrowsePrompt;
-using testing_support::kBrowseStatus;
-using testing_support::kBrowseTree;
 
 // The text of the tree's caret item; empty without one.
 std::string CaretItemText(HWND tree) {
@@ -67,7 +56,7 @@ std::string CaretItemText(HWND tree) {
 }
 
 // The address book page's chooser texts, from the program's string table.
-void SetProgramTexts(CFileDialog_Extend& chooser) {
+void SetProgramTexts(pickers::CFileDialog_Extend& chooser) {
     chooser.SetLookInLabel(fw::LoadStr(IDS_CHOOSER_LOOKIN));
     chooser.SetNameLabel(fw::LoadStr(IDS_CHOOSER_NAME));
     chooser.SetTypeLabel(fw::LoadStr(IDS_CHOOSER_TYPE));
@@ -79,18 +68,18 @@ void SetProgramTexts(CFileDialog_Extend& chooser) {
 class OwnerWindow {
 public:
     OwnerWindow()
-        : m_hwnd(CreateWindowExA(0, "STATIC", "Owner", WS_OVERLAPPED, 0, 0, 200, 100, nullptr,
+        : m_hWnd(CreateWindowExA(0, "STATIC", "Owner", WS_OVERLAPPED, 0, 0, 200, 100, nullptr,
                                  nullptr, GetModuleHandleA(nullptr), nullptr)) {
-        m_wnd.Attach(m_hwnd);
+        m_wnd.Attach(m_hWnd);
     }
-    ~OwnerWindow() { DestroyWindow(m_hwnd); }
+    ~OwnerWindow() { DestroyWindow(m_hWnd); }
     OwnerWindow(const OwnerWindow&) = delete;
     OwnerWindow& operator=(const OwnerWindow&) = delete;
     fw::CWnd* Wnd() { return &m_wnd; }
-    HWND Hwnd() const { return m_hwnd; }
+    HWND Hwnd() const { return m_hWnd; }
 
 private:
-    HWND m_hwnd;
+    HWND m_hWnd;
     fw::CWnd m_wnd;
 };
 
@@ -116,8 +105,8 @@ TEST(FileChooser, ShowsTheCaptionButtonsAndLabelsAsSetAndBlanksWithout) {
         fw::CWinApp app;
         if (c.mainWindow)
             app.m_pMainWnd = main.Wnd();
-        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", "Adressen.dbf",
-                                   g_codePage, nullptr);
+        pickers::CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", "Adressen.dbf",
+                                            g_codePage, nullptr);
         if (c.setTexts)
             SetProgramTexts(chooser);
         if (c.setTitle)
@@ -167,8 +156,8 @@ TEST(FileChooser, OpensInTheFolderWithTheNameAndAnswersTheChosenPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, c.folder, c.name, g_codePage,
-                                   nullptr);
+        pickers::CFileDialog_Extend chooser(kAddressBookFlags, kFilter, c.folder, c.name,
+                                            g_codePage, nullptr);
         SetProgramTexts(chooser);
         std::string shown;
         DialogDriver driver(cmb13, [&](HWND dlg) {
@@ -193,13 +182,13 @@ TEST(FileChooser, OpensWithoutANameLongerThanItsBufferAndCancels) {
         const char* what;
         std::string name;
     } cases[] = {
-        {"one byte too long", std::string(CFileDialog::kNameBufferSize, 'a')},
-        {"far too long", std::string(3 * CFileDialog::kNameBufferSize, 'b') + ".dbf"},
+        {"one byte too long", std::string(pickers::CFileDialog::kNameBufferSize, 'a')},
+        {"far too long", std::string(3 * pickers::CFileDialog::kNameBufferSize, 'b') + ".dbf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", c.name, g_codePage,
-                                   nullptr);
+        pickers::CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", c.name,
+                                            g_codePage, nullptr);
         std::string shown = "not read";
         DialogDriver driver(cmb13, [&](HWND dlg) {
             shown = ItemText(dlg, cmb13);
@@ -251,8 +240,8 @@ TEST(FileChooser, TellsWhetherTheCodePageHoldsTheConfirmedName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Pages\\Book", "", g_codePage,
-                                   nullptr);
+        pickers::CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Pages\\Book", "",
+                                            g_codePage, nullptr);
         DialogDriver driver(cmb13, [&](HWND dlg) {
             if (!c.folder.empty()) {
                 const std::string before = testing_support::ChooserFolder(dlg);
@@ -355,8 +344,8 @@ TEST(FolderBrowser, OpensAtTheInitialFolderAndShowsTheSelectionShortened) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OwnerWindow owner;
-        CFolderBrowser browser(c.initial, kJournalFlags, g_codePage,
-                               c.withOwner ? owner.Wnd() : nullptr);
+        pickers::CFolderBrowser browser(c.initial, kJournalFlags, g_codePage,
+                                        c.withOwner ? owner.Wnd() : nullptr);
         if (c.caption != nullptr)
             browser.SetCaption(c.caption);
         if (c.journalPrompt)
@@ -400,7 +389,7 @@ TEST(FolderBrowser, WithoutAParentBelongsToTheMainWindow) {
     OwnerWindow main;
     fw::CWinApp app;
     app.m_pMainWnd = main.Wnd();
-    CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
+    pickers::CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
     HWND owner = nullptr;
     bool mainEnabled = true;
     DialogDriver driver(kBrowseTree, [&](HWND dlg) {
@@ -429,7 +418,7 @@ TEST(FolderBrowser, TellsWhetherTheCodePageHoldsTheChosenFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
+        pickers::CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
         DialogDriver driver(kBrowseTree, [&](HWND dlg) {
             SendMessageW(dlg, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(c.chosen.c_str()));
             PostMessageA(dlg, WM_COMMAND, IDOK, 0);
@@ -455,9 +444,9 @@ protected:
 // The browser's status line as it asks the dialog to show it: a window of the test's in the
 // dialog's place records the request. (The shell's own dialog, opened on such a folder under
 // this code page, now and then never answers in the 32-bit build.)
-class CStatusProbe : public CFolderBrowser {
+class CStatusProbe : public pickers::CFolderBrowser {
 public:
-    CStatusProbe() : CFolderBrowser("", kJournalFlags, g_codePage, nullptr) {}
+    CStatusProbe() : pickers::CFolderBrowser("", kJournalFlags, g_codePage, nullptr) {}
     std::string StatusFor(const std::string& path) {
         WNDCLASSA windowClass = {};
         windowClass.lpfnWndProc = &CStatusProbe::Record;
@@ -511,7 +500,7 @@ TEST_F(CodePage932Pickers, TakeOnlyNamesTheCodePageHolds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.browser) {
-            CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
+            pickers::CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
             DialogDriver driver(kBrowseTree, [&](HWND dlg) {
                 SendMessageW(dlg, BFFM_SETSELECTIONW, TRUE,
                              reinterpret_cast<LPARAM>(c.chosen.c_str()));
@@ -523,8 +512,8 @@ TEST_F(CodePage932Pickers, TakeOnlyNamesTheCodePageHolds) {
             EXPECT_EQ(browser.GetPath(), c.path);
             continue;
         }
-        CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Pages\\Book", "", g_codePage,
-                                   nullptr);
+        pickers::CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Pages\\Book", "",
+                                            g_codePage, nullptr);
         // The system may refuse a stand-in name itself, with a box of its own.
         std::string box;
         DialogDriver driver(cmb13, [&](HWND dlg) {
@@ -553,15 +542,13 @@ TEST_F(CodePage932Pickers, TakeOnlyNamesTheCodePageHolds) {
     }
 }
 
-using testing_support::TestApp;
-
 // Cancels every dialog of the process that is still open once the time is up, and says so.
 class Watchdog {
 public:
     Watchdog()
         : m_thread([this] {
-              if (!WaitFor([this] { return m_done.load(); })) {
-                  m_hadToClose = true;
+              if (!WaitFor([this] { return m_bDone.load(); })) {
+                  m_bHadToClose = true;
                   while (HWND dlg = FindDialog(0, false))
                       SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
               }
@@ -571,39 +558,40 @@ public:
     Watchdog& operator=(const Watchdog&) = delete;
     // Ends the watch; true when it had to close a dialog.
     bool Stop() {
-        m_done = true;
+        m_bDone = true;
         if (m_thread.joinable())
             m_thread.join();
-        return m_hadToClose;
+        return m_bHadToClose;
     }
 
 private:
-    std::atomic<bool> m_done{false};
-    std::atomic<bool> m_hadToClose{false};
+    std::atomic<bool> m_bDone{false};
+    std::atomic<bool> m_bHadToClose{false};
     std::thread m_thread;
 };
 
-class CFailingChooser : public CFileDialog_Extend {
+class CFailingChooser : public pickers::CFileDialog_Extend {
 public:
     CFailingChooser()
-        : CFileDialog_Extend(kAddressBookFlags, kFilter, "N:\\Adr", "", g_codePage, nullptr) {}
-    int m_inits = 0;
+        : pickers::CFileDialog_Extend(kAddressBookFlags, kFilter, "N:\\Adr", "", g_codePage,
+                                      nullptr) {}
+    int m_nInits = 0;
 
 protected:
     void OnInitDialog() override {
-        ++m_inits;
+        ++m_nInits;
         throw std::bad_alloc();
     }
 };
 
-class CFailingBrowser : public CFolderBrowser {
+class CFailingBrowser : public pickers::CFolderBrowser {
 public:
-    CFailingBrowser() : CFolderBrowser("N:\\Fax", kJournalFlags, g_codePage, nullptr) {}
-    int m_inits = 0;
+    CFailingBrowser() : pickers::CFolderBrowser("N:\\Fax", kJournalFlags, g_codePage, nullptr) {}
+    int m_nInits = 0;
 
 protected:
     void OnInitialized() override {
-        ++m_inits;
+        ++m_nInits;
         throw std::bad_alloc();
     }
 };
@@ -618,23 +606,23 @@ TEST(PickerFatalPath, AThrowInTheDialogsInitialisationEndsTheRunAndNoPickerOpens
          [](int& inits) {
              CFailingChooser chooser;
              const int result = static_cast<int>(chooser.DoModal());
-             inits = chooser.m_inits;
+             inits = chooser.m_nInits;
              return result;
          },
          [] {
-             CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", "", g_codePage,
-                                        nullptr);
+             pickers::CFileDialog_Extend chooser(kAddressBookFlags, kFilter, "N:\\Adr", "",
+                                                 g_codePage, nullptr);
              return static_cast<int>(chooser.DoModal());
          }},
         {"folder browser",
          [](int& inits) {
              CFailingBrowser browser;
              const int result = browser.DoModal();
-             inits = browser.m_inits;
+             inits = browser.m_nInits;
              return result;
          },
          [] {
-             CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
+             pickers::CFolderBrowser browser("N:\\Fax", kJournalFlags, g_codePage, nullptr);
              return browser.DoModal();
          }},
     };
@@ -648,7 +636,7 @@ TEST(PickerFatalPath, AThrowInTheDialogsInitialisationEndsTheRunAndNoPickerOpens
         });
         EXPECT_EQ(fw::RunApplication(GetModuleHandleA(nullptr)), EXIT_FAILURE);
         EXPECT_FALSE(watchdog.Stop()) << "a dialog stayed open after the failure";
-        EXPECT_EQ(app.m_fatalCalls, 1);
+        EXPECT_EQ(app.m_nFatalCalls, 1);
         EXPECT_EQ(inits, 1);
         EXPECT_EQ(failingResult, IDCANCEL);
         EXPECT_EQ(laterResult, IDCANCEL);

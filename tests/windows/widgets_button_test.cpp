@@ -88,17 +88,17 @@ class BrowseButton : public ::testing::Test {
 protected:
     void SetUp() override {
         InitCommonControls();
-        m_host = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_TEST_BROWSE),
-                                    nullptr, HostProc, 0);
-        ASSERT_NE(m_host, nullptr);
+        m_hHost = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_TEST_BROWSE),
+                                     nullptr, HostProc, 0);
+        ASSERT_NE(m_hHost, nullptr);
     }
     void TearDown() override {
-        if (m_host != nullptr)
-            DestroyWindow(m_host);
+        if (m_hHost != nullptr)
+            DestroyWindow(m_hHost);
     }
-    HWND Button(int id) const { return GetDlgItem(m_host, id); }
+    HWND Button(int id) const { return GetDlgItem(m_hHost, id); }
 
-    HWND m_host = nullptr;
+    HWND m_hHost = nullptr;
 };
 
 TEST(BrowsePictures, AreOneFolderOnMagentaAndOnLightGrey) {
@@ -150,7 +150,7 @@ TEST(BrowsePictures, AreOneFolderOnMagentaAndOnLightGrey) {
 }
 
 TEST_F(BrowseButton, ImageListWayGivesOneMaskedImageCentredWithMargins) {
-    CBitmapButtonEx button;
+    widgets::CBitmapButtonEx button;
     button.Attach(Button(IDC_TEST_BROWSE_LIST));
     button.SetImage(IDB_BROWSE_MAGENTA, kMagenta, true);
 
@@ -181,7 +181,7 @@ TEST_F(BrowseButton, ClassicWayPutsTheButtonFaceOfThatMomentInPlaceOfLightGrey) 
     const COLORREF atSetImage = RGB(30, 160, 90);
     const testing_support::SystemColours face({{COLOR_BTNFACE, atSetImage}});
     ASSERT_EQ(GetSysColor(COLOR_BTNFACE), atSetImage);
-    CBitmapButtonEx button;
+    widgets::CBitmapButtonEx button;
     button.Attach(Button(IDC_TEST_BROWSE_CLASSIC));
     button.SetImage(IDB_BROWSE_GREY, kGrey, false);
     // A later change of the system colours leaves the bitmap as it was made.
@@ -227,7 +227,7 @@ TEST_F(BrowseButton, AnotherImageReplacesTheFirstAndAMissingBitmapLeavesNone) {
         {"classic, then missing", {IDB_BROWSE_GREY, false}, {kMissing, false}, false, false},
     };
     for (const Case& c : cases) {
-        CBitmapButtonEx button;
+        widgets::CBitmapButtonEx button;
         button.Attach(Button(IDC_TEST_BROWSE_LIST));
         if (c.first.id != 0)
             button.SetImage(c.first.id, BackgroundFor(c.first.useImageList), c.first.useImageList);
@@ -259,7 +259,7 @@ TEST_F(BrowseButton, AButtonThatOutlivesItsObjectIsLeftWithoutImages) {
     for (bool useImageList : {true, false}) {
         HBITMAP bitmap = nullptr;
         {
-            CBitmapButtonEx button;
+            widgets::CBitmapButtonEx button;
             button.Attach(Button(IDC_TEST_BROWSE_LIST));
             button.SetImage(PictureFor(useImageList), BackgroundFor(useImageList), useImageList);
             ASSERT_TRUE(ImageListOf(button.m_hWnd).himl != nullptr ||
@@ -278,7 +278,7 @@ TEST_F(BrowseButton, AButtonThatOutlivesItsObjectIsLeftWithoutImages) {
 
 TEST_F(BrowseButton, BothWaysShowTheWholeFolderInTheMiddleOfTheButton) {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    CBitmapButtonEx buttons[2];
+    widgets::CBitmapButtonEx buttons[2];
     const int ids[2] = {IDC_TEST_BROWSE_LIST, IDC_TEST_BROWSE_CLASSIC};
     for (int b = 0; b < 2; ++b) {
         const bool useImageList = b == 0;
@@ -317,7 +317,7 @@ TEST_F(BrowseButton, BothWaysShowTheWholeFolderInTheMiddleOfTheButton) {
         EXPECT_NEAR(foundX, (client.right - kWidth) / 2, 1) << useImageList;
         EXPECT_NEAR(foundY, (client.bottom - kHeight) / 2, 1) << useImageList;
     }
-    testing_support::SaveScreenshot(m_host, "browse_buttons");
+    testing_support::SaveScreenshot(m_hHost, "browse_buttons");
 }
 
 } // namespace

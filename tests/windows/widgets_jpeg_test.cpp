@@ -65,7 +65,7 @@ SIZE ScreenPixelsPerInch() {
     return ppi;
 }
 
-std::vector<COLORREF> PixelsOf(const CJpegImage& image) {
+std::vector<COLORREF> PixelsOf(const widgets::CJpegImage& image) {
     HBITMAP bitmap = nullptr;
     if (image.GetBitmapHandle(bitmap) != S_OK)
         return {};
@@ -74,7 +74,7 @@ std::vector<COLORREF> PixelsOf(const CJpegImage& image) {
 
 // What the pages rely on: the size gives the bitmap's pixels at the display's resolution, the
 // bitmap is the whole picture, blue at the top and white in the lower two thirds.
-void ExpectPagePicture(const CJpegImage& image) {
+void ExpectPagePicture(const widgets::CJpegImage& image) {
     const SIZE ppi = ScreenPixelsPerInch();
     LONG width = 0;
     LONG height = 0;
@@ -104,12 +104,12 @@ void ExpectPagePicture(const CJpegImage& image) {
 TEST(PagePicture, LoadsFromTheResourceAndFromMemoryAtItsSize) {
     for (const Picture& p : kPictures) {
         SCOPED_TRACE(p.id);
-        CJpegImage fromResource;
+        widgets::CJpegImage fromResource;
         ASSERT_TRUE(fromResource.LoadFromResource(p.id, kType));
         ExpectPagePicture(fromResource);
 
         const Bytes bytes = ResourceBytes(p.id);
-        CJpegImage fromMemory;
+        widgets::CJpegImage fromMemory;
         ASSERT_TRUE(fromMemory.LoadFromMemory(bytes.data(), static_cast<DWORD>(bytes.size())));
         ExpectPagePicture(fromMemory);
     }
@@ -127,7 +127,7 @@ TEST(PagePicture, RendersUprightOverTheWholeRectangle) {
         {"enlarged, away from the corner", {800, 600}, {15, 25, 790, 590}},
     };
     for (const Picture& p : kPictures) {
-        CJpegImage image;
+        widgets::CJpegImage image;
         ASSERT_TRUE(image.LoadFromResource(p.id, kType));
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << p.id << ", " << c.name);
@@ -173,23 +173,23 @@ TEST(PagePicture, WhatIsMissingCutShortOrNoJpegLeavesTheObjectEmpty) {
     ASSERT_FALSE(jpeg.empty());
     const Bytes text = {'k', 'e', 'i', 'n', ' ', 'B', 'i', 'l', 'd'};
     auto memory = [](Bytes bytes) {
-        return [bytes](CJpegImage& image) {
+        return [bytes](widgets::CJpegImage& image) {
             return image.LoadFromMemory(bytes.data(), static_cast<DWORD>(bytes.size()));
         };
     };
     const struct {
         const char* name;
-        std::function<bool(CJpegImage&)> load;
+        std::function<bool(widgets::CJpegImage&)> load;
     } cases[] = {
         {"an id without a picture",
-         [](CJpegImage& image) { return image.LoadFromResource(189, kType); }},
+         [](widgets::CJpegImage& image) { return image.LoadFromResource(189, kType); }},
         {"a picture's id under another type",
-         [](CJpegImage& image) { return image.LoadFromResource(IDJ_WELCOME, "RTF"); }},
+         [](widgets::CJpegImage& image) { return image.LoadFromResource(IDJ_WELCOME, "RTF"); }},
         // The system's decoder reads BMP files as well; the pages' pictures are JPEGs.
         {"a BMP picture",
-         [](CJpegImage& image) { return image.LoadFromResource(IDB_ABOUT_DIB, "DIB"); }},
+         [](widgets::CJpegImage& image) { return image.LoadFromResource(IDB_ABOUT_DIB, "DIB"); }},
         {"no bytes at all, with a size",
-         [](CJpegImage& image) { return image.LoadFromMemory(nullptr, 100); }},
+         [](widgets::CJpegImage& image) { return image.LoadFromMemory(nullptr, 100); }},
         {"text", memory(text)},
         {"zero bytes", memory(Bytes())},
         {"the start and end markers alone", memory(Bytes{0xFF, 0xD8, 0xFF, 0xD9})},
@@ -200,7 +200,7 @@ TEST(PagePicture, WhatIsMissingCutShortOrNoJpegLeavesTheObjectEmpty) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CJpegImage image;
+        widgets::CJpegImage image;
         EXPECT_FALSE(c.load(image));
         HBITMAP bitmap = reinterpret_cast<HBITMAP>(static_cast<INT_PTR>(0x1234));
         LONG width = 77;
@@ -218,15 +218,15 @@ TEST(PagePicture, WhatIsMissingCutShortOrNoJpegLeavesTheObjectEmpty) {
 }
 
 TEST(PagePicture, ASecondLoadReplacesThePictureOnlyWhenItSucceeds) {
-    CJpegImage welcome;
+    widgets::CJpegImage welcome;
     ASSERT_TRUE(welcome.LoadFromResource(IDJ_WELCOME, kType));
-    CJpegImage addressBook;
+    widgets::CJpegImage addressBook;
     ASSERT_TRUE(addressBook.LoadFromResource(IDJ_ADDRESSBOOK, kType));
     const std::vector<COLORREF> welcomePixels = PixelsOf(welcome);
     const std::vector<COLORREF> addressBookPixels = PixelsOf(addressBook);
     ASSERT_NE(welcomePixels, addressBookPixels);
 
-    CJpegImage image;
+    widgets::CJpegImage image;
     ASSERT_TRUE(image.LoadFromResource(IDJ_WELCOME, kType));
     HBITMAP before = nullptr;
     ASSERT_EQ(image.GetBitmapHandle(before), S_OK);
@@ -329,12 +329,12 @@ TEST(DrawInBands, DrawsEachBandOfWhatTheSurfaceShowsOnceAndRestoresTheClip) {
 // The pictures the assembly hands to the pages: decoded once for all of them, drawn stretched
 // over the whole rectangle, again and again.
 TEST(SharedPagePicture, IsDecodedOnceAndDrawnStretchedOverTheWholeRectangle) {
-    CPagePicture picture(IDJ_FAX);
+    widgets::CPagePicture picture(IDJ_FAX);
     ASSERT_TRUE(picture.Load());
-    const CJpegImage* image = picture.Image();
+    const widgets::CJpegImage* image = picture.Image();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(picture.Image(), image) << "decoded again";
-    CJpegImage reference;
+    widgets::CJpegImage reference;
     ASSERT_TRUE(reference.LoadFromResource(IDJ_FAX, kType));
     for (const SIZE size : {SIZE{560, 364}, SIZE{281, 97}, SIZE{560, 364}}) {
         SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy));
@@ -383,14 +383,14 @@ TEST(SharedPagePicture, IsDecodedOnceAndDrawnStretchedOverTheWholeRectangle) {
 
     HBITMAP freed = nullptr;
     {
-        CPagePicture owner(IDJ_WELCOME);
+        widgets::CPagePicture owner(IDJ_WELCOME);
         ASSERT_NE(owner.Image(), nullptr);
         ASSERT_EQ(owner.Image()->GetBitmapHandle(freed), S_OK);
         EXPECT_EQ(GetObjectType(freed), static_cast<DWORD>(OBJ_BITMAP));
     }
     EXPECT_EQ(GetObjectType(freed), 0u) << "the owner frees the picture it decoded";
 
-    CPagePicture missing(189);
+    widgets::CPagePicture missing(189);
     EXPECT_FALSE(missing.Load());
     EXPECT_EQ(missing.Image(), nullptr);
     Surface untouched(8, 8, kSentinel);
@@ -517,7 +517,7 @@ TEST(ComPtr, ReleasesTheReferenceItHoldsExactlyOnce) {
 // A borderless window of page size that lets the picture paint itself over its client area.
 class PictureWindow {
 public:
-    explicit PictureWindow(const CJpegImage& image) {
+    explicit PictureWindow(const widgets::CJpegImage& image) {
         static const ATOM kClass = [] {
             WNDCLASSA wc = {};
             wc.lpfnWndProc = Proc;
@@ -526,16 +526,16 @@ public:
             wc.lpszClassName = "JpegTestPicture";
             return RegisterClassA(&wc);
         }();
-        m_hwnd = CreateWindowExA(0, MAKEINTATOM(kClass), "", WS_POPUP, 0, 0, 560, 364, nullptr,
+        m_hWnd = CreateWindowExA(0, MAKEINTATOM(kClass), "", WS_POPUP, 0, 0, 560, 364, nullptr,
                                  nullptr, GetModuleHandleA(nullptr), nullptr);
-        SetWindowLongPtrA(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&image));
-        ShowWindow(m_hwnd, SW_SHOWNOACTIVATE);
-        UpdateWindow(m_hwnd);
+        SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&image));
+        ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+        UpdateWindow(m_hWnd);
     }
-    ~PictureWindow() { DestroyWindow(m_hwnd); }
+    ~PictureWindow() { DestroyWindow(m_hWnd); }
     PictureWindow(const PictureWindow&) = delete;
     PictureWindow& operator=(const PictureWindow&) = delete;
-    HWND Get() const { return m_hwnd; }
+    HWND Get() const { return m_hWnd; }
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -544,7 +544,7 @@ private:
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
         const auto* image =
-            reinterpret_cast<const CJpegImage*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+            reinterpret_cast<const widgets::CJpegImage*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
         RECT client;
         GetClientRect(hwnd, &client);
         if (image != nullptr)
@@ -552,13 +552,13 @@ private:
         EndPaint(hwnd, &ps);
         return 0;
     }
-    HWND m_hwnd = nullptr;
+    HWND m_hWnd = nullptr;
 };
 
 TEST(PagePicture, ScreenshotsAtPageSize) {
     for (const Picture& p : kPictures) {
         SCOPED_TRACE(p.id);
-        CJpegImage image;
+        widgets::CJpegImage image;
         ASSERT_TRUE(image.LoadFromResource(p.id, kType));
         PictureWindow window(image);
         ASSERT_NE(window.Get(), nullptr);

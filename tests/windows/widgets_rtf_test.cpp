@@ -28,24 +28,24 @@ namespace {
 class TextHost : public fw::CDialog {
 public:
     explicit TextHost(UINT document = 0, bool textAreaFirst = false)
-        : fw::CDialog(IDD_TEST_RTF_HOST), m_document(document), m_textAreaFirst(textAreaFirst) {}
+        : fw::CDialog(IDD_TEST_RTF_HOST), m_nDocument(document), m_bTextAreaFirst(textAreaFirst) {}
     BOOL OnInitDialog() override {
         RECT rect;
         ::GetWindowRect(GetDlgItem(IDC_TEST_RTF_PLACEHOLDER), &rect);
         ScreenToClient(&rect);
-        if (m_text.Create(this, rect, IDC_TEST_RTF_TEXT) && m_document != 0)
-            m_text.LoadRtf(m_document);
-        if (m_textAreaFirst)
+        if (m_text.Create(this, rect, IDC_TEST_RTF_TEXT) && m_nDocument != 0)
+            m_text.LoadRtf(m_nDocument);
+        if (m_bTextAreaFirst)
             EnableWindow(GetDlgItem(IDC_TEST_RTF_EDIT), FALSE);
         return TRUE;
     }
     HWND Text() const { return m_text.m_hWnd; }
 
-    CRtfText m_text;
+    widgets::CRtfText m_text;
 
 private:
-    UINT m_document;
-    bool m_textAreaFirst;
+    UINT m_nDocument;
+    bool m_bTextAreaFirst;
 };
 
 // What the control shows, through WM_GETTEXT: paragraphs end in CR LF.
@@ -399,8 +399,8 @@ TEST_F(RtfTextTest, TheCallbackHandsOverWhatRemainsAndReportsNoError) {
     const LONG expected[] = {static_cast<LONG>(cookie.size), 0};
     for (LONG count : expected) {
         LONG transferred = -1;
-        EXPECT_EQ(CRtfText::StreamInCallback(reinterpret_cast<DWORD_PTR>(&cookie), buffer,
-                                             sizeof(buffer), &transferred),
+        EXPECT_EQ(widgets::CRtfText::StreamInCallback(reinterpret_cast<DWORD_PTR>(&cookie), buffer,
+                                                      sizeof(buffer), &transferred),
                   0u);
         EXPECT_EQ(transferred, count);
     }
@@ -476,47 +476,47 @@ TEST(RtfTextScreenshots, EachDocumentInATextAreaOfTheWelcomePlaceholdersSize) {
 // the object, so that a test can see the object's hook is gone with it.
 class CountingHook : public fw::CSubclassWnd {
 public:
-    explicit CountingHook(int& seen) : m_seen(seen) {}
+    explicit CountingHook(int& seen) : m_nSeen(seen) {}
 
 protected:
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
         if (msg != WM_APP)
             return fw::CSubclassWnd::OnMessage(msg, wp, lp, result);
-        ++m_seen;
+        ++m_nSeen;
         // The window's own answer to WM_APP (0 for an edit field) plus one.
         result = Default(msg, wp, lp) + 1;
         return true;
     }
 
 private:
-    int& m_seen;
+    int& m_nSeen;
 };
 
 class SubclassWndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_window = CreateWindowExA(0, "EDIT", "", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr,
-                                   GetModuleHandleA(nullptr), nullptr);
-        ASSERT_NE(m_window, nullptr);
+        m_hWnd = CreateWindowExA(0, "EDIT", "", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(m_hWnd, nullptr);
     }
     void TearDown() override {
-        if (IsWindow(m_window))
-            DestroyWindow(m_window);
+        if (IsWindow(m_hWnd))
+            DestroyWindow(m_hWnd);
     }
-    LRESULT App() const { return SendMessageA(m_window, WM_APP, 0, 0); }
+    LRESULT App() const { return SendMessageA(m_hWnd, WM_APP, 0, 0); }
 
-    HWND m_window = nullptr;
+    HWND m_hWnd = nullptr;
 };
 
 TEST_F(SubclassWndTest, HandledMessagesGetTheHandlersAnswerAndTheRestReachTheWindow) {
     int seen = 0;
     CountingHook hook(seen);
-    EXPECT_TRUE(hook.SubclassWindow(m_window));
-    EXPECT_EQ(hook.m_hWnd, m_window);
+    EXPECT_TRUE(hook.SubclassWindow(m_hWnd));
+    EXPECT_EQ(hook.m_hWnd, m_hWnd);
     EXPECT_EQ(App(), 1);
     EXPECT_EQ(seen, 1);
-    SetWindowTextA(m_window, "Faxjournal");
-    EXPECT_EQ(fw::GetWindowTextOf(m_window), "Faxjournal");
+    SetWindowTextA(m_hWnd, "Faxjournal");
+    EXPECT_EQ(fw::GetWindowTextOf(m_hWnd), "Faxjournal");
     EXPECT_EQ(seen, 1);
 }
 
@@ -525,8 +525,8 @@ TEST_F(SubclassWndTest, OneWindowPerObjectAndNoNullWindow) {
     CountingHook hook(seen);
     EXPECT_FALSE(hook.SubclassWindow(nullptr));
     EXPECT_EQ(hook.m_hWnd, nullptr);
-    EXPECT_TRUE(hook.SubclassWindow(m_window));
-    EXPECT_FALSE(hook.SubclassWindow(m_window));
+    EXPECT_TRUE(hook.SubclassWindow(m_hWnd));
+    EXPECT_FALSE(hook.SubclassWindow(m_hWnd));
     EXPECT_EQ(App(), 1);
     EXPECT_EQ(seen, 1); // hooked once
 }
@@ -535,15 +535,15 @@ TEST_F(SubclassWndTest, TheHookEndsWithWhicheverGoesFirst) {
     int seen = 0;
     {
         CountingHook hook(seen);
-        ASSERT_TRUE(hook.SubclassWindow(m_window));
+        ASSERT_TRUE(hook.SubclassWindow(m_hWnd));
     }
     // The object is gone, the window lives on with its own procedure.
     EXPECT_EQ(App(), 0);
     EXPECT_EQ(seen, 0);
 
     CountingHook hook(seen);
-    ASSERT_TRUE(hook.SubclassWindow(m_window));
-    DestroyWindow(m_window);
+    ASSERT_TRUE(hook.SubclassWindow(m_hWnd));
+    DestroyWindow(m_hWnd);
     EXPECT_EQ(hook.m_hWnd, nullptr);
 }
 
@@ -552,8 +552,8 @@ TEST_F(SubclassWndTest, TwoObjectsOnOneWindowKeepTheirOwnHooks) {
     int second = 0;
     auto inner = std::make_unique<CountingHook>(first);
     CountingHook outer(second);
-    ASSERT_TRUE(inner->SubclassWindow(m_window));
-    ASSERT_TRUE(outer.SubclassWindow(m_window));
+    ASSERT_TRUE(inner->SubclassWindow(m_hWnd));
+    ASSERT_TRUE(outer.SubclassWindow(m_hWnd));
     EXPECT_EQ(App(), 2); // each adds one to the answer below it
     inner.reset();
     EXPECT_EQ(App(), 1);

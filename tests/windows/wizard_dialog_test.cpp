@@ -46,14 +46,14 @@ public:
 
 // The wizard with a log of the pages it was asked to show, of its own timer's messages and,
 // for a modal run, steps that a timer plays one by one.
-class CTestWizard : public CWizardDlg {
+class CTestWizard : public wizard::CWizardDlg {
 public:
     void ActivatePage(int index) override {
         m_activated.push_back(index);
-        CWizardDlg::ActivatePage(index);
+        wizard::CWizardDlg::ActivatePage(index);
     }
     BOOL OnInitDialog() override {
-        BOOL result = CWizardDlg::OnInitDialog();
+        BOOL result = wizard::CWizardDlg::OnInitDialog();
         if (!m_script.empty())
             SetTimer(m_hWnd, kScriptTimer, 30, nullptr);
         return result;
@@ -64,20 +64,20 @@ public:
             m_nWizardTimer = wp;
         }
         if (msg != WM_TIMER || wp != kScriptTimer || m_script.empty())
-            return CWizardDlg::OnMessage(msg, wp, lp, result);
+            return wizard::CWizardDlg::OnMessage(msg, wp, lp, result);
         // A script that did not end the run must not hang the test program.
-        if (m_step < m_script.size())
-            m_script[m_step](*this);
-        else if (m_step > m_script.size() + 100)
+        if (m_nStep < m_script.size())
+            m_script[m_nStep](*this);
+        else if (m_nStep > m_script.size() + 100)
             EndDialog(-2);
-        ++m_step;
+        ++m_nStep;
         result = 0;
         return true;
     }
 
     std::vector<int> m_activated;
     std::vector<std::function<void(CTestWizard&)>> m_script;
-    size_t m_step = 0;
+    size_t m_nStep = 0;
     // The wizard's own timer messages, and the id the last one came with.
     int m_nWizardTimerMessages = 0;
     UINT_PTR m_nWizardTimer = 0;
@@ -436,7 +436,7 @@ TEST(Wizard, ASecondModalRunOfTheSameObjectWorksLikeTheFirst) {
     Layout runs[2];
     for (int run = 0; run < 2; ++run) {
         const std::string where = "run " + std::to_string(run + 1);
-        wizard.m_step = 0;
+        wizard.m_nStep = 0;
         wizard.m_script = {
             [&](CTestWizard& w) {
                 ExpectWizardState(w, {Act::Init, 0, 0, false, kNext}, where);
@@ -464,10 +464,10 @@ TEST(Wizard, ASecondModalRunOfTheSameObjectWorksLikeTheFirst) {
 // A wizard that only counts OK and Cancel, so that the run goes on after either.
 class CCountingWizard : public CTestWizard {
 public:
-    void OnOK() override { ++m_oks; }
-    void OnCancel() override { ++m_cancels; }
-    int m_oks = 0;
-    int m_cancels = 0;
+    void OnOK() override { ++m_nOks; }
+    void OnCancel() override { ++m_nCancels; }
+    int m_nOks = 0;
+    int m_nCancels = 0;
 };
 
 // Keys pressed inside the read-only multi-line text area of a page reach the page first;
@@ -517,8 +517,8 @@ TEST(Wizard, EscapeAndEnterInAPagesTextAreaLeaveThePageUp) {
         ASSERT_TRUE(focused) << c.name;
         EXPECT_TRUE(pageShown) << c.name << ": the page ended itself";
         EXPECT_EQ(current, 0) << c.name;
-        EXPECT_EQ(wizard.m_cancels, c.cancels) << c.name;
-        EXPECT_EQ(wizard.m_oks, c.oks) << c.name;
+        EXPECT_EQ(wizard.m_nCancels, c.cancels) << c.name;
+        EXPECT_EQ(wizard.m_nOks, c.oks) << c.name;
     }
 }
 

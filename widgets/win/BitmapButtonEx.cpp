@@ -4,6 +4,8 @@
 #include "framework/WinApp.h"
 #include "widgets/win/ScreenScale.h"
 
+namespace widgets {
+
 namespace {
 // Space around the image on every side, in pixels at 96 pixels per inch.
 constexpr LONG kImageMargin = 2;
@@ -47,7 +49,7 @@ void CBitmapButtonEx::SetImage(UINT id, COLORREF colour, bool useImageList) {
 }
 
 void CBitmapButtonEx::ShowImageList(HIMAGELIST list) const {
-    const SIZE margin = widgets::ScaleToScreen({kImageMargin, kImageMargin});
+    const SIZE margin = ScaleToScreen({kImageMargin, kImageMargin});
     BUTTON_IMAGELIST record = {
         list, {margin.cx, margin.cy, margin.cx, margin.cy}, BUTTON_IMAGELIST_ALIGN_CENTER};
     SendMessage(BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&record));
@@ -56,3 +58,5 @@ void CBitmapButtonEx::ShowImageList(HIMAGELIST list) const {
 void CBitmapButtonEx::ShowBitmap(HBITMAP bitmap) const {
     SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
 }
+
+} // namespace widgets

@@ -4,6 +4,8 @@
 #include "framework/Wnd.h"
 #include "widgets/win/MaskedImageList.h"
 
+namespace widgets {
+
 // A view of a push button that shows a bitmap instead of a caption; owns the image list or
 // the colour-mapped bitmap the button shows, which the control only refers to.
 class CBitmapButtonEx : public fw::CWnd {
@@ -26,3 +28,5 @@ private:
     CMaskedImageList m_imageList;
     fw::OwnedBitmap m_bitmap;
 };
+
+} // namespace widgets

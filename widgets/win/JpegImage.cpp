@@ -7,6 +7,8 @@
 #include "widgets/JpegMarkers.h"
 #include "widgets/win/DrawInBands.h"
 
+namespace widgets {
+
 CJpegImage::~CJpegImage() = default;
 
 bool CJpegImage::LoadFromResource(WORD id, LPCSTR type) {
@@ -15,7 +17,7 @@ bool CJpegImage::LoadFromResource(WORD id, LPCSTR type) {
 }
 
 bool CJpegImage::LoadFromMemory(const void* bytes, DWORD size) {
-    if (bytes == nullptr || !widgets::IsWholeJpeg(static_cast<const BYTE*>(bytes), size))
+    if (bytes == nullptr || !IsWholeJpeg(static_cast<const BYTE*>(bytes), size))
         return false;
     fw::OwnedGlobalMemory block(GlobalAlloc(GMEM_MOVEABLE, size));
     if (!block)
@@ -77,9 +79,11 @@ bool CJpegImage::Render(HDC dc, const RECT& rect) const {
         return false;
     // The picture's unit has its origin at the bottom and grows upwards: starting at its
     // height and going down draws it upright.
-    return widgets::StretchInBands(dc, rect, [&] {
+    return StretchInBands(dc, rect, [&] {
         return SUCCEEDED(m_pPicture->Render(dc, rect.left, rect.top, rect.right - rect.left,
                                             rect.bottom - rect.top, 0, height, width, -height,
                                             &rect));
     });
 }
+
+} // namespace widgets

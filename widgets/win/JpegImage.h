@@ -3,6 +3,8 @@
 #include <ocidl.h>
 #include "framework/ComPtr.h"
 
+namespace widgets {
+
 // The resource type under which the program keeps its JPEG pictures.
 constexpr char kJpegResourceType[] = "JPG";
 
@@ -33,3 +35,5 @@ public:
 private:
     fw::ComPtr<IPicture> m_pPicture;
 };
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 #include <windows.h>
 #include "framework/Handle.h"
 
+namespace widgets {
+
 // An image list with a transparency mask, filled from bitmap resources; owns the list and
 // the bitmap it loaded last.
 class CMaskedImageList : public fw::OwnedImageList {
@@ -21,3 +23,5 @@ public:
 private:
     fw::OwnedBitmap m_bitmap;
 };
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 #include "framework/Handle.h"
 #include "widgets/win/DrawInBands.h"
 
+namespace widgets {
+
 bool CPagePicture::Load() {
     return Image() != nullptr;
 }
@@ -34,8 +36,10 @@ bool CPagePicture::Draw(HDC dc, const RECT& rect) {
     const fw::SelectedObject selected(source.Get(), bitmap);
     if (!selected)
         return false;
-    return widgets::StretchInBands(dc, rect, [&] {
+    return StretchInBands(dc, rect, [&] {
         return StretchBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                           source.Get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY) != FALSE;
     });
 }
+
+} // namespace widgets

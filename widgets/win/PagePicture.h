@@ -3,6 +3,8 @@
 #include <memory>
 #include "widgets/win/JpegImage.h"
 
+namespace widgets {
+
 // One picture of the program's resources for every page that shows it, handed to the pages by
 // the wizard's assembly: decoded when a page first asks for it, once for the run; owns the
 // decoded picture.
@@ -27,3 +29,5 @@ private:
     bool m_bMissing = false;
     std::unique_ptr<CJpegImage> m_pImage;
 };
+
+} // namespace widgets

@@ -4,6 +4,8 @@
 #include "widgets/RtfStreamCookie.h"
 #include <richedit.h>
 
+namespace widgets {
+
 namespace {
 
 constexpr char kDocumentType[] = "RTF";
@@ -16,7 +18,7 @@ void SetSelection(const fw::CWnd& control, LONG start, LONG end) {
 }
 
 // The bytes of the document resource, which stay the module's; false when there are none.
-bool FindDocument(UINT id, widgets::RtfStreamCookie& cookie) {
+bool FindDocument(UINT id, RtfStreamCookie& cookie) {
     const fw::ResourceData found = fw::FindResourceData(id, kDocumentType);
     if (!found)
         return false;
@@ -49,8 +51,8 @@ bool CRtfText::LoadRtf(UINT id) {
     if (id == 0 || m_hWnd == nullptr)
         return false;
     bool loaded = false;
-    widgets::RtfStreamCookie cookie;
-    if (FindDocument(id, cookie) && widgets::IsWholeRtfDocument(cookie.data, cookie.size)) {
+    RtfStreamCookie cookie;
+    if (FindDocument(id, cookie) && IsWholeRtfDocument(cookie.data, cookie.size)) {
         EDITSTREAM stream = {};
         stream.dwCookie = reinterpret_cast<DWORD_PTR>(&cookie);
         stream.pfnCallback = &CRtfText::StreamInCallback;
@@ -86,8 +88,8 @@ void CRtfText::TakeSystemColours() const {
 
 DWORD CALLBACK CRtfText::StreamInCallback(DWORD_PTR cookie, LPBYTE buffer, LONG requested,
                                           LONG* transferred) {
-    const std::int32_t count = widgets::CopyNextBytes(
-        *reinterpret_cast<widgets::RtfStreamCookie*>(cookie), buffer, requested);
+    const std::int32_t count =
+        CopyNextBytes(*reinterpret_cast<RtfStreamCookie*>(cookie), buffer, requested);
     if (transferred != nullptr)
         *transferred = count;
     return 0;
@@ -115,3 +117,5 @@ bool CRtfText::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         return fw::CSubclassWnd::OnMessage(msg, wp, lp, result);
     }
 }
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 #include <windows.h>
 #include "framework/SubclassWnd.h"
 
+namespace widgets {
+
 // The read-only text area of a page, showing a page document from the program's resources; a
 // view of its rich edit control, which the page's window destroys with its other children.
 class CRtfText : public fw::CSubclassWnd {
@@ -33,3 +35,5 @@ private:
     UINT m_nDocumentId = 0;
     bool m_bSystemColours = false;
 };
+
+} // namespace widgets

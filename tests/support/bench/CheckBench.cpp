@@ -153,7 +153,7 @@ bool TimeFinish(const WizardDriver& wizard, double& ms) {
 }
 
 bool Run(const std::string& program) {
-    testing_support::SeededRun run(demo_installation::Server1(), program);
+    testing_support::SeededRun run(testing_support::Server1(), program);
     if (!run.Start())
         return Fail(run.Fault());
     const testing_support::RunningProgram& running = run.Program();

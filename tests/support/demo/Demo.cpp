@@ -33,7 +33,7 @@ int Show(const std::string& program) {
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "seed" && argc == 2)
-        return registry_sandbox::PutAll(demo_installation::Server1()) ? 0 : 1;
+        return testing_support::PutAll(testing_support::Server1()) ? 0 : 1;
     if (command == "show" && argc == 3)
         return Show(argv[2]);
     return 2;
