@@ -23,19 +23,6 @@ std::string BuildFolder() {
     return folder;
 }
 
-// The screen's device context while the object lives.
-class ScreenDc {
-public:
-    ScreenDc() : m_hDC(GetDC(nullptr)) {}
-    ~ScreenDc() { ReleaseDC(nullptr, m_hDC); }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
-    HDC Get() const { return m_hDC; }
-
-private:
-    HDC m_hDC;
-};
-
 bool WriteAll(const fw::OwnedFile& file, const void* data, DWORD size) {
     DWORD written = 0;
     return WriteFile(file.Get(), data, size, &written, nullptr) && written == size;
@@ -66,7 +53,7 @@ bool SaveScreenshot(HWND window, const std::string& name) {
     header.biBitCount = 24;
     header.biCompression = BI_RGB;
     void* bits = nullptr;
-    ScreenDc screen;
+    fw::WindowDc screen(nullptr);
     fw::OwnedMemoryDc memory(CreateCompatibleDC(screen.Get()));
     fw::OwnedBitmap bitmap(CreateDIBSection(screen.Get(), reinterpret_cast<BITMAPINFO*>(&header),
                                             DIB_RGB_COLORS, &bits, nullptr, 0));
@@ -95,7 +82,7 @@ ScreenPixels::ScreenPixels(const RECT& area)
     : m_pixels(area.right - area.left, area.bottom - area.top, RGB(0, 0, 0)) {
     if (!m_pixels.Valid())
         return;
-    ScreenDc screen;
+    fw::WindowDc screen(nullptr);
     m_bRead = BitBlt(m_pixels.Dc(), 0, 0, m_pixels.Width(), m_pixels.Height(), screen.Get(),
                      area.left, area.top, SRCCOPY) != FALSE;
     GdiFlush();
