@@ -14,8 +14,6 @@
 #include <sstream>
 #include <variant>
 
-using namespace testing_support;
-
 namespace testing_support {
 
 namespace {
@@ -102,15 +100,14 @@ private:
         HWND box = m_wizard.Program().FindBox();
         if (box == nullptr)
             return true;
-        testing_support::WaitFor([&] { return testing_support::IsSetUp(box); });
-        return Fail("an unexpected message box: " +
-                    Quoted(testing_support::ReadMessageBox(box).text));
+        WaitFor([&] { return IsSetUp(box); });
+        return Fail("an unexpected message box: " + Quoted(ReadMessageBox(box).text));
     }
 
     // Polls a condition on a control of the shown page; prints what it saw last.
     template <typename Look> bool Poll(int id, const std::string& what, Look look) const {
         std::string seen;
-        bool ok = testing_support::WaitFor(
+        bool ok = WaitFor(
             [&] {
                 HWND control = m_wizard.Control(id);
                 if (control == nullptr) {
@@ -193,7 +190,7 @@ private:
     bool Do(const step::ShowsPage& s) { return m_wizard.Shows(s.page); }
 
     bool Do(const step::Shot& s) {
-        EXPECT_TRUE(testing_support::SaveScreenshot(m_wizard.Window(), s.name)) << Where();
+        EXPECT_TRUE(SaveScreenshot(m_wizard.Window(), s.name)) << Where();
         return true;
     }
 
@@ -206,8 +203,7 @@ private:
                             kStepTimeoutMs, &ignored);
         for (char c : s.text)
             PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
-        return testing_support::WaitFor([&] { return TextOf(control) == s.text; },
-                                        kStepTimeoutMs) ||
+        return WaitFor([&] { return TextOf(control) == s.text; }, kStepTimeoutMs) ||
                Fail("the field should read " + Quoted(s.text) + ", but reads " +
                     Quoted(TextOf(control)));
     }
@@ -306,10 +302,10 @@ private:
         HWND box = m_wizard.WaitForBox();
         if (box == nullptr)
             return Fail("no message box " + std::to_string(s.text) + " appeared");
-        const SeenBox seen = testing_support::ReadMessageBox(box);
+        const SeenBox seen = ReadMessageBox(box);
         const std::string expected = fw::LoadStr(s.text);
         if (seen.text != expected) {
-            testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
+            AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
             return Fail("message " + std::to_string(s.text) + " " + Quoted(expected) +
                         " expected, seen " + Quoted(seen.text));
         }
@@ -317,7 +313,7 @@ private:
         EXPECT_EQ(seen.owner, m_wizard.Window()) << Where() << "the box belongs to the wizard";
         const std::string shot = "e2e_box_" + std::to_string(s.text);
         if (Photographed().insert(shot).second) {
-            EXPECT_TRUE(testing_support::SaveScreenshot(box, shot));
+            EXPECT_TRUE(SaveScreenshot(box, shot));
         }
         if (s.style != 0)
             ExpectStyle(box, seen, s.style);
@@ -325,7 +321,7 @@ private:
                          (s.answer == IDCANCEL && seen.hasCancel) ||
                          (s.answer == IDYES && seen.hasYes) || (s.answer == IDNO && seen.hasNo);
         if (!has) {
-            testing_support::AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
+            AnswerMessageBox(box, seen.hasNo ? IDNO : IDOK);
             return Fail("message " + std::to_string(s.text) + " has no button " +
                         std::to_string(s.answer));
         }
@@ -346,7 +342,7 @@ private:
             EXPECT_EQ(seen.icon, nullptr) << Where() << "an icon";
             return;
         }
-        EXPECT_TRUE(testing_support::ShowsSystemIcon(box, icon, kStepTimeoutMs))
+        EXPECT_TRUE(ShowsSystemIcon(box, icon, kStepTimeoutMs))
             << Where() << "the box should show the icon of flags 0x" << std::hex << style;
     }
 
@@ -354,19 +350,19 @@ private:
     // The system asks before a file is made that does not exist; nothing else may come up.
     bool Do(const step::Choose& s) {
         HWND chooser = nullptr;
-        if (!testing_support::WaitFor(
+        if (!WaitFor(
                 [&] { return (chooser = m_wizard.Program().FindDialogWith(cmb13)) != nullptr; },
                 kStartTimeoutMs))
             return Fail("the address book chooser did not show");
         HWND name = GetDlgItem(chooser, cmb13);
-        if (!testing_support::WaitFor([&] { return TextOf(name) == s.opensWith; }, kStepTimeoutMs))
+        if (!WaitFor([&] { return TextOf(name) == s.opensWith; }, kStepTimeoutMs))
             return Fail("the chooser should open with " + Quoted(s.opensWith) + ", but shows " +
                         Quoted(TextOf(name)));
         EXPECT_EQ(TextOf(chooser), fw::LoadStr(IDS_CHOOSER_TITLE)) << Where() << "caption";
         EXPECT_EQ(TextOf(GetDlgItem(chooser, IDOK)), fw::LoadStr(IDS_CHOOSER_OK))
             << Where() << "OK button";
         if (Photographed().insert("e2e_chooser").second) {
-            EXPECT_TRUE(testing_support::SaveScreenshot(chooser, "e2e_chooser")) << Where();
+            EXPECT_TRUE(SaveScreenshot(chooser, "e2e_chooser")) << Where();
         }
         // Typed as the user types, in the dialog's own characters: a name of characters the
         // code page lacks reaches the dialog as it is.
@@ -380,25 +376,25 @@ private:
 
         // Only a box of the chooser's is its question: once it has closed, a box is the page's.
         HWND box = nullptr;
-        testing_support::WaitFor(
+        WaitFor(
             [&] {
                 if (!IsWindow(chooser)) {
                     box = nullptr;
                     return true;
                 }
                 box = m_wizard.Program().FindBox();
-                return box != nullptr && testing_support::IsSetUp(box);
+                return box != nullptr && IsSetUp(box);
             },
             kStepTimeoutMs);
         if (box != nullptr) {
-            const SeenBox seen = testing_support::ReadMessageBox(box);
+            const SeenBox seen = ReadMessageBox(box);
             if (!s.asksToCreate || seen.owner != chooser || !seen.hasYes)
                 return Fail("an unexpected message box: " + Quoted(seen.text));
-            testing_support::AnswerMessageBox(box, IDYES);
+            AnswerMessageBox(box, IDYES);
         } else if (s.asksToCreate) {
             return Fail("the chooser did not ask whether to create " + Quoted(s.typed));
         }
-        if (!testing_support::WaitFor([&] { return !IsWindow(chooser); }, kStepTimeoutMs))
+        if (!WaitFor([&] { return !IsWindow(chooser); }, kStepTimeoutMs))
             return Fail("the chooser stayed open");
         return m_wizard.Handled("the chooser");
     }
@@ -410,7 +406,7 @@ private:
         SetLastError(ERROR_SUCCESS);
         ShowWindow(wizard, SW_MINIMIZE);
         const DWORD error = GetLastError();
-        if (testing_support::WaitFor([&] { return IsIconic(wizard) != FALSE; }, kStepTimeoutMs))
+        if (WaitFor([&] { return IsIconic(wizard) != FALSE; }, kStepTimeoutMs))
             return true;
         std::ostringstream seen;
         seen << "the wizard did not minimise: ";
@@ -433,7 +429,7 @@ private:
         if (!second.WaitForExit(kStartTimeoutMs, code))
             return Fail("the second start is still running");
         EXPECT_EQ(code, 0u) << Where() << "the second start's exit code";
-        const bool front = testing_support::WaitFor(
+        const bool front = WaitFor(
             [&] {
                 return !IsIconic(m_wizard.Window()) && GetForegroundWindow() == m_wizard.Window();
             },
@@ -467,7 +463,7 @@ std::string Expand(const std::string& text) {
 }
 
 void PlayInTurn(const std::vector<Scenario>& runs) {
-    testing_support::SeededRun seeded(runs.front().seed);
+    SeededRun seeded(runs.front().seed);
     ASSERT_EQ(seeded.Fault(), "") << runs.front().what;
     for (const Scenario& run : runs) {
         const Snapshot before = TakeSnapshot(kUser, kSandboxedKey);

@@ -15,8 +15,6 @@
 
 namespace testing_support {
 
-using testing_support::Page;
-
 // The kinds of step, each with what it needs. Texts may start with <appdata>, the user's
 // application-data folder; the default locations lie there.
 namespace step {
@@ -199,7 +197,7 @@ Steps operator+(Steps a, const Steps& b);
 struct Scenario {
     const char* name; // the test's name
     const char* what;
-    std::vector<testing_support::Entry> seed;
+    std::vector<Entry> seed;
     Steps steps;
 };
 

@@ -8,23 +8,17 @@
 
 namespace testing_support {
 
-using testing_support::Entry;
-
 constexpr char kJournal[] = "N:\\Fax";
 constexpr char kBook[] = "N:\\Adr\\Adressen.dbf";
 
 // The installation key alone.
 inline Entry Installation() {
-    return testing_support::Sz(testing_support::kUser, config::kInstallKey, config::kSystemDirValue,
-                               "C:\\Programme\\KAPLO! 32");
+    return Sz(kUser, config::kInstallKey, config::kSystemDirValue, "C:\\Programme\\KAPLO! 32");
 }
 
 // An installation with the four channel values and the paths that are not empty.
 inline std::vector<Entry> Installed(const std::string& journal, const std::string& book, DWORD e1,
                                     DWORD s1, DWORD e2, DWORD s2) {
-    using testing_support::Dword;
-    using testing_support::kUser;
-    using testing_support::Sz;
     std::vector<Entry> seed = {Installation(),
                                Dword(kUser, config::kFaxKey, config::kReceive1Value, e1),
                                Dword(kUser, config::kFaxKey, config::kSend1Value, s1),

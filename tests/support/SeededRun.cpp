@@ -2,16 +2,15 @@
 
 namespace testing_support {
 
-SeededRun::SeededRun(const std::vector<testing_support::Entry>& seed, const std::string& program)
+SeededRun::SeededRun(const std::vector<Entry>& seed, const std::string& program)
     : m_strPath(program) {
     if (m_strPath.empty())
         m_strFault = "the path of LanAssist.exe is the driver's argument";
     else if (!m_sandbox.Ready())
         m_strFault = "the test prefix's registry could not be set aside";
-    else if (!testing_support::PutAll(seed))
+    else if (!PutAll(seed))
         m_strFault = "the seed could not be written";
-    m_seeded =
-        testing_support::TakeSnapshot(testing_support::kUser, testing_support::kSandboxedKey);
+    m_seeded = TakeSnapshot(kUser, kSandboxedKey);
 }
 
 bool SeededRun::Start() {

@@ -14,15 +14,14 @@ class SeededRun {
 public:
     // Sets the registry aside and writes the seed; the program is the driver's argument unless
     // given.
-    explicit SeededRun(const std::vector<testing_support::Entry>& seed,
-                       const std::string& program = ProgramPath());
+    explicit SeededRun(const std::vector<Entry>& seed, const std::string& program = ProgramPath());
     SeededRun(const SeededRun&) = delete;
     SeededRun& operator=(const SeededRun&) = delete;
 
     // Empty while the run is as it should be; else why not, as a failure message says it.
     const std::string& Fault() const { return m_strFault; }
     // The current user's keys as seeded, before any program ran.
-    const testing_support::Snapshot& Seeded() const { return m_seeded; }
+    const Snapshot& Seeded() const { return m_seeded; }
     // Starts the program, after the one started before has ended; false, with the fault, when
     // it does not run.
     bool Start();
@@ -31,8 +30,8 @@ public:
 
 private:
     std::string m_strPath;
-    testing_support::RegistrySandbox m_sandbox;
-    testing_support::Snapshot m_seeded;
+    RegistrySandbox m_sandbox;
+    Snapshot m_seeded;
     std::unique_ptr<RunningProgram> m_pProgram;
     std::string m_strFault;
 };

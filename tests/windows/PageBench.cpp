@@ -25,7 +25,7 @@ widgets::CPagePicture g_welcomePicture(IDJ_WELCOME);
 widgets::CPagePicture g_faxPicture(IDJ_FAX);
 widgets::CPagePicture g_addressBookPicture(IDJ_ADDRESSBOOK);
 
-testing_support::RecordingMessages g_messages;
+RecordingMessages g_messages;
 
 const std::vector<PageKind>& Pages() {
     static const std::vector<PageKind> kinds = {

@@ -37,7 +37,7 @@ extern widgets::CPagePicture g_faxPicture;
 extern widgets::CPagePicture g_addressBookPicture;
 
 // What the pages of Pages() and of MakeContrastPage() show instead of a message box.
-extern testing_support::RecordingMessages g_messages;
+extern RecordingMessages g_messages;
 
 // The address book file that the fixture puts on the network drive.
 constexpr const char* kExistingBook = "N:\\Pages\\Book\\Vorhanden.dbf";
@@ -48,12 +48,12 @@ public:
     Host(fw::CDialog& page, UINT templateId) : m_page(page) {
         m_wizard.AddPage(&page, templateId);
         m_bCreated = m_wizard.Create(IDD_WIZARD) != FALSE;
-        testing_support::PumpQueued();
+        PumpQueued();
     }
     ~Host() {
         m_wizard.DestroyPages();
         m_wizard.DestroyWindow();
-        testing_support::PumpQueued();
+        PumpQueued();
     }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
