@@ -1,4 +1,4 @@
 #include "app/LanAssistApp.h"
 
 // The one application object; the framework's entry point finds it.
-app::CLanAssistApp theApp;
+app::CLanAssistApp g_lanAssistApp;
